@@ -1,0 +1,35 @@
+# The ways in. Each target installs what is missing first.
+JOBS ?= $(shell nproc)
+DEMO_LEVELS ?= 1-10
+
+.PHONY: deps play test demo bench release debug format clean
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+play: release
+	./build/release/src/app/duskveil
+
+test: debug
+
+	ctest --preset debug -j $(JOBS)
+
+demo: release
+	./build/release/src/app/duskveil --headless --autoplay --levels $(DEMO_LEVELS) --data-dir "$$(mktemp -d)"
+
+bench: release
+	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b" || true; done
+
+format:
+	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
