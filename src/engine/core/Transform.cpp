@@ -1,0 +1,125 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = _owner->parent();
+    return p == nullptr ? nullptr : &p->transform();
+}
+
+int Transform::childCount() const { return static_cast<int>(_owner->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = _owner->children();
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        return nullptr;
+    }
+    return &children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& child : _owner->children()) {
+        if (child->name() == head) {
+            if (slash == std::string_view::npos) {
+                return &child->transform();
+            }
+            return child->transform().Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    _owner->SetParent(parent == nullptr ? nullptr : &parent->gameObject(), worldPositionStays);
+}
+
+glm::vec3 Transform::localEulerAngles() const { return math::ToEulerDegrees(_localRotation); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = math::EulerDegrees(degrees); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    const Transform* p = parent();
+    return p == nullptr ? local : p->localToWorldMatrix() * local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p == nullptr ? _localPosition : p->TransformPoint(_localPosition);
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p == nullptr ? _localRotation : glm::normalize(p->rotation() * _localRotation);
+}
+
+glm::vec3 Transform::eulerAngles() const { return math::ToEulerDegrees(rotation()); }
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p == nullptr ? _localScale : p->lossyScale() * _localScale;
+}
+
+void Transform::SetPosition(const glm::vec3& worldPosition) {
+    const Transform* p = parent();
+    _localPosition = p == nullptr ? worldPosition : p->InverseTransformPoint(worldPosition);
+}
+
+void Transform::SetRotation(const glm::quat& worldRotation) {
+    const Transform* p = parent();
+    _localRotation = glm::normalize(p == nullptr ? worldRotation : glm::inverse(p->rotation()) * worldRotation);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(math::EulerDegrees(degrees)); }
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::forward() const { return rotation() * math::Forward; }
+glm::vec3 Transform::right() const { return rotation() * math::Right; }
+glm::vec3 Transform::up() const { return rotation() * math::Up; }
+
+void Transform::SetForward(const glm::vec3& direction) { SetRotation(math::LookRotation(direction)); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    const glm::vec3 dir = worldTarget - position();
+    if (glm::length(dir) > 1e-6f) {
+        SetRotation(math::LookRotation(dir, worldUp));
+    }
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+    _localRotation = glm::normalize(_localRotation * math::EulerDegrees(eulerDegrees));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    return _owner == &ancestor.gameObject() || _owner->IsDescendantOf(ancestor.gameObject());
+}
+
+}  // namespace engine

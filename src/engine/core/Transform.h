@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Placement of a scene object relative to its parent. The hierarchy itself
+// lives in GameObject; Transform only does the arithmetic.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+
+    GameObject& gameObject() const { return *_owner; }
+    Transform* parent() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Direct child by name, or a path of names separated by '/'. Includes inactive children.
+    Transform* Find(std::string_view path) const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    const glm::vec3& localPosition() const { return _localPosition; }
+    const glm::quat& localRotation() const { return _localRotation; }
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(const glm::vec3& worldPosition);
+    void SetRotation(const glm::quat& worldRotation);
+    void SetEulerAngles(const glm::vec3& degrees);
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    void SetForward(const glm::vec3& direction);
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+    // Rotates by Euler degrees about the object's own axes.
+    void Rotate(const glm::vec3& eulerDegrees);
+    void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
+
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    GameObject* _owner;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace engine
