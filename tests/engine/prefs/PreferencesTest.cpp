@@ -262,6 +262,7 @@ TEST_F(PreferencesTest, AWrittenValueSurvivesTheProcessBeingKilled) {
 struct DamagedStore {
     const char* name;
     void (*damage)(const fs::path& file);
+    friend void PrintTo(const DamagedStore& store, std::ostream* out) { *out << store.name; }
 };
 
 void WriteGarbage(const fs::path& file) {
