@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/services/LanguageId.h"
+
+namespace Velmora {
+
+// The language the game starts in: ChineseSimp on a Chinese device (simplified or
+// traditional; both read the simplified texts), English everywhere else. Other languages
+// are only reachable through the debug console. Accepts locale codes ("zh", "zh-TW",
+// "zh_CN.UTF-8", "zh-Hant") and platform language names ("Chinese", "ChineseTraditional").
+LanguageId SelectStartLanguage(std::string_view deviceLanguage);
+
+// The desktop stand-in for the phone's system language: the first non-empty of LC_ALL,
+// LC_MESSAGES and LANG, reduced to a language tag ("de", "zh-TW"); encoding and modifier
+// are dropped and "_" becomes "-". Empty when none is set or the locale is "C"/"POSIX".
+std::string DeviceLanguageFromEnvironment();
+
+// The same reduction on a given locale string, for callers that have one.
+std::string LanguageTagFromLocale(std::string_view locale);
+
+}  // namespace Velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/CsvReader.h"
+#include "game/services/Duskveil3DLocalizationData.h"
+
+namespace Velmora {
+
+// A loaded table, or the reason it could not be loaded ("<file>:<line>: ..."); with an
+// error the table is empty and the game must not start on it.
+struct LocalizationLoadResult {
+    std::string error;
+
+    bool Ok() const { return error.empty(); }
+};
+
+// The translation table: one row per text key, one column per language, imported from the
+// designers' spreadsheet (content/localization/texts.csv). Loading validates the whole file
+// and reports the first problem with the file, line and column or key, never a half table.
+class Duskveil3DLocalization {
+  public:
+    // Name of the spreadsheet the rows came from (the file's stem) and of its worksheet
+    // (empty: a CSV export has a single sheet).
+    std::string SheetName;
+    std::string WorksheetName;
+
+    // Rows in table order.
+    const std::vector<Duskveil3DLocalizationData>& dataArray() const { return _rows; }
+
+    // Appends a row; rows added later never shadow an earlier row with the same key.
+    void AddRow(Duskveil3DLocalizationData row);
+
+    // The first row whose key equals `key` exactly, or nullptr.
+    const Duskveil3DLocalizationData* Find(std::string_view key) const;
+
+    // Reads and validates CSV text: the exact header, 14 fields per row, no empty cell,
+    // no duplicate key. `sourceName` names the file in errors.
+    LocalizationLoadResult Parse(std::string_view csvText, std::string_view sourceName);
+
+    // Parse plus the content check that every TextId constant has a row.
+    LocalizationLoadResult LoadFile(const std::filesystem::path& path);
+
+    // The default table of the game under a content folder.
+    static std::filesystem::path DefaultPath(const std::filesystem::path& contentDir);
+
+  private:
+    LocalizationLoadResult FromRecords(engine::CsvResult csv, std::string_view source);
+    void Clear();
+
+    std::vector<Duskveil3DLocalizationData> _rows;
+    std::map<std::string, std::size_t, std::less<>> _indexByKey;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,29 @@
+#include "game/services/TextLoader.h"
+
+namespace Velmora {
+namespace {
+
+std::string MissingText(std::string_view key) {
+    return "%" + std::string(key) + "%";
+}
+
+}  // namespace
+
+void TextLoader::SetLanguage(LanguageId language) {
+    if (language == _language) {
+        return;
+    }
+    _language = language;
+    EventLanguageChanged.Raise();
+}
+
+std::string TextLoader::Get(std::string_view key) const {
+    const Duskveil3DLocalizationData* row = _localization.Find(key);
+    if (row == nullptr) {
+        return MissingText(key);
+    }
+    const std::string& text = row->Text(_language);
+    return text.empty() ? MissingText(key) : text;
+}
+
+}  // namespace Velmora
