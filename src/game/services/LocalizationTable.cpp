@@ -12,12 +12,24 @@ namespace {
 
 using Row = Duskveil3DLocalizationData;
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string temporaries.
+std::string Enclosed(std::string_view text, char mark) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back(mark);
+    out.append(text);
+    out.push_back(mark);
+    return out;
+}
+
 std::string At(std::string_view source, int line) {
-    return std::string(source) + ":" + std::to_string(line) + ": ";
+    std::string out(source);
+    out.append(":").append(std::to_string(line)).append(": ");
+    return out;
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return Enclosed(text, '\'');
 }
 
 // Index of `name` among the expected columns, or kFieldCount.

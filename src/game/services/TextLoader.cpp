@@ -3,8 +3,14 @@
 namespace Velmora {
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "%" + std::string temporaries.
 std::string MissingText(std::string_view key) {
-    return "%" + std::string(key) + "%";
+    std::string out;
+    out.reserve(key.size() + 2);
+    out.push_back('%');
+    out.append(key);
+    out.push_back('%');
+    return out;
 }
 
 }  // namespace
