@@ -7,10 +7,10 @@ namespace {
 
 // Loading the table is on the start-up path before the first frame; keep it well under 50 ms.
 void BM_LoadShippedTextTable(benchmark::State& state) {
-    const auto path = Velmora::Duskveil3DLocalization::DefaultPath(DUSKVEIL_CONTENT_DIR);
+    const auto path = duskveil::Duskveil3DLocalization::DefaultPath(DUSKVEIL_CONTENT_DIR);
     for (auto _ : state) {
-        Velmora::Duskveil3DLocalization table;
-        const Velmora::LocalizationLoadResult result = table.LoadFile(path);
+        duskveil::Duskveil3DLocalization table;
+        const duskveil::LocalizationLoadResult result = table.LoadFile(path);
         if (!result.Ok()) {
             state.SkipWithError(result.error.c_str());
             break;
@@ -22,15 +22,15 @@ BENCHMARK(BM_LoadShippedTextTable)->Unit(benchmark::kMillisecond);
 
 // Views look texts up when they are built; a whole screen asks for a handful.
 void BM_GetText(benchmark::State& state) {
-    Velmora::Duskveil3DLocalization table;
-    if (!table.LoadFile(Velmora::Duskveil3DLocalization::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok()) {
+    duskveil::Duskveil3DLocalization table;
+    if (!table.LoadFile(duskveil::Duskveil3DLocalization::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok()) {
         state.SkipWithError("text table did not load");
         return;
     }
-    Velmora::TextLoader loader(std::move(table));
-    loader.SetLanguage(Velmora::LanguageId::Japanese);
+    duskveil::TextLoader loader(std::move(table));
+    loader.SetLanguage(duskveil::LanguageId::Japanese);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loader.Get(Velmora::TextId::NotAllHostagesSaved));
+        benchmark::DoNotOptimize(loader.Get(duskveil::TextId::NotAllHostagesSaved));
     }
 }
 BENCHMARK(BM_GetText);

@@ -7,7 +7,7 @@
 
 #include "game/services/LanguageId.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // One row of the text table: a key and its text in every language. The field order is the
 // column order of the table file; the language columns follow LanguageId, so the text for
@@ -76,4 +76,4 @@ struct Duskveil3DLocalizationData {
     };
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

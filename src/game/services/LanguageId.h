@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace Velmora {
+namespace duskveil {
 
 // Interface languages. The order is also the order of the language columns of the text
 // table and the index the debug console uses, so new languages go at the end.
@@ -53,4 +53,4 @@ inline constexpr std::optional<LanguageId> LanguageIdFromName(std::string_view n
     return std::nullopt;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 std::string Lowercase(std::string_view text) {
@@ -56,4 +56,4 @@ std::string DeviceLanguageFromEnvironment() {
     return {};
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "game/services/LanguageId.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The language the game starts in: ChineseSimp on a Chinese device (simplified or
 // traditional; both read the simplified texts), English everywhere else. Other languages
@@ -21,4 +21,4 @@ std::string DeviceLanguageFromEnvironment();
 // The same reduction on a given locale string, for callers that have one.
 std::string LanguageTagFromLocale(std::string_view locale);
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/services/TextId.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 using Row = Duskveil3DLocalizationData;
@@ -173,4 +173,4 @@ std::filesystem::path Duskveil3DLocalization::DefaultPath(const std::filesystem:
     return contentDir / "localization" / "texts.csv";
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -10,7 +10,7 @@
 #include "engine/core/CsvReader.h"
 #include "game/services/Duskveil3DLocalizationData.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A loaded table, or the reason it could not be loaded ("<file>:<line>: ..."); with an
 // error the table is empty and the game must not start on it.
@@ -57,4 +57,4 @@ class Duskveil3DLocalization {
     std::map<std::string, std::size_t, std::less<>> _indexByKey;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

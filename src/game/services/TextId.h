@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Velmora {
+namespace duskveil {
 
 // Texts that code asks for by constant; the constant's name is the key in the text table.
 // The values are fixed (there is no 26). Texts that only views ask for are table rows
@@ -137,4 +137,4 @@ inline constexpr std::optional<TextId> TextIdFromName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

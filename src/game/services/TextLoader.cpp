@@ -1,6 +1,6 @@
 #include "game/services/TextLoader.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "%" + std::string temporaries.
@@ -32,4 +32,4 @@ std::string TextLoader::Get(std::string_view key) const {
     return text.empty() ? MissingText(key) : text;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -10,7 +10,7 @@
 #include "game/services/LocalizationTable.h"
 #include "game/services/TextId.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The current interface language and the texts in it. Sits next to the bootstrap in the
 // start scene and is handed to views through the injection container. It has no per-frame
@@ -45,4 +45,4 @@ class TextLoader : public engine::Component {
     LanguageId _language = LanguageId::English;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

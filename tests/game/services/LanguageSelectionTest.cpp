@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 TEST(SelectStartLanguage, ChineseInAnyFormGivesChineseSimpAndAllElseEnglish) {
@@ -66,4 +66,4 @@ TEST_F(LocaleEnvironment, FirstNonEmptyOfLcAllLcMessagesLang) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -7,7 +7,7 @@
 
 #include "game/services/TextId.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 const std::string kHeader =
@@ -147,4 +147,4 @@ TEST(LocalizationTableFile, ShippedTableHasEveryTextIdInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -6,7 +6,7 @@
 
 #include "game/services/LanguageId.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 TEST(TextAndLanguageNames, EveryConstantRoundTripsAndNamesAreExact) {
@@ -26,4 +26,4 @@ TEST(TextAndLanguageNames, EveryConstantRoundTripsAndNamesAreExact) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 Duskveil3DLocalizationData Row(const std::string& key, const std::string& prefix) {
@@ -76,4 +76,4 @@ TEST(TextLoaderEmpty, WithoutATableEveryKeyIsMissing) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil
