@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Subsystem.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchSource.h"
+
+namespace engine {
+
+// The frame's touches. Platform code (the app's event pump, or a TouchSource
+// such as ScriptedTouchSource) reports raw pointer events at any time with
+// PointerDown/Move/Up; at the start of each frame (BeginFrame, order 0) they
+// are folded into one list in which every live touch appears once with its
+// phase for this frame:
+//   Began       went down since the last frame
+//   Moved       still down and moved since the last frame
+//   Stationary  still down and did not move
+//   Ended       lifted since the last frame; gone from the next frame on
+// A press and release between two frames is not lost: the touch shows as
+// Began in one frame and Ended in the next.
+// Ids are the feeder's: the mouse is always kMouseId, the app gives fingers
+// small ids from 1 up. Positions are pixels, origin top-left, y down.
+class TouchInput : public Subsystem {
+  public:
+    static constexpr int kMouseId = 0;
+
+    int Order() const override { return 0; }
+    void BeginFrame(World& world, float unscaledDelta) override;
+
+    // ---- raw events (platform side) ----------------------------------------
+    void PointerDown(int id, glm::vec2 position);
+    void PointerMove(int id, glm::vec2 position);
+    void PointerUp(int id, glm::vec2 position);
+    // The mouse acts as one touch while its left button is held; without a
+    // button it only moves the hover position.
+    void MouseDown(glm::vec2 position) { PointerDown(kMouseId, position); }
+    void MouseMove(glm::vec2 position);
+    void MouseUp(glm::vec2 position) { PointerUp(kMouseId, position); }
+    // Every held touch ends (the app lost focus or went to the background).
+    void CancelAll();
+
+    template <class T, class... Args>
+    T& AddSource(Args&&... args) {
+        auto source = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *source;
+        _sources.push_back(std::move(source));
+        return ref;
+    }
+
+    // ---- this frame (game side) --------------------------------------------
+    const std::vector<Touch>& touches() const { return _touches; }
+    int touchCount() const { return static_cast<int>(_touches.size()); }
+    // The touch with that id in this frame's list, or nullptr.
+    const Touch* FindTouch(int id) const;
+    // Last known mouse position (hover), pixels.
+    glm::vec2 mousePosition() const { return _mousePosition; }
+
+  private:
+    enum class RawKind { Down, Move, Up };
+    struct RawEvent {
+        RawKind kind;
+        int id;
+        glm::vec2 position;
+    };
+    struct Held {
+        int id;
+        glm::vec2 position;
+        glm::vec2 lastFramePosition;
+        glm::vec2 startPosition;
+        bool began;     // went down since the last frame
+        bool released;  // lifted since the last frame
+    };
+
+    void Apply(const RawEvent& e);
+    Held* FindHeld(int id);
+
+    std::vector<std::unique_ptr<TouchSource>> _sources;
+    std::vector<RawEvent> _pending;
+    std::vector<Held> _held;  // in order of going down
+    std::vector<Touch> _touches;
+    glm::vec2 _mousePosition{0.0f};
+};
+
+}  // namespace engine

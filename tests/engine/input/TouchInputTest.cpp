@@ -1,0 +1,123 @@
+#include "engine/input/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/ScriptedTouchSource.h"
+
+namespace engine {
+namespace {
+
+struct TouchInputTest : ::testing::Test {
+    World world;
+    TouchInput& input = world.AddService<TouchInput>();
+    ScriptedTouchSource& script = input.AddSource<ScriptedTouchSource>();
+
+    const Touch& Only() {
+        EXPECT_EQ(input.touchCount(), 1);
+        return input.touches().front();
+    }
+    void Step() { world.Frame(1.0f / 60); }
+};
+
+TEST_F(TouchInputTest, ScriptedDragGoesThroughEveryPhaseWithItsIdAndPositions) {
+    script.Drag(3, {100, 200}, {160, 200}, 2, 2);  // press f2, moves f3 f4, release f5
+
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+
+    Step();
+    EXPECT_EQ(Only().id, 3);
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+    EXPECT_EQ(Only().position, glm::vec2(100, 200));
+
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Moved);
+    EXPECT_EQ(Only().position, glm::vec2(130, 200));
+    EXPECT_EQ(Only().deltaPosition, glm::vec2(30, 0));
+
+    Step();
+    EXPECT_EQ(Only().position, glm::vec2(160, 200));
+
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Ended);
+    EXPECT_EQ(Only().startPosition, glm::vec2(100, 200));
+
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(TouchInputTest, HeldStillIsStationaryAndTwoFingersKeepTheirIds) {
+    script.Press(1, {10, 10}, ScriptedTouchSource::When::Frame(1));
+    script.Press(2, {50, 60}, ScriptedTouchSource::When::Frame(2));
+    script.Release(1, {10, 10}, ScriptedTouchSource::When::Frame(3));
+    Step();
+    Step();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Stationary);
+    EXPECT_EQ(input.FindTouch(2)->phase, TouchPhase::Began);
+    EXPECT_EQ(input.FindTouch(2)->position, glm::vec2(50, 60));
+    Step();
+    EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Ended);
+    EXPECT_EQ(input.FindTouch(2)->phase, TouchPhase::Stationary);
+    Step();
+    EXPECT_EQ(input.FindTouch(1), nullptr);
+    EXPECT_NE(input.FindTouch(2), nullptr);
+}
+
+TEST_F(TouchInputTest, PressAndReleaseBetweenTwoFramesIsSeenAsBeganThenEnded) {
+    input.PointerDown(4, {5, 5});
+    input.PointerUp(4, {7, 5});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Ended);
+    EXPECT_EQ(Only().position, glm::vec2(7, 5));
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(TouchInputTest, MouseIsOneTouchOnlyWhileItsButtonIsDown) {
+    input.MouseMove({20, 30});
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.mousePosition(), glm::vec2(20, 30));
+
+    input.MouseDown({20, 30});
+    Step();
+    EXPECT_EQ(Only().id, TouchInput::kMouseId);
+    input.MouseMove({25, 30});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Moved);
+    input.MouseUp({25, 30});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Ended);
+    input.MouseMove({40, 40});
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(TouchInputTest, TimedScriptEventsArriveInTheFrameTheirTimeIsReached) {
+    script.Press(1, {1, 1}, ScriptedTouchSource::When::Seconds(0.05));  // reached on frame 3 at 60 fps
+    Step();
+    Step();
+    EXPECT_EQ(input.touchCount(), 0);
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+}
+
+TEST_F(TouchInputTest, CancelAllEndsEveryHeldTouch) {
+    input.PointerDown(1, {1, 1});
+    input.MouseDown({2, 2});
+    Step();
+    input.CancelAll();
+    Step();
+    ASSERT_EQ(input.touchCount(), 2);
+    for (const Touch& t : input.touches()) {
+        EXPECT_EQ(t.phase, TouchPhase::Ended);
+    }
+}
+
+}  // namespace
+}  // namespace engine
