@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/data/AbilitySettings.h"
+#include "game/data/DataLoadSave.h"
+#include "game/data/GameSettingsValues.h"
+#include "game/data/MoneySettings.h"
+#include "game/data/OpenableItems.h"
+#include "game/data/PlayerDataContent.h"
+
+namespace Velmora {
+
+class LevelsPreset;
+
+// The designer's tuning of the game, one component in the start scene, reached as
+// GameSettings::Current(). Its values come from content/data (PlayerDataContent); the
+// sound and vibration switches mirror the store.
+//
+// The skin tables (HeroSkins) and dead-body settings join this component with the skins and the
+// dead bodies.
+class GameSettings : public engine::Component {
+  public:
+    // A second live instance is a programming error: it logs "GameSettings: duplicate instance"
+    // and the first stays Current.
+    GameSettings(DataLoadSave& store, PlayerDataContent content);
+    ~GameSettings() override;
+
+    // The live instance, or null.
+    static GameSettings* Current();
+
+    ::Velmora::MoneySettings MoneySettings;
+    ::Velmora::OpenableItems OpenableItems;
+    ::Velmora::AbilitySettings AbilitySettings;
+
+    int StartLevelNum = 0;
+    int RateUsLevelPopup = 0;
+    int CommonPriceStep = 0;
+    int RarePriceStep = 0;
+    int LegendaryPriceStep = 0;
+    int UnlockRareLevel = 0;
+    int UnlockLegendaryLevel = 0;
+    std::string PrivacyPoliceURL;
+
+    bool IsSound = true;
+    bool IsVibration = true;
+
+    // The level list; set by whoever loads it, observed here.
+    const ::Velmora::LevelsPreset* LevelsPreset = nullptr;
+
+    // Called once when the game starts: reads the user settings from the store.
+    void Init();
+    void UpdateUserSettings();
+    // Each stores 1 or 0 and flushes.
+    void SetSound(bool on);
+    void SetVibration(bool on);
+
+  protected:
+    bool WantsUpdates() const override { return false; }
+
+  private:
+    DataLoadSave& _store;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Velmora {
+
+// Coin rewards (content/data/money-settings.json).
+struct MoneySettings {
+    // Added to the level's earnings when a level is completed.
+    int CoinsLevelComplete = 0;
+    // What one chest pays.
+    int CoinsChest = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/data/HeroWeaponName.h"
+
+namespace Velmora {
+
+// The ranged weapon the roulette lent the player for the rest of the world.
+struct RouletteWeaponBonus {
+    HeroWeaponName WeaponName = HeroWeaponName::R_PISTOL;
+    int Level = 1;
+};
+
+}  // namespace Velmora

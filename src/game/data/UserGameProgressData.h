@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/data/DataLoadSave.h"
+#include "game/data/RouletteBonusData.h"
+#include "game/data/ShopAndItems.h"
+
+namespace Velmora {
+
+// The player's saved progress: coins, the level to play next and the chosen weapon, plus the
+// roulette and skin records. Every change is written and flushed at once.
+class UserGameProgressData {
+    // Declared first: creation reads coins and level before the roulette and skin records exist.
+    DataLoadSave& _store;
+    int _coins = 0;
+    int _currentLevel = 1;
+
+  public:
+    // Reads coins and level, then creates the roulette record (which loads its keys at once) and
+    // the skins record (which loads later, in GameData::InitOnAwake).
+    explicit UserGameProgressData(DataLoadSave& store);
+    UserGameProgressData(const UserGameProgressData&) = delete;
+    UserGameProgressData& operator=(const UserGameProgressData&) = delete;
+
+    engine::Event<int> OnPrefsCoinsChanged;
+    engine::Event<int> OnPrefsLevelNumberChanged;
+
+    int PrefsCoins() const { return _coins; }
+    // An unchanged value writes nothing and raises nothing; otherwise store, flush, then raise.
+    void SetPrefsCoins(int coins);
+
+    // The level (from 1) the player is to play next.
+    int PrefsCurrentLevel() const { return _currentLevel; }
+    void SetPrefsCurrentLevel(int level);
+
+    // Index of the chosen weapon in the catalogue. Deliberately not cached: every read goes to
+    // the store, so a choice made by one screen is seen at once by every other reader.
+    int CurrentWeaponId() const;
+    void SetCurrentWeaponId(int weaponIndex);
+
+    // Number of the last level completed in this run; never stored.
+    int LastCompletedLevel = 0;
+
+    ::Velmora::RouletteBonusData RouletteBonusData;
+    ::Velmora::ShopAndItems ShopAndItems;
+
+  private:
+    static int LoadCurLevelNumber(const DataLoadSave& store);
+};
+
+}  // namespace Velmora
