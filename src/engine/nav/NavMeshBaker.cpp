@@ -1,0 +1,260 @@
+#include "engine/nav/NavMeshBaker.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace engine {
+namespace {
+
+// Recast reports failures through its context's log; keep the last error line.
+class BakeContext : public rcContext {
+  public:
+    BakeContext() : rcContext(true) {}
+    std::string lastError;
+
+  protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        if (category == RC_LOG_ERROR) {
+            lastError.assign(msg, static_cast<std::size_t>(len));
+        }
+    }
+};
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using HeightfieldPtr = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactPtr =
+    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContoursPtr = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMeshPtr = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using DetailPtr = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+constexpr unsigned short kWalkFlag = 1;
+
+struct FloorSoup {
+    std::vector<float> verts;  // x, y, z per point
+    std::vector<int> tris;
+};
+
+bool Fail(std::string* error, std::string message) {
+    if (error != nullptr) {
+        *error = std::move(message);
+    }
+    return false;
+}
+
+bool ValidateSettings(const NavMeshSettings& s, std::string* error) {
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) {
+        return Fail(error, "navigation mesh settings: cell size and cell height must be positive");
+    }
+    if (!(s.agentHeight > 0.0f) || !(s.agentRadius >= 0.0f) || !(s.maxClimb >= 0.0f)) {
+        return Fail(error,
+                    "navigation mesh settings: agent height must be positive, agent radius and max climb "
+                    "not negative");
+    }
+    return true;
+}
+
+bool CollectFloors(const NavMeshBuildInput& input, FloorSoup& soup, std::string* error) {
+    if (input.floors.empty()) {
+        return Fail(error, "navigation mesh is empty: the input has no walkable floor");
+    }
+    for (std::size_t f = 0; f < input.floors.size(); ++f) {
+        const NavMeshFloor& floor = input.floors[f];
+        const std::vector<int> tris = floor.Triangulate();
+        if (tris.empty()) {
+            return Fail(error, "navigation mesh input: floor " + std::to_string(f) +
+                                   " has fewer than 3 points, no area or crosses itself");
+        }
+        const int base = static_cast<int>(soup.verts.size() / 3);
+        for (const glm::vec3& p : floor.outline) {
+            soup.verts.insert(soup.verts.end(), {p.x, p.y, p.z});
+        }
+        for (int i : tris) {
+            soup.tris.push_back(base + i);
+        }
+    }
+    return true;
+}
+
+rcConfig MakeConfig(const NavMeshSettings& s, const FloorSoup& soup) {
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = 45.0f;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / s.cellHeight));
+    // A hair under the radius before rounding up, so 0.35 / 0.1 erodes 4 cells and not 5.
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize - 1e-4f));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = s.cellSize * 6.0f;
+    cfg.detailSampleMaxError = s.cellHeight;
+    rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), cfg.bmin, cfg.bmax);
+    // Room below the floors and headroom above them, so spans never touch the grid's ends.
+    cfg.bmin[1] -= 1.0f;
+    cfg.bmax[1] += s.agentHeight + 1.0f;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
+
+// Obstacles close the floor under their footprint rather than being voxelised:
+// a voxelised box leaves a walkable top and, when tall, a walkable floor cell
+// inside its shell. Marking keeps a wall solid at any height.
+void MarkObstacles(BakeContext& ctx, const NavMeshBuildInput& input, rcCompactHeightfield& chf) {
+    // Walls thinner than a cell would slip between cell centres and leave gaps.
+    const float minHalf = input.settings.cellSize * 0.75f;
+    for (const NavMeshBox& box : input.obstacles) {
+        NavMeshBox grown = box;
+        grown.size.x = std::max(box.size.x, 2.0f * minHalf);
+        grown.size.z = std::max(box.size.z, 2.0f * minHalf);
+        float verts[12];
+        const auto corners = grown.Footprint(box.bottom());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            verts[i * 3 + 0] = corners[i].x;
+            verts[i * 3 + 1] = corners[i].y;
+            verts[i * 3 + 2] = corners[i].z;
+        }
+        rcMarkConvexPolyArea(&ctx, verts, 4, box.bottom() - input.settings.agentHeight, box.top(),
+                             RC_NULL_AREA, chf);
+    }
+}
+
+bool HasWalkableSpan(const rcCompactHeightfield& chf) {
+    return std::any_of(chf.areas, chf.areas + chf.spanCount,
+                       [](unsigned char a) { return a != RC_NULL_AREA; });
+}
+
+std::string Stage(const BakeContext& ctx, const char* stage) {
+    std::string text = std::string("navigation mesh build failed while ") + stage;
+    if (!ctx.lastError.empty()) {
+        text += ": " + ctx.lastError;
+    }
+    return text;
+}
+
+std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const NavMeshSettings& s,
+                                                   rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
+                                                   std::string* error) {
+    if (pmesh.nverts >= std::numeric_limits<unsigned short>::max()) {
+        Fail(error, "navigation mesh build failed: too many vertices for one tile; use a larger cell size");
+        return std::nullopt;
+    }
+    for (int i = 0; i < pmesh.npolys; ++i) {
+        pmesh.flags[i] = pmesh.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.verts;
+    params.vertCount = pmesh.nverts;
+    params.polys = pmesh.polys;
+    params.polyAreas = pmesh.areas;
+    params.polyFlags = pmesh.flags;
+    params.polyCount = pmesh.npolys;
+    params.nvp = pmesh.nvp;
+    params.detailMeshes = dmesh.meshes;
+    params.detailVerts = dmesh.verts;
+    params.detailVertsCount = dmesh.nverts;
+    params.detailTris = dmesh.tris;
+    params.detailTriCount = dmesh.ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.maxClimb;
+    rcVcopy(params.bmin, pmesh.bmin);
+    rcVcopy(params.bmax, pmesh.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        Fail(error, "navigation mesh build failed while creating the Detour tile");
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes(data, data + size);
+    dtFree(data);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInput& input,
+                                                          std::string* error) {
+    FloorSoup soup;
+    if (!ValidateSettings(input.settings, error) || !CollectFloors(input, soup, error)) {
+        return std::nullopt;
+    }
+    BakeContext ctx;
+    const rcConfig cfg = MakeConfig(input.settings, soup);
+
+    HeightfieldPtr hf(rcAllocHeightfield());
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        Fail(error, Stage(ctx, "creating the heightfield"));
+        return std::nullopt;
+    }
+    const std::vector<unsigned char> areas(soup.tris.size() / 3, RC_WALKABLE_AREA);
+    if (!rcRasterizeTriangles(&ctx, soup.verts.data(), static_cast<int>(soup.verts.size() / 3),
+                              soup.tris.data(), areas.data(), static_cast<int>(areas.size()), *hf,
+                              cfg.walkableClimb)) {
+        Fail(error, Stage(ctx, "rasterising the floors"));
+        return std::nullopt;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+
+    CompactPtr chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
+        Fail(error, Stage(ctx, "compacting the heightfield"));
+        return std::nullopt;
+    }
+    hf.reset();
+    MarkObstacles(ctx, input, *chf);
+    // Eroding after the obstacles are marked keeps agents a radius away from walls too.
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
+        Fail(error, Stage(ctx, "eroding by the agent radius"));
+        return std::nullopt;
+    }
+    if (!HasWalkableSpan(*chf)) {
+        Fail(error, "navigation mesh is empty: no walkable area left after eroding by the agent radius");
+        return std::nullopt;
+    }
+    if (!rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        Fail(error, Stage(ctx, "building regions"));
+        return std::nullopt;
+    }
+    ContoursPtr cset(rcAllocContourSet());
+    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
+        Fail(error, Stage(ctx, "tracing contours"));
+        return std::nullopt;
+    }
+    PolyMeshPtr pmesh(rcAllocPolyMesh());
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
+        Fail(error, Stage(ctx, "building polygons"));
+        return std::nullopt;
+    }
+    if (pmesh->npolys == 0) {
+        Fail(error, "navigation mesh is empty: every walkable area left is smaller than the minimum region");
+        return std::nullopt;
+    }
+    DetailPtr dmesh(rcAllocPolyMeshDetail());
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+        Fail(error, Stage(ctx, "building the detail mesh"));
+        return std::nullopt;
+    }
+    return ToDetour(cfg, input.settings, *pmesh, *dmesh, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// How the navigation mesh is baked and how far queries reach. The defaults
+// suit indoor levels of 10 to 40 units across walked by characters of about
+// 0.35 radius and 1.8 height.
+struct NavMeshSettings {
+    float agentRadius = 0.35f;  // the mesh keeps this far from walls and floor edges
+    float agentHeight = 1.8f;   // obstacles lower than this overhead still block
+    float maxClimb = 0.4f;      // floors this close in height join up
+    float cellSize = 0.1f;      // horizontal voxel size: smaller is finer and slower
+    float cellHeight = 0.1f;    // vertical voxel size
+    // How far a query point may lie from the mesh and still count as on it. Characters
+    // stand in the margin the agent radius keeps clear of walls, so this reaches past it.
+    float querySnapDistance = 1.0f;
+};
+
+}  // namespace engine
