@@ -142,6 +142,39 @@ TEST(Scenario, RemovingTellsTheSystemAndNestedSystems) {
     EXPECT_EQ(engine.Count(), 0u);
 }
 
+// A scenario that brings its own systems when it joins and takes them out
+// again when it leaves.
+class SelfFilling : public Scenario {
+  public:
+    explicit SelfFilling(Trace& trace) : Scenario("Gameplay"), _trace(&trace) {}
+    void AddedToEngine(Engine& engine) override {
+        Scenario::AddedToEngine(engine);
+        Add<Probe>(2, "bullets", *_trace);
+        Add<Probe>(1, "deaths", *_trace);
+    }
+    void RemovedFromEngine(Engine& engine) override {
+        Remove<Probe>();
+        Remove<Probe>();
+        Scenario::RemovedFromEngine(engine);
+    }
+
+  private:
+    Trace* _trace;
+};
+
+TEST(Scenario, AScenarioMayAddItsSystemsWhenItJoinsTheEngine) {
+    Trace trace;
+    Engine engine;
+    engine.Add<SelfFilling>(1, trace);
+    EXPECT_EQ(trace, (Trace{"bullets.added", "deaths.added"}));
+    trace.clear();
+    engine.Execute(0.1f);
+    EXPECT_EQ(trace, (Trace{"deaths.Execute", "bullets.Execute"}));
+    trace.clear();
+    EXPECT_TRUE(engine.Remove<SelfFilling>());
+    EXPECT_EQ(trace, (Trace{"deaths.removed", "deaths.destroyed", "bullets.removed", "bullets.destroyed"}));
+}
+
 TEST(Scenario, GetFindsTheFirstSystemInPassOrderThatIsOfTheType) {
     Trace trace;
     Engine engine;
