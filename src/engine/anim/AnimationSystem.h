@@ -14,7 +14,7 @@ class World;
 // Update, on scaled game time; clip events fire from here. Animators register
 // themselves when they wake, in creation order, which is the order they run.
 class AnimationSystem : public Subsystem {
-public:
+  public:
     // The world's animation system, added on first use.
     static AnimationSystem& Of(World& world);
 
@@ -24,7 +24,7 @@ public:
     void Register(Animator& animator);
     std::size_t animatorCount() const { return _animators.size(); }
 
-private:
+  private:
     std::vector<Ref<Animator>> _animators;
 };
 

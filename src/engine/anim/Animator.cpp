@@ -22,7 +22,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
@@ -35,7 +37,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ResetLayers();
 }
 
-void Animator::Awake() { AnimationSystem::Of(world()).Register(*this); }
+void Animator::Awake() {
+    AnimationSystem::Of(world()).Register(*this);
+}
 
 void Animator::OnEnable() {
     if (_wasEnabled) {
@@ -69,15 +73,16 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, 
     const int index = _controller ? _controller->FindParameter(name) : -1;
     if (index < 0) {
         if (forWrite) {
-            log::Warning("Animator on \"" + gameObject().name() + "\": no parameter \"" + std::string(name) + "\"");
+            log::Warning("Animator on \"" + gameObject().name() + "\": no parameter \"" + std::string(name) +
+                         "\"");
         }
         return -1;
     }
     const AnimatorParameterType actual = _controller->parameters[static_cast<std::size_t>(index)].type;
     if (actual != type) {
         if (forWrite) {
-            log::Warning("Animator on \"" + gameObject().name() + "\": parameter \"" + std::string(name) + "\" is " +
-                         std::string(ToString(actual)) + ", not " + std::string(ToString(type)));
+            log::Warning("Animator on \"" + gameObject().name() + "\": parameter \"" + std::string(name) +
+                         "\" is " + std::string(ToString(actual)) + ", not " + std::string(ToString(type)));
         }
         return -1;
     }
@@ -94,12 +99,18 @@ void Animator::SetValue(std::string_view name, AnimatorParameterType type, float
 void Animator::SetBool(std::string_view name, bool value) {
     SetValue(name, AnimatorParameterType::Bool, value ? 1.0f : 0.0f);
 }
-void Animator::SetFloat(std::string_view name, float value) { SetValue(name, AnimatorParameterType::Float, value); }
+void Animator::SetFloat(std::string_view name, float value) {
+    SetValue(name, AnimatorParameterType::Float, value);
+}
 void Animator::SetInteger(std::string_view name, int value) {
     SetValue(name, AnimatorParameterType::Int, static_cast<float>(value));
 }
-void Animator::SetTrigger(std::string_view name) { SetValue(name, AnimatorParameterType::Trigger, 1.0f); }
-void Animator::ResetTrigger(std::string_view name) { SetValue(name, AnimatorParameterType::Trigger, 0.0f); }
+void Animator::SetTrigger(std::string_view name) {
+    SetValue(name, AnimatorParameterType::Trigger, 1.0f);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetValue(name, AnimatorParameterType::Trigger, 0.0f);
+}
 
 bool Animator::GetBool(std::string_view name) const {
     const int index = ParameterIndex(name, AnimatorParameterType::Bool, false);
@@ -269,13 +280,27 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const float v = _values[static_cast<std::size_t>(c.parameter)];
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::True: holds = v != 0.0f; break;
-            case AnimatorConditionMode::False: holds = v == 0.0f; break;
-            case AnimatorConditionMode::Equals: holds = v == c.threshold; break;
-            case AnimatorConditionMode::NotEquals: holds = v != c.threshold; break;
-            case AnimatorConditionMode::Greater: holds = v > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = v < c.threshold; break;
-            case AnimatorConditionMode::Trigger: holds = v != 0.0f; break;
+            case AnimatorConditionMode::True:
+                holds = v != 0.0f;
+                break;
+            case AnimatorConditionMode::False:
+                holds = v == 0.0f;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEquals:
+                holds = v != c.threshold;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Trigger:
+                holds = v != 0.0f;
+                break;
         }
         if (!holds) {
             return false;
@@ -354,7 +379,8 @@ bool Animator::FireEvents(int layer, double from, double to) {
 bool Animator::Send(const std::string& handler, int layer, unsigned epoch) {
     const std::shared_ptr<const AnimatorController> controller = _controller;
     if (!gameObject().SendMessage(handler) && _warnedHandlers.insert(handler).second) {
-        log::Warning("Animator on \"" + gameObject().name() + "\": event \"" + handler + "\" has no receiver");
+        log::Warning("Animator on \"" + gameObject().name() + "\": event \"" + handler +
+                     "\" has no receiver");
     }
     return IsActiveAndEnabled() && _controller == controller && layer < layerCount() &&
            _layers[static_cast<std::size_t>(layer)].epoch == epoch;

@@ -29,7 +29,7 @@ struct AnimatorPose {
 // in its default state (parameters keep their values), so an object whose
 // animator was switched off rests in its initial pose.
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -72,12 +72,12 @@ public:
     // One step of the playhead; the AnimationSystem calls it for enabled animators.
     void Advance(float deltaTime);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     bool WantsUpdates() const override { return false; }
 
-private:
+  private:
     struct LayerPlayback {
         int state = 0;
         long pass = 0;        // completed passes of a looping clip

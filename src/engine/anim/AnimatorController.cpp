@@ -16,7 +16,9 @@ int IndexByName(const Items& items, std::string_view name) {
 
 }  // namespace
 
-int AnimatorLayer::FindState(std::string_view stateName) const { return IndexByName(states, stateName); }
+int AnimatorLayer::FindState(std::string_view stateName) const {
+    return IndexByName(states, stateName);
+}
 
 int AnimatorController::FindParameter(std::string_view parameterName) const {
     return IndexByName(parameters, parameterName);
@@ -24,23 +26,34 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
 
 std::string_view ToString(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
 
 std::string_view ToString(AnimatorConditionMode mode) {
     switch (mode) {
-        case AnimatorConditionMode::True: return "true";
-        case AnimatorConditionMode::False: return "false";
-        case AnimatorConditionMode::Equals: return "equals";
-        case AnimatorConditionMode::NotEquals: return "notEquals";
-        case AnimatorConditionMode::Greater: return "greater";
-        case AnimatorConditionMode::Less: return "less";
-        case AnimatorConditionMode::Trigger: return "trigger";
+        case AnimatorConditionMode::True:
+            return "true";
+        case AnimatorConditionMode::False:
+            return "false";
+        case AnimatorConditionMode::Equals:
+            return "equals";
+        case AnimatorConditionMode::NotEquals:
+            return "notEquals";
+        case AnimatorConditionMode::Greater:
+            return "greater";
+        case AnimatorConditionMode::Less:
+            return "less";
+        case AnimatorConditionMode::Trigger:
+            return "trigger";
     }
     return "?";
 }

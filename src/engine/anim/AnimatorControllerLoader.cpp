@@ -16,18 +16,23 @@ using Json = nlohmann::json;
 
 // Thrown inside the loader only, and turned into the result's error at its edge.
 struct ContentError : std::runtime_error {
-    ContentError(const std::string& field, const std::string& problem) : std::runtime_error(field + ": " + problem) {}
+    ContentError(const std::string& field, const std::string& problem)
+        : std::runtime_error(field + ": " + problem) {}
 };
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 std::string Child(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
-std::string Item(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Item(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
 
 // Walks one JSON object, naming every field by its path for error messages.
 class Fields {
-public:
+  public:
     Fields(const Json& json, std::string path, std::initializer_list<std::string_view> known)
         : _json(json), _path(std::move(path)) {
         if (!_json.is_object()) {
@@ -86,7 +91,7 @@ public:
     }
     const Json& Raw(std::string_view key) const { return Required(key); }
 
-private:
+  private:
     const Json& Required(std::string_view key) const {
         if (!Has(key)) {
             throw ContentError(PathOf(key), "missing");
@@ -108,10 +113,14 @@ void RequireUniqueName(const Items& items, const std::string& name, const std::s
 }
 
 AnimatorParameterType ParseParameterType(const std::string& text, const std::string& field) {
-    if (text == "bool") return AnimatorParameterType::Bool;
-    if (text == "float") return AnimatorParameterType::Float;
-    if (text == "int") return AnimatorParameterType::Int;
-    if (text == "trigger") return AnimatorParameterType::Trigger;
+    if (text == "bool")
+        return AnimatorParameterType::Bool;
+    if (text == "float")
+        return AnimatorParameterType::Float;
+    if (text == "int")
+        return AnimatorParameterType::Int;
+    if (text == "trigger")
+        return AnimatorParameterType::Trigger;
     throw ContentError(field, "unknown type " + Quoted(text) + " (bool, float, int or trigger)");
 }
 
@@ -121,8 +130,12 @@ AnimatorParameter ParseParameter(const Json& json, const std::string& path) {
     p.name = f.String("name");
     p.type = ParseParameterType(f.String("type"), f.PathOf("type"));
     switch (p.type) {
-        case AnimatorParameterType::Bool: p.defaultValue = f.Bool("default", false) ? 1.0f : 0.0f; break;
-        case AnimatorParameterType::Float: p.defaultValue = f.Number("default", 0.0f); break;
+        case AnimatorParameterType::Bool:
+            p.defaultValue = f.Bool("default", false) ? 1.0f : 0.0f;
+            break;
+        case AnimatorParameterType::Float:
+            p.defaultValue = f.Number("default", 0.0f);
+            break;
         case AnimatorParameterType::Int: {
             p.defaultValue = f.Number("default", 0.0f);
             if (p.defaultValue != static_cast<float>(static_cast<long>(p.defaultValue))) {
@@ -154,7 +167,8 @@ AnimationClip ParseClip(const Json& json, const std::string& path) {
         const Fields e(events[i], Item(f.PathOf("events"), i), {"time", "handler"});
         AnimationEvent event{e.Number("time"), e.String("handler")};
         if (event.time < 0.0f || event.time > clip.length) {
-            throw ContentError(e.PathOf("time"), "must lie within the clip (0.." + std::to_string(clip.length) + ")");
+            throw ContentError(e.PathOf("time"),
+                               "must lie within the clip (0.." + std::to_string(clip.length) + ")");
         }
         clip.events.push_back(std::move(event));
     }
@@ -165,9 +179,9 @@ AnimationClip ParseClip(const Json& json, const std::string& path) {
 
 AnimatorConditionMode ParseMode(const std::string& text, const std::string& field) {
     static const std::pair<const char*, AnimatorConditionMode> modes[] = {
-        {"true", AnimatorConditionMode::True},         {"false", AnimatorConditionMode::False},
-        {"equals", AnimatorConditionMode::Equals},     {"notEquals", AnimatorConditionMode::NotEquals},
-        {"greater", AnimatorConditionMode::Greater},   {"less", AnimatorConditionMode::Less},
+        {"true", AnimatorConditionMode::True},       {"false", AnimatorConditionMode::False},
+        {"equals", AnimatorConditionMode::Equals},   {"notEquals", AnimatorConditionMode::NotEquals},
+        {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
         {"trigger", AnimatorConditionMode::Trigger},
     };
     for (const auto& [name, mode] : modes) {
@@ -182,9 +196,12 @@ AnimatorConditionMode ParseMode(const std::string& text, const std::string& fiel
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case AnimatorConditionMode::True:
-        case AnimatorConditionMode::False: return type == AnimatorParameterType::Bool;
-        case AnimatorConditionMode::Trigger: return type == AnimatorParameterType::Trigger;
-        default: return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
+        case AnimatorConditionMode::False:
+            return type == AnimatorParameterType::Bool;
+        case AnimatorConditionMode::Trigger:
+            return type == AnimatorParameterType::Trigger;
+        default:
+            return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     }
 }
 
@@ -247,7 +264,8 @@ PendingTransition ParseTransition(const Json& json, const std::string& path, con
 void ResolveTarget(PendingTransition& pending, const AnimatorLayer& layer) {
     pending.transition.to = layer.FindState(pending.to);
     if (pending.transition.to < 0) {
-        throw ContentError(pending.field, "no state named " + Quoted(pending.to) + " in layer " + Quoted(layer.name));
+        throw ContentError(pending.field,
+                           "no state named " + Quoted(pending.to) + " in layer " + Quoted(layer.name));
     }
 }
 
@@ -267,7 +285,8 @@ AnimatorLayer ParseLayer(const Json& json, const std::string& path, const Animat
         state.name = s.String("name");
         RequireUniqueName(layer.states, state.name, s.PathOf("name"));
         if (auto clipName = s.OptionalString("clip")) {
-            auto it = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& k) { return k.name == *clipName; });
+            auto it = std::find_if(clips.begin(), clips.end(),
+                                   [&](const AnimationClip& k) { return k.name == *clipName; });
             if (it == clips.end()) {
                 throw ContentError(s.PathOf("clip"), "no clip named " + Quoted(*clipName));
             }
@@ -335,7 +354,8 @@ std::shared_ptr<const AnimatorController> ParseController(const Json& json) {
 
 }  // namespace
 
-AnimatorControllerLoadResult AnimatorControllerLoader::Parse(std::string_view text, const std::string& fileName) {
+AnimatorControllerLoadResult AnimatorControllerLoader::Parse(std::string_view text,
+                                                             const std::string& fileName) {
     AnimatorControllerLoadResult result;
     try {
         result.controller = ParseController(Json::parse(text));

@@ -30,7 +30,7 @@ struct AnimatorControllerLibrary {
 // a running animator never meets a dangling state, clip or parameter name.
 // Never throws.
 class AnimatorControllerLoader {
-public:
+  public:
     static AnimatorControllerLoadResult LoadFile(const std::filesystem::path& path);
     // `fileName` only labels the error messages.
     static AnimatorControllerLoadResult Parse(std::string_view text, const std::string& fileName);

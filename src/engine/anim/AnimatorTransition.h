@@ -7,13 +7,13 @@
 namespace engine {
 
 enum class AnimatorConditionMode {
-    True,      // bool parameter is true
-    False,     // bool parameter is false
-    Equals,    // float/int parameter equals threshold
-    NotEquals, // float/int parameter differs from threshold
-    Greater,   // float/int parameter > threshold
-    Less,      // float/int parameter < threshold
-    Trigger,   // trigger is set; taking the transition consumes it
+    True,       // bool parameter is true
+    False,      // bool parameter is false
+    Equals,     // float/int parameter equals threshold
+    NotEquals,  // float/int parameter differs from threshold
+    Greater,    // float/int parameter > threshold
+    Less,       // float/int parameter < threshold
+    Trigger,    // trigger is set; taking the transition consumes it
 };
 
 std::string_view ToString(AnimatorConditionMode mode);
