@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 image the renderer can draw with (glyph atlases, sprites, decals).
+// Plain pixels: the renderer uploads it on first use and again whenever its
+// version changes, so an atlas may grow glyph by glyph.
+class Texture {
+  public:
+    enum class Filter { Linear, Nearest };
+
+    // `rgba` holds width * height * 4 bytes, rows from the top.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter filter = Filter::Linear);
+    static std::shared_ptr<Texture> FromRgba8(int width, int height, const std::uint8_t* rgba,
+                                              Filter filter = Filter::Linear);
+
+    // Replaces a rectangle of pixels (clipped to the texture).
+    void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Filter filter() const { return _filter; }
+    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    std::uint64_t version() const { return _version; }
+
+  private:
+    int _width;
+    int _height;
+    Filter _filter;
+    std::vector<std::uint8_t> _pixels;
+    std::uint64_t _version = 1;
+};
+
+}  // namespace engine
