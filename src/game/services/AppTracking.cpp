@@ -1,0 +1,17 @@
+#include "game/services/AppTracking.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace Velmora {
+
+void AppTracking::Initialize(bool aThrowRequest) {
+    _isInitialized = true;
+    if (debugLog) {
+        engine::log::Info(std::string("[AppTracking] Initialized; permission request ") +
+                          (aThrowRequest ? "wanted (none on this platform)" : "not wanted"));
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,67 @@
+#include "game/services/RemoteValuesService.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace Velmora {
+
+void RemoteValuesService::NotReady() {
+    _ready = false;
+    _values.clear();
+    _text.clear();
+}
+
+bool RemoteValuesService::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) {
+        engine::log::Info("Remote values: no file " + _file.string() + "; using the configured defaults");
+        NotReady();
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        engine::log::Error("Remote values: " + _file.string() + ": " + why +
+                           "; using the configured defaults");
+        NotReady();
+        return false;
+    };
+    std::ifstream in(_file, std::ios::binary);
+    if (!in.is_open()) {
+        return fail("cannot open the file");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    const nlohmann::json json = nlohmann::json::parse(content, nullptr, false);
+    if (json.is_discarded()) {
+        return fail("not valid JSON");
+    }
+    if (!json.is_object()) {
+        return fail("must be a JSON object of string values");
+    }
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+            return fail("value of \"" + key + "\" must be a string");
+        }
+        values.emplace(key, value.get<std::string>());
+    }
+    _values = std::move(values);
+    _text = content;
+    _ready = true;
+    OnValuesUpdated.Raise();
+    return true;
+}
+
+std::string RemoteValuesService::GetValue(std::string_view key, std::string_view fallback) const {
+    if (!_ready) {
+        return std::string(fallback);
+    }
+    const auto it = _values.find(key);
+    return it != _values.end() ? it->second : std::string(fallback);
+}
+
+}  // namespace Velmora
