@@ -72,7 +72,7 @@ void Engine::Cleanup() {
 
 void Engine::BeginPass() {
     if (_enginePassDepth++ == 0) {
-        for (auto& [type, list] : _nodeLists) {
+        for (NodeListBase* list : _listsInCreationOrder) {
             list->ReleaseRetired();
         }
     }
@@ -116,16 +116,41 @@ void Engine::RemoveEntity(GameObject& entity) {
 }
 
 void Engine::AddEntitiesUnder(GameObject& root) {
-    AddEntity(root);
-    for (const auto& child : root.children()) {
-        AddEntitiesUnder(*child);
+    for (const Ref<GameObject>& object : Subtree(root)) {
+        if (GameObject* live = object.Get()) {
+            AddEntity(*live);
+        }
     }
 }
 
 void Engine::RemoveEntitiesUnder(GameObject& root) {
-    RemoveEntity(root);
-    for (const auto& child : root.children()) {
-        RemoveEntitiesUnder(*child);
+    for (const Ref<GameObject>& object : Subtree(root)) {
+        if (GameObject* live = object.Get()) {
+            RemoveEntity(*live);
+        }
+    }
+}
+
+// Taken before any change: node-list handlers may create or destroy objects
+// in the tree while it is being registered.
+std::vector<Ref<GameObject>> Engine::Subtree(GameObject& root) {
+    std::vector<Ref<GameObject>> out;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        out.emplace_back(object);
+        const auto& children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    return out;
+}
+
+void Engine::ForEachList(const std::function<void(NodeListBase&)>& visit) {
+    for (std::size_t i = 0; i < _listsInCreationOrder.size(); ++i) {
+        visit(*_listsInCreationOrder[i]);
     }
 }
 
@@ -143,9 +168,7 @@ void Engine::ApplyAdd(GameObject& entity) {
         _entities.emplace(&entity, EntityRecord{_nextEntityOrder++, &world});
         HookWorld(world);
     }
-    for (auto& [type, list] : _nodeLists) {
-        list->Consider(entity);
-    }
+    ForEachList([&](NodeListBase& list) { list.Consider(entity); });
 }
 
 void Engine::ApplyRemove(const GameObject* entity) {
@@ -155,9 +178,7 @@ void Engine::ApplyRemove(const GameObject* entity) {
     }
     World* world = it->second.world;
     _entities.erase(it);
-    for (auto& [type, list] : _nodeLists) {
-        list->Drop(entity);
-    }
+    ForEachList([&](NodeListBase& list) { list.Drop(entity); });
     auto hook = _worlds.find(world);
     if (hook != _worlds.end() && --hook->second.entities == 0) {
         UnhookWorld(world);
@@ -217,7 +238,8 @@ std::size_t Engine::PendingDelayedCallCount() const {
 void Engine::RunDelayedCalls(float deltaTime) {
     // Calls requested by these callbacks wait for a later frame.
     const std::size_t count = _calls.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    ++_delayedCallDepth;
+    for (std::size_t i = 0; i < count && i < _calls.size(); ++i) {
         std::shared_ptr<PendingCall> call = _calls[i];
         if (call->state->cancelled || call->state->done) {
             continue;
@@ -240,7 +262,10 @@ void Engine::RunDelayedCalls(float deltaTime) {
             log::Error("[ecs] delayed call: unknown exception");
         }
     }
-    std::erase_if(_calls, [](const auto& c) { return c->state->cancelled || c->state->done; });
+    // A callback that runs a frame pass itself must not have the list shrink under this loop.
+    if (--_delayedCallDepth == 0) {
+        std::erase_if(_calls, [](const auto& c) { return c->state->cancelled || c->state->done; });
+    }
 }
 
 }  // namespace engine::ecs

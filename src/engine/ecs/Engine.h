@@ -68,6 +68,7 @@ class Engine final : public Scenario {
         if (it == _nodeLists.end()) {
             auto list = std::make_unique<NodeList<NodeT>>();
             FillNewList(*list);
+            _listsInCreationOrder.push_back(list.get());
             it = _nodeLists.emplace(key, std::move(list)).first;
         }
         return static_cast<NodeList<NodeT>&>(*it->second);
@@ -111,6 +112,8 @@ class Engine final : public Scenario {
     void EndPass();
     void ApplyAdd(GameObject& entity);
     void ApplyRemove(const GameObject* entity);
+    void ForEachList(const std::function<void(NodeListBase&)>& visit);
+    static std::vector<Ref<GameObject>> Subtree(GameObject& root);
     void HookWorld(World& world);
     void UnhookWorld(World* world);
     void FillNewList(NodeListBase& list);
@@ -123,10 +126,13 @@ class Engine final : public Scenario {
     std::vector<EntityOp> _heldEntityOps;
     std::map<World*, WorldHook> _worlds;
     std::unordered_map<std::type_index, std::unique_ptr<NodeListBase>> _nodeLists;
+    // Walked by index: node-list handlers may create lists while it is walked.
+    std::vector<NodeListBase*> _listsInCreationOrder;
     int _enginePassDepth = 0;
 
     std::vector<std::shared_ptr<PendingCall>> _calls;
     std::uint64_t _frameSerial = 0;
+    int _delayedCallDepth = 0;
 };
 
 }  // namespace engine::ecs

@@ -44,6 +44,7 @@ class Node : public NodeBase {
   public:
     template <class C>
     C* Get() const {
+        static_assert((std::is_same_v<C, Components> || ...), "this node type has no such component");
         return std::get<Ref<C>>(_components).Get();
     }
 

@@ -174,6 +174,16 @@ TEST_F(NodeListTest, AddingAgainRereadsComponents) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"+go", "-go"}));
 }
 
+TEST_F(NodeListTest, AHandlerMayTakeAnotherNodeListWhileAnEntityIsAdded) {
+    auto& civilians = engine.GetNodeList<HpNode>();
+    std::size_t fightersSeen = 0;
+    civilians.OnNodeAdded().Subscribe(
+        [&](HpNode&) { fightersSeen = engine.GetNodeList<FighterNode>().Count(); });
+    engine.AddEntity(Fighter("a"));
+    EXPECT_EQ(fightersSeen, 1u) << "the new list already holds the entity being added";
+    EXPECT_EQ(engine.GetNodeList<FighterNode>().Count(), 1u);
+}
+
 // Removes the entity of every node it visits, the way the death system does.
 class Reaper : public System {
   public:
