@@ -1,0 +1,73 @@
+#include "engine/ui/Widget.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UISpace.h"
+
+namespace engine::ui {
+
+float Widget::finalAlpha() const {
+    const GameObject* parent = gameObject().parent();
+    const Widget* above = parent != nullptr ? parent->GetComponentInParent<Widget>() : nullptr;
+    return above != nullptr ? above->finalAlpha() * alpha() : alpha();
+}
+
+UIRect Widget::localRect() const {
+    const glm::vec2 min = -_pivot * _size;
+    return {min, min + _size};
+}
+
+void Widget::SetAnchor(GameObject& target, const EdgeOffsets& offsets) {
+    WidgetAnchor anchor;
+    anchor.target = &target;
+    anchor.relative = {.left = 0.0f, .bottom = 0.0f, .right = 1.0f, .top = 1.0f};
+    anchor.absolute = {.left = std::round(offsets.left),
+                       .bottom = std::round(offsets.bottom),
+                       .right = std::round(offsets.right),
+                       .top = std::round(offsets.top)};
+    _anchor = anchor;
+    UpdateAnchor();
+}
+
+void Widget::SetAnchor(GameObject& target, glm::vec2 position, const EdgeOffsets& relative) {
+    const glm::vec2 half = _size * 0.5f;
+    WidgetAnchor anchor;
+    anchor.target = &target;
+    anchor.relative = relative;
+    anchor.absolute = {.left = position.x - half.x,
+                       .bottom = position.y - half.y,
+                       .right = position.x + half.x,
+                       .top = position.y + half.y};
+    _anchor = anchor;
+    UpdateAnchor();
+}
+
+void Widget::UpdateAnchor() {
+    if (!_anchor) {
+        return;
+    }
+    GameObject* target = _anchor->target.Get();
+    if (target == nullptr) {
+        return;  // the target is gone: keep the last placement
+    }
+    const Transform* parentSpace = transform().parent();
+    const UIRect t = space::ConvertRect(target->transform(), space::TargetRect(*target), parentSpace);
+    const EdgeOffsets& rel = _anchor->relative;
+    const EdgeOffsets& abs = _anchor->absolute;
+    const float left = t.min.x + t.width() * rel.left + abs.left;
+    const float right = t.min.x + t.width() * rel.right + abs.right;
+    const float bottom = t.min.y + t.height() * rel.bottom + abs.bottom;
+    const float top = t.min.y + t.height() * rel.top + abs.top;
+    _size = {right - left, top - bottom};
+    const glm::vec3 old = transform().localPosition();
+    transform().SetLocalPosition({left + _pivot.x * _size.x, bottom + _pivot.y * _size.y, old.z});
+}
+
+void Widget::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out) {
+    (void)context;
+    (void)out;
+}
+
+}  // namespace engine::ui
