@@ -96,7 +96,7 @@ rcConfig MakeConfig(const NavMeshSettings& s, const FloorSoup& soup) {
     // A hair under the radius before rounding up, so 0.35 / 0.1 erodes 4 cells and not 5.
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize - 1e-4f));
     cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
-    cfg.maxSimplificationError = 1.3f;
+    cfg.maxSimplificationError = 0.8f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
@@ -229,8 +229,10 @@ std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInpu
         Fail(error, "navigation mesh is empty: no walkable area left after eroding by the agent radius");
         return std::nullopt;
     }
-    if (!rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    // Monotone partitioning bakes a 40 x 40 level several times faster than
+    // watershed regions; its long thin polygons cost paths nothing, since the
+    // corners come from the mesh's outline, not from polygon centres.
+    if (!rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         Fail(error, Stage(ctx, "building regions"));
         return std::nullopt;
     }
