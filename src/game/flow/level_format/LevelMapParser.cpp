@@ -24,6 +24,12 @@ using nlohmann::json;
 constexpr glm::vec4 kConeColour{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 kAlertColour{1.0f, 0.2f, 0.2f, 0.5f};
 
+std::string Format(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 float Number(const json& node, const char* key) {
     const auto it = node.find(key);
     return it != node.end() && it->is_number() ? it->get<float>() : 0.0f;
@@ -149,14 +155,14 @@ bool ExpectShape(const TiledObject& object, TiledShape shape, LevelErrorList& er
 
 void RequirePositive(const TiledObject& object, std::string_view field, float value, LevelErrorList& errors) {
     if (!(value > 0.0f)) {
-        errors.OnObject(object, field, "must be above 0, is " + std::to_string(value));
+        errors.OnObject(object, field, "must be above 0, is " + Format(value));
     }
 }
 
 void RequireNotNegative(const TiledObject& object, std::string_view field, float value,
                         LevelErrorList& errors) {
     if (value < 0.0f) {
-        errors.OnObject(object, field, "must not be negative, is " + std::to_string(value));
+        errors.OnObject(object, field, "must not be negative, is " + Format(value));
     }
 }
 
@@ -256,8 +262,10 @@ class ObjectReader {
         action.type = type;
         action.position = LevelUnits::ToWorld(object.x, object.y);
         if (type != ActionType::MOVE) {
-            action.duration = p.RequiredFloat("duration").value_or(0.0f);
-            RequirePositive(object, "duration", action.duration, _errors);
+            if (const std::optional<float> duration = p.RequiredFloat("duration")) {
+                action.duration = *duration;
+                RequirePositive(object, "duration", action.duration, _errors);
+            }
         }
         if (type == ActionType::DO_QUEST) {
             action.faceTarget = p.Object("faceTarget");
