@@ -1,1 +1,70 @@
-int main() { return 0; }
+// duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ProgramOptions.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/DataFolder.h"
+#include "game/frame/GameHost.h"
+#include "game/services/LanguageSelection.h"
+
+#ifndef DUSKVEIL_CONTENT_DIR
+#define DUSKVEIL_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+constexpr float kVirtualFrame = 1.0f / 60.0f;
+
+std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
+    if (!options.contentDir.empty()) {
+        return options.contentDir;
+    }
+    // Next to the executable's install first, then the source tree it was built from.
+    if (std::filesystem::exists("content/localization/texts.csv")) {
+        return "content";
+    }
+    return DUSKVEIL_CONTENT_DIR;
+}
+
+int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
+    const long frames = options.frames.value_or(600);
+    for (long i = 0; i < frames; ++i) {
+        host.Frame(kVirtualFrame);
+    }
+    engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    duskveil::ProgramOptions options;
+    if (auto exitCode = duskveil::ParseProgramOptions(argc, argv, options)) {
+        return *exitCode;
+    }
+
+    const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
+    if (!dataDir) {
+        std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        return 1;
+    }
+    engine::log::SetFile(*dataDir / "duskveil.log");
+
+    duskveil::GameHostOptions hostOptions;
+    hostOptions.contentDir = ContentDir(options);
+    hostOptions.dataDir = *dataDir;
+    hostOptions.remoteConfig = options.remoteConfig;
+    hostOptions.seed = options.seed;
+    hostOptions.deviceLanguage = options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
+    hostOptions.startLevel = options.level;
+
+    std::string error;
+    auto host = duskveil::GameHost::Create(hostOptions, &error);
+    if (!host) {
+        std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    return RunHeadless(*host, options);
+}

@@ -1,6 +1,6 @@
 #include "game/data/AbilityModel.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A free ability reads as complete, as a free weapon does, rather than dividing by zero.
 float AbilityModel::Progress() const {
@@ -18,4 +18,4 @@ void AbilityModel::SetIsClaimed(bool claimed) {
     _record.Update(ItemName(), [claimed](AbilitySaveData& r) { r.isClaimed = claimed; });
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

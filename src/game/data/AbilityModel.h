@@ -9,7 +9,7 @@
 #include "game/data/IOpenableItem.h"
 #include "game/data/OpenableItemRecord.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // One ability of the catalogue (content/data/abilities.json) and the player's progress on it.
 class AbilityModel : public IOpenableItem {
@@ -35,4 +35,4 @@ class AbilityModel : public IOpenableItem {
     OpenableItemRecord<AbilitySaveData> _record;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Unlockable abilities; a constant's name is the preference key of the ability's progress record.
 enum class AbilityNames : int {
@@ -17,4 +17,4 @@ struct EnumNameTable<AbilityNames> {
     static constexpr std::array<std::string_view, 1> names = {"ABILITY_STEALTH"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

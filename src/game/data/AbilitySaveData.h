@@ -2,7 +2,7 @@
 
 #include "engine/core/JsonRecord.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // An ability's unlock progress, stored as JSON under the ability's name; same form as a weapon's.
 struct AbilitySaveData {
@@ -11,4 +11,4 @@ struct AbilitySaveData {
 };
 ENGINE_JSON_RECORD(AbilitySaveData, currentPoints, isClaimed)
 
-}  // namespace Velmora
+}  // namespace duskveil

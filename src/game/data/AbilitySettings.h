@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Velmora {
+namespace duskveil {
 
 // Ability tuning (content/data/ability-settings.json).
 struct AbilitySettings {
@@ -10,4 +10,4 @@ struct AbilitySettings {
     int AbilityCoinsNum = 0;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

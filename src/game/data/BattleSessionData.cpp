@@ -2,7 +2,7 @@
 
 #include "game/data/GameData.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 template <class T, class E>
@@ -77,4 +77,4 @@ WeaponModel* BattleSessionData::WeaponName() {
     return catalogue != nullptr ? catalogue->WeaponAt(progress.CurrentWeaponId()) : nullptr;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

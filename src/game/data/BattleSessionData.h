@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/data/WeaponModel.h"
 
-namespace Velmora {
+namespace duskveil {
 
 class GameController;
 class GameData;
@@ -61,4 +61,4 @@ class BattleSessionData {
     std::optional<WeaponModel> _bonusWeapon;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

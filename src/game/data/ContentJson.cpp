@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -186,4 +186,4 @@ bool ContentJson::Array(const Json& object, std::string_view where, std::string_
     return out->is_array() || Fail(Path(where, name), "must be an array");
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -10,7 +10,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A content record, or the reason it could not be loaded: "<file>: <field>: <what is wrong>".
 // With an error there is no value and the game must not start on it.
@@ -86,4 +86,4 @@ class ContentJson {
     std::string _error;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -1,6 +1,6 @@
 #include "game/data/DataLoadSave.h"
 
-namespace Velmora {
+namespace duskveil {
 
 bool DataLoadSave::SetInt(std::string_view key, int value) {
     const bool stored = _store.SetInt(key, value);
@@ -24,4 +24,4 @@ void DataLoadSave::LogUnreadableRecord(std::string_view key, std::string_view te
     engine::log::Error(line);
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The game's door to the stored preferences. The bootstrap opens the store and hands it over
 // here; everything of the player's data that reads or writes the store goes through this object,
@@ -62,4 +62,4 @@ class DataLoadSave {
     engine::Preferences& _store;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Velmora {
+namespace duskveil {
 
 // Enum constant names are external keys (stored preferences, remote configuration, content files),
 // so every such enum lists its names once, in value order, by specialising this table:
@@ -58,4 +58,4 @@ constexpr std::optional<E> FromName(std::string_view name, bool ignoreCase = fal
     return std::nullopt;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

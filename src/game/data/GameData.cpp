@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/GameSettings.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 GameData* g_current = nullptr;
@@ -49,4 +49,4 @@ OpenableItems* GameData::openableItems() const {
     return settings != nullptr ? &settings->OpenableItems : nullptr;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

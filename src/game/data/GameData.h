@@ -6,7 +6,7 @@
 #include "game/data/OpenableItems.h"
 #include "game/data/UserGameProgressData.h"
 
-namespace Velmora {
+namespace duskveil {
 
 class GameSettings;
 
@@ -29,8 +29,8 @@ class GameData {
     // Loads the skins; called once when the game starts, right after GameSettings::Init.
     void InitOnAwake();
 
-    ::Velmora::UserGameProgressData UserGameProgressData;
-    ::Velmora::BattleSessionData BattleSessionData;
+    ::duskveil::UserGameProgressData UserGameProgressData;
+    ::duskveil::BattleSessionData BattleSessionData;
 
     // The catalogue of GameSettings::Current() at creation; null when there was none or the
     // settings component has gone.
@@ -43,4 +43,4 @@ class GameData {
     engine::Ref<GameSettings> _settings;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

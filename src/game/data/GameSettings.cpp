@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/data/StoredKeys.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 GameSettings* g_current = nullptr;
@@ -61,4 +61,4 @@ void GameSettings::SetVibration(bool on) {
     _store.SetInt(StoredKeys::SettingsVibration, on ? 1 : 0);
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -10,7 +10,7 @@
 #include "game/data/OpenableItems.h"
 #include "game/data/PlayerDataContent.h"
 
-namespace Velmora {
+namespace duskveil {
 
 class LevelsPreset;
 
@@ -30,9 +30,9 @@ class GameSettings : public engine::Component {
     // The live instance, or null.
     static GameSettings* Current();
 
-    ::Velmora::MoneySettings MoneySettings;
-    ::Velmora::OpenableItems OpenableItems;
-    ::Velmora::AbilitySettings AbilitySettings;
+    ::duskveil::MoneySettings MoneySettings;
+    ::duskveil::OpenableItems OpenableItems;
+    ::duskveil::AbilitySettings AbilitySettings;
 
     int StartLevelNum = 0;
     int RateUsLevelPopup = 0;
@@ -47,7 +47,7 @@ class GameSettings : public engine::Component {
     bool IsVibration = true;
 
     // The level list; set by whoever loads it, observed here.
-    const ::Velmora::LevelsPreset* LevelsPreset = nullptr;
+    const ::duskveil::LevelsPreset* LevelsPreset = nullptr;
 
     // Called once when the game starts: reads the user settings from the store.
     void Init();
@@ -63,4 +63,4 @@ class GameSettings : public engine::Component {
     DataLoadSave& _store;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

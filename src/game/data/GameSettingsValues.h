@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Velmora {
+namespace duskveil {
 
 // The designer-tuned scalars of GameSettings (content/data/game-settings.json).
 struct GameSettingsValues {
@@ -21,4 +21,4 @@ struct GameSettingsValues {
     std::string PrivacyPoliceURL;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The roulette's name for a weapon: values 0 to 18 are the same weapons as WeaponNames 0 to 18
 // ("M_" melee, "R_" ranged). The wrench and the golf club have none.
@@ -40,4 +40,4 @@ struct EnumNameTable<HeroWeaponName> {
     };
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

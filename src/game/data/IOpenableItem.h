@@ -5,7 +5,7 @@
 
 #include "game/data/OpenableItemTypes.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // What the unlock screens and the shop see of a weapon or an ability: catalogue values plus the
 // player's progress on it. Progress writes are stored at once.
@@ -33,4 +33,4 @@ class IOpenableItem {
     IOpenableItem& operator=(const IOpenableItem&) = default;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

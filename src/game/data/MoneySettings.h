@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Velmora {
+namespace duskveil {
 
 // Coin rewards (content/data/money-settings.json).
 struct MoneySettings {
@@ -10,4 +10,4 @@ struct MoneySettings {
     int CoinsChest = 0;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

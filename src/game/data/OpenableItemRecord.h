@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/data/DataLoadSave.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The lazily loaded progress record an item model keeps: read from the store under the item's
 // name on first use, then held, so every reader of the model sees the latest write.
@@ -42,4 +42,4 @@ class OpenableItemRecord {
     mutable std::optional<Record> _record;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

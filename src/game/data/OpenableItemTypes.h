@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 enum class OpenableItemTypes : int {
     WEAPON = 0,
@@ -17,4 +17,4 @@ struct EnumNameTable<OpenableItemTypes> {
     static constexpr std::array<std::string_view, 2> names = {"WEAPON", "ABILITY"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora {
+namespace duskveil {
 
 OpenableItems& OpenableItems::operator=(const OpenableItems& other) {
     if (this != &other) {
@@ -73,4 +73,4 @@ void OpenableItems::AttachStore(DataLoadSave* store) {
     }
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

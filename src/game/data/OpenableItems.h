@@ -7,7 +7,7 @@
 #include "game/data/IOpenableItem.h"
 #include "game/data/WeaponModel.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The catalogue of unlockable items, loaded from content/data/weapons.json and abilities.json.
 class OpenableItems {
@@ -39,4 +39,4 @@ class OpenableItems {
     bool _itemsBuilt = false;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

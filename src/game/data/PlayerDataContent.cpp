@@ -8,7 +8,7 @@
 #include "game/data/WeaponNames.h"
 #include "game/data/WeaponType.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 using Json = ContentJson::Json;
@@ -191,4 +191,4 @@ ContentLoadResult<PlayerDataContent> PlayerDataContent::Load(const std::filesyst
     return {std::move(content), {}};
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -8,7 +8,7 @@
 #include "game/data/MoneySettings.h"
 #include "game/data/OpenableItems.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Everything GameSettings is tuned with, as the designers wrote it in content/data:
 //   weapons.json          {"weapons": [{"itemName", "weaponType", "spriteID", "pointsToOpen", "cooldown"}]}
@@ -36,4 +36,4 @@ struct PlayerDataContent {
     static ContentLoadResult<GameSettingsValues> LoadGameSettingsValues(const std::filesystem::path& file);
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 #include "game/data/DataLoadSave.h"
 #include "game/data/RouletteWeaponBonus.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The roulette's bonuses for the current world. For now it only holds them in memory: reading
 // and writing its stored keys ("RouletteBonusWeapon", "RouletteBonusAbilities",
@@ -22,4 +22,4 @@ class RouletteBonusData {
     DataLoadSave& _store;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

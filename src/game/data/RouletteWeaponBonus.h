@@ -2,7 +2,7 @@
 
 #include "game/data/HeroWeaponName.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The ranged weapon the roulette lent the player for the rest of the world.
 struct RouletteWeaponBonus {
@@ -10,4 +10,4 @@ struct RouletteWeaponBonus {
     int Level = 1;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

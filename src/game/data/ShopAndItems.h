@@ -2,7 +2,7 @@
 
 #include "game/data/DataLoadSave.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The player's skins. Loading ("CurrentSkin", "BuyedSkins", "Rarity*BuyedN") arrives with the
 // skin shop; until then InitOnAwake reads nothing and nothing else touches those keys.
@@ -18,4 +18,4 @@ class ShopAndItems {
     DataLoadSave& _store;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

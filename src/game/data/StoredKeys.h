@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Velmora {
+namespace duskveil {
 
 // Names of the stored preferences the player data uses. They are what existing installs hold on
 // disk, odd spellings included ("SelectedSkinId" holds the chosen weapon's index, not a skin), so
@@ -30,4 +30,4 @@ inline constexpr std::string_view RarityLegendaryBuyedN = "RarityLegendaryBuyedN
 inline constexpr std::string_view Keys = "keys";
 
 }  // namespace StoredKeys
-}  // namespace Velmora
+}  // namespace duskveil

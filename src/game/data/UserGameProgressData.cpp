@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/data/StoredKeys.h"
 
-namespace Velmora {
+namespace duskveil {
 
 UserGameProgressData::UserGameProgressData(DataLoadSave& store)
     : _store(store),
@@ -51,4 +51,4 @@ void UserGameProgressData::SetCurrentWeaponId(int weaponIndex) {
     _store.SetInt(StoredKeys::SelectedWeapon, weaponIndex);
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 #include "game/data/RouletteBonusData.h"
 #include "game/data/ShopAndItems.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The player's saved progress: coins, the level to play next and the chosen weapon, plus the
 // roulette and skin records. Every change is written and flushed at once.
@@ -41,11 +41,11 @@ class UserGameProgressData {
     // Number of the last level completed in this run; never stored.
     int LastCompletedLevel = 0;
 
-    ::Velmora::RouletteBonusData RouletteBonusData;
-    ::Velmora::ShopAndItems ShopAndItems;
+    ::duskveil::RouletteBonusData RouletteBonusData;
+    ::duskveil::ShopAndItems ShopAndItems;
 
   private:
     static int LoadCurLevelNumber(const DataLoadSave& store);
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

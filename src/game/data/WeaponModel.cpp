@@ -1,6 +1,6 @@
 #include "game/data/WeaponModel.h"
 
-namespace Velmora {
+namespace duskveil {
 
 WeaponModel::WeaponModel(WeaponNames weaponName, WeaponType type, float cooldownSeconds)
     : itemName(weaponName), weaponType(type), cooldown(cooldownSeconds == -1.0f ? 0.0f : cooldownSeconds) {}
@@ -20,4 +20,4 @@ void WeaponModel::SetIsClaimed(bool claimed) {
     _record.Update(ItemName(), [claimed](WeaponSaveData& r) { r.isClaimed = claimed; });
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -10,7 +10,7 @@
 #include "game/data/WeaponSaveData.h"
 #include "game/data/WeaponType.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // One weapon of the catalogue (content/data/weapons.json) and the player's progress on it.
 class WeaponModel : public IOpenableItem {
@@ -45,4 +45,4 @@ class WeaponModel : public IOpenableItem {
     OpenableItemRecord<WeaponSaveData> _record;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Every weapon of the game. A constant's name is the preference key of the weapon's progress
 // record, so names and values never change.
@@ -45,4 +45,4 @@ struct EnumNameTable<WeaponNames> {
     };
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -2,7 +2,7 @@
 
 #include "engine/core/JsonRecord.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A weapon's unlock progress, stored as JSON under the weapon's name, e.g.
 // {"currentPoints":2,"isClaimed":false}. Field order is the stored member order.
@@ -12,4 +12,4 @@ struct WeaponSaveData {
 };
 ENGINE_JSON_RECORD(WeaponSaveData, currentPoints, isClaimed)
 
-}  // namespace Velmora
+}  // namespace duskveil

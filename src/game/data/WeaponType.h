@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 enum class WeaponType : int {
     MELEE = 0,
@@ -17,4 +17,4 @@ struct EnumNameTable<WeaponType> {
     static constexpr std::array<std::string_view, 2> names = {"MELEE", "RANGE"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

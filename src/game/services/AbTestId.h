@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A/B tests; a constant's name is the test's remote key. Only AutoAttack is asked for by the game.
 enum class AbTestId : int {
@@ -21,4 +21,4 @@ struct EnumNameTable<AbTestId> {
                                                               "AutoAttack"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

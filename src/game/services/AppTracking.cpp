@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora {
+namespace duskveil {
 
 void AppTracking::Initialize(bool aThrowRequest) {
     _isInitialized = true;
@@ -14,4 +14,4 @@ void AppTracking::Initialize(bool aThrowRequest) {
     }
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The tracking-permission step the bootstrap runs once remote values have arrived. Desktop builds
 // have no permission dialog, so initialising only records that it happened.
@@ -23,4 +23,4 @@ class AppTracking : public engine::Component {
     bool _isInitialized = false;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

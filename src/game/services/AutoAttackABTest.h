@@ -2,7 +2,7 @@
 
 #include "game/services/Decision.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The AutoAttack test's variant in which the hero strikes by itself: a 2 s weapon cooldown, the
 // weapon used at once, attack-zone radii of 1.8 (ranged) and 0.6 (melee), and no attack button.
@@ -17,4 +17,4 @@ class AutoAttackABTest : public Decision {
     void Execute() override { Decision::Execute(); }
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

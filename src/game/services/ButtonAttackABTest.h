@@ -2,7 +2,7 @@
 
 #include "game/services/Decision.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The AutoAttack test's control variant: the hero attacks when the player presses the button.
 class ButtonAttackABTest : public Decision {
@@ -10,4 +10,4 @@ class ButtonAttackABTest : public Decision {
     void Execute() override { Decision::Execute(); }
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -8,7 +8,7 @@
 #include "game/data/EnumNames.h"
 #include "game/services/DecisionItem.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // A known A/B test or tuning value (content/remote/config-items.json).
 struct ConfigItem {
@@ -29,4 +29,4 @@ struct EnumNameTable<ConfigItem::Kind> {
     static constexpr std::array<std::string_view, 2> names = {"ABTest", "Config"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // One variant of an A/B test: RemoteConfig::GetDecision picks it by the test's remote value and
 // the caller runs it. The base variant changes nothing.
@@ -14,4 +14,4 @@ class Decision : public engine::Component {
     bool WantsUpdates() const override { return false; }
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

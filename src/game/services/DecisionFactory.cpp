@@ -5,7 +5,7 @@
 #include "game/services/AutoAttackABTest.h"
 #include "game/services/ButtonAttackABTest.h"
 
-namespace Velmora {
+namespace duskveil {
 
 bool DecisionFactory::IsKnown(std::string_view typeName) {
     return std::find(kTypeNames.begin(), kTypeNames.end(), typeName) != kTypeNames.end();
@@ -21,4 +21,4 @@ Decision* DecisionFactory::Add(std::string_view typeName, engine::GameObject& ho
     return nullptr;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/services/Decision.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Builds the decision a content file names by type ("AutoAttackABTest").
 class DecisionFactory {
@@ -18,4 +18,4 @@ class DecisionFactory {
     static Decision* Add(std::string_view typeName, engine::GameObject& host);
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

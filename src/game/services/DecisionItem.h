@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "game/services/Decision.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // One variant of a test: the remote value that selects it and the decision that carries it out.
 struct DecisionItem {
@@ -13,4 +13,4 @@ struct DecisionItem {
     engine::Ref<Decision> decision;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 
 #include "game/data/EnumNames.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Remote tuning values; a constant's name is the remote key.
 enum class ParamTestId : int {
@@ -18,4 +18,4 @@ struct EnumNameTable<ParamTestId> {
     static constexpr std::array<std::string_view, 2> names = {"EveryNLevel", "AppTracking"};
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

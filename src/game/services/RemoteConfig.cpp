@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 RemoteConfig* g_current = nullptr;
@@ -202,4 +202,4 @@ Decision* RemoteConfig::GetDecision(AbTestId id) {
     return nullptr;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -16,7 +16,7 @@
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteValuesService.h"
 
-namespace Velmora {
+namespace duskveil {
 
 template <class T>
 concept RemoteConfigId = std::same_as<T, AbTestId> || std::same_as<T, ParamTestId>;
@@ -100,4 +100,4 @@ class RemoteConfig : public engine::Component {
     engine::Callback<> _onConfigUpdate;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -6,7 +6,7 @@
 #include "game/services/DecisionFactory.h"
 #include "game/services/ParamTestId.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 using Json = ContentJson::Json;
@@ -132,4 +132,4 @@ std::vector<ConfigItem> RemoteConfigContent::Build(engine::GameObject& host) con
     return items;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

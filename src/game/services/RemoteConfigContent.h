@@ -9,7 +9,7 @@
 #include "game/data/ContentJson.h"
 #include "game/services/ConfigItem.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // The known tests and parameters as the designers wrote them in content/remote/config-items.json:
 //   {"configs": [{"kind": "ABTest", "name": "AutoAttack", "defaultValue": "Button", "isOpened": false,
@@ -40,4 +40,4 @@ struct RemoteConfigContent {
     std::vector<ConfigItem> Build(engine::GameObject& host) const;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora {
+namespace duskveil {
 
 void RemoteValuesService::NotReady() {
     _ready = false;
@@ -64,4 +64,4 @@ std::string RemoteValuesService::GetValue(std::string_view key, std::string_view
     return it != _values.end() ? it->second : std::string(fallback);
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

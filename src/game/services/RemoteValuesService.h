@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Where remote values come from on this platform: a JSON object of string values, by default
 // "remote-config.json" in the data folder (the program's --remote-config names another file),
@@ -56,4 +56,4 @@ class RemoteValuesService : public engine::Component {
     bool _ready = false;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

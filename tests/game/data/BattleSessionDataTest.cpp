@@ -10,7 +10,7 @@
 #include "game/data/GameSettings.h"
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 WeaponModel Weapon(WeaponNames name, WeaponType type, float cooldown) {
@@ -114,4 +114,4 @@ TEST_F(BattleSessionDataTest, ARouletteRangedBonusLendsItsWeaponWithTheBonusCool
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataFixture.h"
 #include "game/data/WeaponSaveData.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 class DataLoadSaveTest : public ::testing::Test {
@@ -46,4 +46,4 @@ TEST_F(DataLoadSaveTest, UnreadableTextGivesDefaultsWithAnErrorAndStaysUntilTheN
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

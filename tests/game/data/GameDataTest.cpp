@@ -6,7 +6,7 @@
 #include "game/data/GameSettings.h"
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 TEST(GameDataTest, AFreshDataFolderGivesLevelOneNoCoinsWeaponZeroSoundAndVibrationOn) {
@@ -68,4 +68,4 @@ TEST(GameDataTest, ASecondInstanceIsLoggedAndCurrentEndsWithTheFirst) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

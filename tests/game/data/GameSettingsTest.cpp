@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 class GameSettingsTest : public ::testing::Test {
@@ -65,4 +65,4 @@ TEST_F(GameSettingsTest, SoundAndVibrationMirrorTheStoreAndAreOnByDefault) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -4,7 +4,7 @@
 
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 WeaponModel Weapon(WeaponNames name, int points, WeaponType type = WeaponType::MELEE, float cooldown = 0.5f) {
@@ -126,4 +126,4 @@ TEST(WeaponModelTest, AWeaponOutsideTheCatalogueIsFreeWithoutSpriteAndMinusOneMe
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -11,7 +11,7 @@
 
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 // The shipped weapon list with one entry replaced or changed by text substitution.
@@ -177,4 +177,4 @@ TEST(PlayerDataContentTest, AMissingFileIsNamed) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

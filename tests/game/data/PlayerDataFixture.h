@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora::testing {
+namespace duskveil::testing {
 
 class LogCapture {
   public:
@@ -90,4 +90,4 @@ class TempFolder {
     std::filesystem::path _path;
 };
 
-}  // namespace Velmora::testing
+}  // namespace duskveil::testing

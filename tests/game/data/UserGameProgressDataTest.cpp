@@ -11,7 +11,7 @@
 #include "game/data/PlayerDataFixture.h"
 #include "game/data/StoredKeys.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 class UserGameProgressDataTest : public ::testing::Test {
@@ -132,4 +132,4 @@ TEST_F(UserGameProgressDataTest, WeaponChoiceIsNotCachedSoEveryReaderSeesTheLate
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

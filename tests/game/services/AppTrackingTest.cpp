@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 TEST(AppTrackingTest, InitializingEitherWayMarksItInitializedForGood) {
@@ -18,4 +18,4 @@ TEST(AppTrackingTest, InitializingEitherWayMarksItInitializedForGood) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -8,7 +8,7 @@
 #include "game/services/ButtonAttackABTest.h"
 #include "game/services/RemoteConfig.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 TEST(RemoteConfigContentTest, ShippedEntriesDecideAutoAttackByRemoteValue) {
@@ -114,4 +114,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

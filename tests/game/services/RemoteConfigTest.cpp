@@ -7,7 +7,7 @@
 #include "game/services/AutoAttackABTest.h"
 #include "game/services/ButtonAttackABTest.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 class RemoteConfigTest : public ::testing::Test {
@@ -134,4 +134,4 @@ TEST(RemoteConfigWithoutInstance, LookupsYieldNothingWithTheNotInitializedError)
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

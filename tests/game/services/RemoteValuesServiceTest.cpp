@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/data/PlayerDataFixture.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 class RemoteValuesServiceTest : public ::testing::Test {
@@ -82,4 +82,4 @@ TEST_F(RemoteValuesServiceTest, EachSuccessfulReloadRaisesTheUpdateWithNewValues
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

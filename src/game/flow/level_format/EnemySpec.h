@@ -41,7 +41,7 @@ struct EnemySpec {
     // The optional second cone (often a short all-round sense that is not drawn).
     std::optional<ConeSpec> secondCone;
     // Cone colour while alerted.
-    glm::vec4 redZoneActiveColor{1.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec4 redZoneActiveColor{1.0f, 0.2f, 0.2f, 0.5f};
 
     // Head of the enemy's chain; always an action of the same map.
     ObjectId firstAction = 0;

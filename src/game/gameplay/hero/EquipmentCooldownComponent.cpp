@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Velmora {
+namespace duskveil {
 
 void EquipmentCooldownComponent::SetState(EquipmentState state) {
     if (state == _state) {
@@ -101,4 +101,4 @@ EquipmentCanUseReason EquipmentCooldownComponent::CanUse() const {
     return EquipmentCanUseReason::CAN_USE;
 }
 
-}  // namespace Velmora
+}  // namespace duskveil

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-namespace Velmora {
+namespace duskveil {
 
 // Where a piece of equipment is in its use cycle. The HUD draws the attack button from it.
 enum class EquipmentState : int {
@@ -78,4 +78,4 @@ class EquipmentCooldownComponent : public engine::Component {
     float _cooldownTimeLeft = 0.0f;
 };
 
-}  // namespace Velmora
+}  // namespace duskveil

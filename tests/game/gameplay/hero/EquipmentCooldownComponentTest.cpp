@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 
-namespace Velmora {
+namespace duskveil {
 namespace {
 
 using S = EquipmentState;
@@ -251,4 +251,4 @@ TEST(EquipmentCooldownComponentCanUse, NamesWhyNot) {
 }
 
 }  // namespace
-}  // namespace Velmora
+}  // namespace duskveil

@@ -1,0 +1,143 @@
+#include "game/frame/Game.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/data/GameData.h"
+#include "game/data/GameSettings.h"
+#include "game/data/StoredKeys.h"
+#include "game/frame/A.h"
+#include "game/frame/Gameplay.h"
+#include "game/frame/Menu.h"
+#include "game/services/AppTracking.h"
+#include "game/services/LanguageId.h"
+#include "game/services/LanguageSelection.h"
+#include "game/services/ParamTestId.h"
+#include "game/services/RemoteConfig.h"
+#include "game/services/TextLoader.h"
+
+#ifndef DUSKVEIL_VERSION
+#define DUSKVEIL_VERSION "0"
+#endif
+
+namespace duskveil {
+
+Game::Game(GameContext context) : _context(std::move(context)) {}
+
+Game::~Game() = default;
+
+Menu* Game::MenuScenario() const { return _engine ? _engine->Get<Menu>() : nullptr; }
+
+void Game::Awake() {
+    engine::ecs::Injector::SetGlobal(&_injector);
+    Configure(_injector);
+}
+
+void Game::Configure(engine::ecs::Injector& container) {
+    container.Register<Game>(*this);
+    _engine = std::make_unique<engine::ecs::Engine>();
+    container.Register<engine::ecs::Engine>(*_engine);
+
+    _gameSettings = world().FindObjectOfType<GameSettings>();
+    if (GameSettings* settings = _gameSettings.Get()) {
+        container.Register<GameSettings>(*settings);
+    }
+    _remoteConfig = world().FindObjectOfType<RemoteConfig>();
+    if (RemoteConfig* remote = _remoteConfig.Get()) {
+        container.Register<RemoteConfig>(*remote);
+    }
+    _appTracking = gameObject().GetComponent<AppTracking>();
+    if (AppTracking* tracking = _appTracking.Get()) {
+        container.Register<AppTracking>(*tracking);
+    }
+    _textLoader = gameObject().GetComponent<TextLoader>();
+    if (TextLoader* texts = _textLoader.Get()) {
+        container.Register<TextLoader>(*texts);
+    }
+
+    // The player's data lives for the whole run; it reads the catalogue from
+    // the settings, which exist by now.
+    if (_context.store != nullptr) {
+        _gameData = std::make_unique<GameData>(*_context.store);
+    }
+}
+
+void Game::Start() {
+    world().time().targetFrameRate = 60;
+    SelectLanguage();
+
+    engine::GameObject* root = world().Find("UI Root");
+    A::Assert(root == nullptr, "Can't find `UI Root` object on the scene!");
+    _uiRoot = root;
+    if (root != nullptr) {
+        ActivateAll(*root);
+    }
+
+    InitializeSystems();
+    InitializeUI();
+
+    if (RemoteConfig* remote = _remoteConfig.Get()) {
+        (void)remote;
+        engine::Ref<Game> self(this);
+        RemoteConfig::OnConfigUpdate([self] {
+            if (Game* game = self.Get()) {
+                game->RemoteConfigUpdateHandler();
+            }
+        });
+    }
+}
+
+void Game::SelectLanguage() {
+    const LanguageId language = SelectStartLanguage(_context.deviceLanguage);
+    if (TextLoader* texts = _textLoader.Get()) {
+        texts->SetLanguage(language);
+    }
+    const std::string name(LanguageIdName(language));
+    if (_context.store != nullptr) {
+        _context.store->SetString(StoredKeys::Language, name);
+    }
+    A::Log("[Game] Language: {0} (device language \"{1}\")", name, _context.deviceLanguage);
+}
+
+void Game::InitializeSystems() {
+    _engine->Add<Menu>(0);
+    _engine->Add<Gameplay>(1);
+}
+
+void Game::InitializeUI() {
+    Menu* menu = MenuScenario();
+    if (menu == nullptr) {
+        return;
+    }
+    // The UI controllers, in creation order: each later screen joins this
+    // list at its place.
+    (void)menu;
+}
+
+void Game::ActivateAll(engine::GameObject& root) {
+    for (const auto& child : root.children()) {
+        if (!child->activeSelf()) {
+            child->SetActive(true);
+        }
+    }
+}
+
+void Game::RemoteConfigUpdateHandler() {
+    AppTracking* tracking = _appTracking.Get();
+    if (tracking == nullptr || tracking->IsInitialized()) {
+        return;
+    }
+    const auto value = RemoteConfig::GetConfig(ParamTestId::AppTracking);
+    tracking->Initialize(value.has_value() && *value == DUSKVEIL_VERSION);
+}
+
+void Game::Update() { _engine->Execute(world().time().deltaTime); }
+
+void Game::FixedUpdate() { _engine->ExecuteFixed(); }
+
+void Game::OnDestroy() {
+    if (engine::ecs::Injector::Global() == &_injector) {
+        engine::ecs::Injector::SetGlobal(nullptr);
+    }
+}
+
+}  // namespace duskveil

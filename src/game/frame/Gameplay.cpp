@@ -1,0 +1,12 @@
+#include "game/frame/Gameplay.h"
+
+namespace duskveil {
+
+// Each gameplay system joins this list, at its priority, when it exists:
+// 1 DeathSystem, 2 HealthBarSystem, 3 BulletSystem, 4 DirectionArrowSystem,
+// 5 MeleeAttackSystem. Removal goes in the same order.
+void Gameplay::AddedToEngine(engine::ecs::Engine& engine) { Scenario::AddedToEngine(engine); }
+
+void Gameplay::RemovedFromEngine(engine::ecs::Engine& engine) { Scenario::RemovedFromEngine(engine); }
+
+}  // namespace duskveil

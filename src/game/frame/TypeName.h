@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace duskveil {
+
+// The readable name of a type without the game's namespace ("LobbyController").
+std::string TypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+    return TypeName(typeid(T));
+}
+
+}  // namespace duskveil
