@@ -117,6 +117,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::FixedStep(World& world, float step) {
     (void)world;
+    GeometryChanged();
     _callbacks->Clear();
     SyncBodies(step);
     SyncColliders();
@@ -481,6 +482,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
+    GeometryChanged();
     if (c._staticBody != nullptr) {
         _world->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
@@ -502,7 +504,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
-    DestroyFixtures(c);
+    DestroyFixtures(c);  // also marks the geometry changed
     const glm::mat4 m = c.transform().localToWorldMatrix();
     b2Body* anchor = nullptr;
     fp::Pose pose;
@@ -548,6 +550,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::ApplyFilter(Collider& c) {
+    GeometryChanged();
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(1u << c._layer);
     filter.maskBits = _layerMasks[c._layer];
@@ -650,6 +653,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         }
     }
     _world->DestroyBody(body);
+    GeometryChanged();
     std::erase(_bodies, &rb);
     rb._physics = nullptr;
     rb._movePosition.reset();
@@ -688,6 +692,7 @@ void PhysicsWorld::PlaceBodyFromTransform(Rigidbody& rb) {
     if (rb._body == nullptr) {
         return;
     }
+    GeometryChanged();
     const Transform& t = rb.transform();
     const fp::Pose pose = fp::PoseOf(t.position(), t.rotation());
     rb._body->SetTransform(pose.position, pose.angle);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <box2d/b2_collision.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
@@ -15,8 +16,8 @@
 #include "engine/physics/RaycastHit.h"
 
 class b2Body;
+class b2Fixture;
 class b2World;
-struct b2Vec2;
 
 namespace engine {
 
@@ -125,6 +126,9 @@ class PhysicsWorld : public Subsystem {
     bool TriggersCanMeet(const Collider& a, const Collider& b) const;
     bool HitsTriggers(QueryTriggers triggers) const;
     void CollectOverlaps(const glm::vec3& center, float radius, int layerMask, QueryTriggers triggers) const;
+    bool RaycastFan(const b2Vec2& from, const b2Vec2& to, float length, int layerMask, bool hitTriggers,
+                    b2Fixture*& fixture, b2Vec2& normal, float& fraction) const;
+    void GeometryChanged() { ++_geometryVersion; }
 
     std::unique_ptr<SimulationCallbacks> _callbacks;
     std::unique_ptr<b2World> _world;
@@ -137,6 +141,27 @@ class PhysicsWorld : public Subsystem {
     std::vector<ContactPair> _triggerPairs;    // sorted; pairs whose enter was delivered
     std::vector<ContactPair> _collisionPairs;  // sorted; solid pairs touching
     mutable std::vector<Collider*> _overlapScratch;
+
+    // Vision cones cast a fan of rays from one point each frame. From the
+    // second ray at the same origin on, the candidates around it are
+    // gathered once and each ray scans that short list instead of walking
+    // the tree. Any change of geometry (steps, fixtures built or moved)
+    // bumps the version and so drops the list.
+    struct FanCandidate {
+        b2AABB box;
+        b2Fixture* fixture;
+        std::uint16_t category;
+        bool sensor;
+    };
+    struct RayFan {
+        std::uint64_t version = 0;  // 0: no list
+        b2Vec2 origin{0.0f, 0.0f};
+        float reach = 0.0f;
+        std::vector<FanCandidate> candidates;
+    };
+    std::uint64_t _geometryVersion = 1;
+    mutable RayFan _fan;
+    mutable b2Vec2 _lastRayOrigin{1e30f, 1e30f};
 };
 
 }  // namespace engine

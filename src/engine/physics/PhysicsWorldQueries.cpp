@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "engine/core/GameObject.h"
@@ -48,24 +51,68 @@ bool MakeRay(const glm::vec3& origin, const glm::vec3& direction, float maxDista
     return true;
 }
 
-// Keeps the nearest hit; returning the fraction clips the ray so the broad
-// phase stops visiting anything farther away.
-struct NearestRay : b2RayCastCallback {
+// Box2D's polygon ray test, inlined here because walls are polygons and the
+// cones cast thousands of rays a frame; other shapes use the library's.
+bool RayCastFixture(b2Fixture* f, const b2RayCastInput& input, int32 child, b2RayCastOutput& out) {
+    if (f->GetType() != b2Shape::e_polygon) {
+        return f->RayCast(&out, input, child);
+    }
+    const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    const b2Vec2 p1 = b2MulT(xf.q, input.p1 - xf.p);
+    const b2Vec2 d = b2MulT(xf.q, input.p2 - xf.p) - p1;
+    float lower = 0.0f;
+    float upper = input.maxFraction;
+    int32 index = -1;
+    for (int32 i = 0; i < polygon->m_count; ++i) {
+        const float numerator = b2Dot(polygon->m_normals[i], polygon->m_vertices[i] - p1);
+        const float denominator = b2Dot(polygon->m_normals[i], d);
+        if (denominator == 0.0f) {
+            if (numerator < 0.0f) {
+                return false;
+            }
+        } else if (denominator < 0.0f && numerator < lower * denominator) {
+            lower = numerator / denominator;  // entering this edge's half-plane
+            index = i;
+        } else if (denominator > 0.0f && numerator < upper * denominator) {
+            upper = numerator / denominator;  // leaving it
+        }
+        if (upper < lower) {
+            return false;
+        }
+    }
+    if (index < 0) {
+        return false;  // starts inside
+    }
+    out.fraction = lower;
+    out.normal = b2Mul(xf.q, polygon->m_normals[index]);
+    return true;
+}
+
+// Walks the broad-phase tree directly (the world's own ray cast adds two
+// virtual hops per candidate): candidates on other layers are dropped before
+// any shape test, and each hit clips the ray so nothing farther is visited.
+struct NearestRay {
+    const b2BroadPhase* broadPhase;
     int mask;
     bool triggers;
     b2Fixture* fixture = nullptr;
-    b2Vec2 point{0.0f, 0.0f};
     b2Vec2 normal{0.0f, 0.0f};
     float fraction = 1.0f;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         if (!Passes(f, mask, triggers)) {
-            return -1.0f;
+            return input.maxFraction;
+        }
+        b2RayCastOutput out;
+        if (!RayCastFixture(f, input, proxy->childIndex, out)) {
+            return input.maxFraction;
         }
         fixture = f;
-        point = p;
-        normal = n;
-        fraction = t;
-        return t;
+        normal = out.normal;
+        fraction = out.fraction;
+        return out.fraction;
     }
 };
 
@@ -91,15 +138,95 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!MakeRay(origin, direction, maxDistance, ray)) {
         return false;
     }
-    NearestRay cb;
-    cb.mask = layerMask;
-    cb.triggers = HitsTriggers(triggers);
-    _world->RayCast(&cb, ray.from, ray.from + ray.length * ray.direction);
-    if (cb.fixture == nullptr) {
+    const b2Vec2 to = ray.from + ray.length * ray.direction;
+    b2Fixture* fixture = nullptr;
+    b2Vec2 normal(0.0f, 0.0f);
+    float fraction = 1.0f;
+    if (!RaycastFan(ray.from, to, ray.length, layerMask, HitsTriggers(triggers), fixture, normal, fraction)) {
+        NearestRay cb;
+        cb.broadPhase = &_world->GetContactManager().m_broadPhase;
+        cb.mask = layerMask;
+        cb.triggers = HitsTriggers(triggers);
+        b2RayCastInput input;
+        input.p1 = ray.from;
+        input.p2 = to;
+        input.maxFraction = 1.0f;
+        cb.broadPhase->RayCast(&cb, input);
+        fixture = cb.fixture;
+        normal = cb.normal;
+        fraction = cb.fraction;
+    }
+    if (fixture == nullptr) {
         return false;
     }
     if (hit != nullptr) {
-        *hit = MakeHit(cb.fixture, cb.point, cb.normal, cb.fraction * ray.length, origin.y);
+        const float distance = fraction * ray.length;
+        *hit = MakeHit(fixture, ray.from + distance * ray.direction, normal, distance, origin.y);
+    }
+    return true;
+}
+
+bool PhysicsWorld::RaycastFan(const b2Vec2& from, const b2Vec2& to, float length, int layerMask,
+                              bool hitTriggers, b2Fixture*& fixture, b2Vec2& normal, float& fraction) const {
+    const bool sameOrigin = from == _lastRayOrigin;
+    _lastRayOrigin = from;
+    if (!sameOrigin) {
+        return false;  // a lone ray walks the tree
+    }
+    if (_fan.version != _geometryVersion || !(from == _fan.origin) || length > _fan.reach) {
+        _fan.version = _geometryVersion;
+        _fan.origin = from;
+        _fan.reach = length;
+        _fan.candidates.clear();
+        struct Gather : b2QueryCallback {
+            std::vector<FanCandidate>* out;
+            bool ReportFixture(b2Fixture* f) override {
+                out->push_back({f->GetAABB(0), f, f->GetFilterData().categoryBits, f->IsSensor()});
+                return true;
+            }
+        } gather;
+        gather.out = &_fan.candidates;
+        b2AABB box;
+        box.lowerBound = from - b2Vec2(length, length);
+        box.upperBound = from + b2Vec2(length, length);
+        _world->QueryAABB(&gather, box);
+    }
+    // Slab test against each candidate's box, clipped by the nearest hit so far.
+    const b2Vec2 d = to - from;
+    const float inv[2] = {d.x != 0.0f ? 1.0f / d.x : 1e30f, d.y != 0.0f ? 1.0f / d.y : 1e30f};
+    const auto mask = static_cast<std::uint16_t>(layerMask);
+    b2RayCastInput input;
+    input.p1 = from;
+    input.p2 = to;
+    input.maxFraction = 1.0f;
+    fixture = nullptr;
+    for (const FanCandidate& c : _fan.candidates) {
+        if ((c.category & mask) == 0 || (c.sensor && !hitTriggers)) {
+            continue;
+        }
+        float t0 = 0.0f;
+        float t1 = input.maxFraction;
+        const float lo[2] = {c.box.lowerBound.x - from.x, c.box.lowerBound.y - from.y};
+        const float hi[2] = {c.box.upperBound.x - from.x, c.box.upperBound.y - from.y};
+        for (int axis = 0; axis < 2; ++axis) {
+            float a = lo[axis] * inv[axis];
+            float b = hi[axis] * inv[axis];
+            if (a > b) {
+                std::swap(a, b);
+            }
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        if (t0 > t1) {
+            continue;
+        }
+        b2RayCastOutput out;
+        if (RayCastFixture(c.fixture, input, 0, out)) {
+            fixture = c.fixture;
+            normal = out.normal;
+            fraction = out.fraction;
+            input.maxFraction = out.fraction;
+        }
     }
     return true;
 }

@@ -100,6 +100,28 @@ TEST_F(PhysicsTest, RaycastTakesTheNearestOfSeveralAndIgnoresWhatItStartsIn) {
     EXPECT_EQ(all[1].gameObject().name(), "Far");
 }
 
+TEST_F(PhysicsTest, RaysFromOnePointSeeEveryChangeBetweenThem) {
+    // Fans of rays from one origin reuse their candidates; changes must still show.
+    const glm::vec3 eye(0, 1, 0);
+    RaycastHit hit;
+    auto nearest = [&](float reach) { return physics.Raycast(eye, {1, 0, 0}, reach, kAllLayers, &hit); };
+    Wall("Far", {6, 0, 0});
+    ASSERT_TRUE(nearest(10.0f));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+    GameObject& near = Wall("Near", {3, 0, 0});  // built between two rays
+    ASSERT_TRUE(nearest(10.0f));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    near.GetComponent<Collider>()->SetEnabled(false);
+    ASSERT_TRUE(nearest(10.0f));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+    GameObject& crate = Ball("Crate", {0, 0, 5}, false);
+    ASSERT_TRUE(nearest(10.0f));
+    crate.GetComponent<Rigidbody>()->SetPosition({2, 0, 0});
+    ASSERT_TRUE(nearest(20.0f));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+    EXPECT_FALSE(nearest(1.4f));
+}
+
 TEST_F(PhysicsTest, SphereCastStopsWhereTheDiscTouches) {
     Wall("Wall", {5, 0, 0});
     RaycastHit hit;
