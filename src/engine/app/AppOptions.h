@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+struct AppOptions {
+    // No window, no GL, no sound device; the clock advances by fixedDelta per frame.
+    bool headless = false;
+    // Frames to run before RunFrame reports the end; 0 runs until the window closes.
+    std::int64_t frames = 0;
+    // With frames > 0 in a window: the last frame is written here as PNG.
+    std::filesystem::path screenshotPath;
+    glm::ivec2 windowSize{414, 896};  // points; portrait phone
+    std::string title = "Duskveil";
+    bool vsync = true;
+    // Frame duration of the headless virtual clock, seconds.
+    float fixedDelta = 1.0f / 60.0f;
+    bool silentAudio = false;
+    // Pretends a notched phone: the screen reports these insets instead of zero.
+    std::optional<SafeAreaInsets> safeAreaOverride;
+};
+
+}  // namespace engine

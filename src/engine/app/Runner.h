@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class UiDrawList;
+class World;
+
+// What a platform backend provides: the headless runner (virtual clock, no
+// window), the windowed desktop runner (SDL2 + OpenGL), and later a browser
+// runner (whose animation-frame callback calls RunFrame) or a phone one.
+// Each frame a runner: takes platform input into TouchInput, calls the frame
+// hook, runs World::Frame with its clock's delta, then draws (if it can) the
+// world and the UI draw list the provider returns.
+class Runner {
+  public:
+    using FrameHook = std::function<void(World&)>;
+    using UiProvider = std::function<const UiDrawList*(World&)>;
+
+    virtual ~Runner() = default;
+    // False when the platform cannot start (no display); the reason is logged.
+    virtual bool Init(World& world) = 0;
+    // One frame; false once the run should end (quit, frame count reached).
+    virtual bool RunFrame() = 0;
+    virtual void Shutdown() = 0;
+
+    void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
+    void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
+
+  protected:
+    FrameHook _hook;
+    UiProvider _ui;
+};
+
+}  // namespace engine
