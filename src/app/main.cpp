@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     hostOptions.seed = options.seed;
     hostOptions.deviceLanguage = options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
+    hostOptions.headless = options.headless;
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);

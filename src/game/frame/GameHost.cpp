@@ -68,7 +68,9 @@ void GameHost::AddServices() {
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::AnimationSystem>();
     _world->AddService<engine::NavigationSystem>();
-    _world->AddService<engine::AudioSystem>();
+    engine::AudioOptions audio;
+    audio.silent = _options.headless;
+    _world->AddService<engine::AudioSystem>(audio);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {

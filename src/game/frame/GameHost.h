@@ -21,6 +21,7 @@ struct GameHostOptions {
     std::uint64_t seed = 1;
     std::string deviceLanguage;
     int startLevel = 0;                 // development start level, 0 for none
+    bool headless = false;              // no window and no sound device
 };
 
 // Everything one run of the game owns: the store, the content, the world with

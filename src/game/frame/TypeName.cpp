@@ -12,9 +12,12 @@ std::string TypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const std::string prefix = "duskveil::";
-    if (name.rfind(prefix, 0) == 0) {
-        name.erase(0, prefix.size());
+    // Messages name the bare class, as players of the log know it.
+    if (name.find('<') == std::string::npos) {
+        const auto scope = name.rfind("::");
+        if (scope != std::string::npos) {
+            name.erase(0, scope + 2);
+        }
     }
     return name;
 }

@@ -5,7 +5,7 @@
 
 namespace duskveil {
 
-// The readable name of a type without the game's namespace ("LobbyController").
+// The readable name of a class without its namespaces ("LobbyController").
 std::string TypeName(const std::type_info& type);
 
 template <class T>
