@@ -19,6 +19,9 @@ struct DriverAllocations {
     }
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
+#else
+    DriverAllocations() {}
+    ~DriverAllocations() {}  // user-provided, so a scoped instance is not "unused"
 #endif
 };
 
