@@ -15,9 +15,9 @@ public:
     void AddedToEngine(engine::ecs::Engine&) override { added = true; }
     void ShowView() override {}
     void HideView() override {}
-    void Release() override { released = true; }
+    void Release() override { ++releaseCalls; }
     bool added = false;
-    bool released = false;
+    static inline int releaseCalls = 0;
 };
 class DerivedController : public BaseController {};
 class OtherController : public BaseController {};
@@ -55,10 +55,11 @@ TEST(Menu, MissingControllerWarnsAndReleaseOfAbsentIsSilent) {
     EXPECT_TRUE(capture.lines.empty());
     EXPECT_FALSE(menu.ContainsController<OtherController>());
 
-    OtherController& other = menu.Create<OtherController>();
+    menu.Create<OtherController>();
+    BaseController::releaseCalls = 0;
     menu.ReleaseController<OtherController>();
     EXPECT_FALSE(menu.ContainsController<OtherController>());
-    EXPECT_FALSE(other.released) << "release from the registry does not call Release()";
+    EXPECT_EQ(BaseController::releaseCalls, 0) << "release from the registry does not call Release()";
 }
 
 }  // namespace
