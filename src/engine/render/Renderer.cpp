@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/DirectionalLight.h"
@@ -341,6 +342,15 @@ void Renderer::Impl::DrawParticles(const World& world, const Camera& camera,
     particles.clear();
     if (particleFeed) {
         particleFeed(world, particles);
+    } else {
+        for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+            if (!system->enabled()) {
+                continue;
+            }
+            for (const Particle& p : system->particles()) {
+                particles.push_back({p.position, p.color, p.size});
+            }
+        }
     }
     stats.particles = static_cast<int>(particles.size());
     if (particles.empty()) {

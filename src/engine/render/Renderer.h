@@ -23,7 +23,8 @@ struct RenderStats {
 //   2. opaque MeshRenderers, lit by the first DirectionalLight plus ambient
 //   3. Decals on the floor (blended, no depth writes)
 //   4. translucent MeshRenderers ("_Color" alpha below 1), back to front
-//   5. particles from the particle feed, as camera-facing squares
+//   5. particles, as camera-facing squares: those of every enabled
+//      ParticleSystem, or what a feed set with SetParticleFeed returns
 //   6. the UI draw list, in screen pixels, over everything
 // Meshes and textures are plain data; the renderer keeps one GPU copy of
 // each, refreshed when its version changes and freed once the data is gone.
