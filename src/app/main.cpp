@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ProgramOptions.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
@@ -34,6 +36,26 @@ int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& option
         host.Frame(kVirtualFrame);
     }
     engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
+    return 0;
+}
+
+int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
+    engine::AppOptions app;
+    app.frames = options.frames.value_or(0);
+    app.screenshotPath = options.screenshot;
+    engine::App runner(app);
+    engine::World& world = host.world();
+    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
+        engine::GameObject* root = w.Find("UI Root");
+        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
+        return ui == nullptr ? nullptr : &ui->renderList();
+    });
+    if (!runner.Init(world)) {
+        return 1;
+    }
+    while (runner.RunFrame()) {
+    }
+    runner.Shutdown();
     return 0;
 }
 
@@ -67,5 +89,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    return RunHeadless(*host, options);
+    if (options.headless) {
+        return RunHeadless(*host, options);
+    }
+    return RunWindowed(*host, options);
 }

@@ -5,6 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/particles/ParticleSystemsService.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/core/MathUtil.h"
 #include "game/data/GameSettings.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
@@ -14,6 +23,10 @@
 #include "game/services/TextLoader.h"
 
 namespace duskveil {
+
+namespace {
+constexpr float kCameraTiltDegrees = 60.0f;
+}  // namespace
 
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
     std::unique_ptr<GameHost> host(new GameHost());
@@ -65,7 +78,12 @@ bool GameHost::LoadContent(std::string* error) {
 }
 
 void GameHost::AddServices() {
+    _world->AddService<engine::Screen>(414, 896);  // a portrait phone until a window reports its size
     _world->AddService<engine::TouchInput>();
+    _world->AddService<engine::ui::UISystem>();
+    _world->AddService<engine::PhysicsWorld>();
+    _world->AddService<engine::TweenManager>();
+    _world->AddService<engine::ParticleSystemsService>();
     _world->AddService<engine::AnimationSystem>();
     _world->AddService<engine::NavigationSystem>();
     engine::AudioOptions audio;
@@ -90,7 +108,21 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
-    (void)uiRoot;
+    uiRoot.AddComponent<engine::ui::UIRoot>();
+
+    // The game camera looks down at the floor at a fixed tilt; steering is
+    // relative to its rotation, so the tilt is part of the gameplay.
+    engine::GameObject& camera = w.CreateObject("Main Camera");
+    camera.transform().SetPosition({0.0f, 14.0f, -8.5f});
+    camera.transform().SetRotation(engine::math::EulerDegrees(kCameraTiltDegrees, 0.0f, 0.0f));
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.SetMain(true);
+    cam.SetFieldOfView(40.0f);
+    cam.SetClearColor({0.09f, 0.08f, 0.12f, 1.0f});
+
+    engine::GameObject& light = w.CreateObject("Light");
+    light.transform().SetRotation(engine::math::EulerDegrees(55.0f, -30.0f, 0.0f));
+    light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
     game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
