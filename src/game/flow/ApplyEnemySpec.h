@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace duskveil {
+
+struct ActionSpec;
+struct EnemySpec;
+
+// Where the level loader hands an enemy of the map to the enemy code: `enemy` is a fresh
+// instance of the enemy template ("Enemies/Enemy"), already under the level root, and `chain`
+// is its action chain in play order (pointers into the level's LevelMap, alive while this
+// runs). The enemy code sets the enemy up from them: placement, looks, weapon, cones, health,
+// the chain's actions.
+void ApplyEnemySpec(engine::GameObject& enemy, const EnemySpec& spec,
+                    const std::vector<const ActionSpec*>& chain);
+
+}  // namespace duskveil

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace duskveil {
+
+// The game flow's calls into what is neither a screen nor the hero or an enemy: analytics,
+// sounds, keys and hostages, the dead-body cache and the roulette's bonus record. As with
+// FlowScreens, each operation is the call site of one operation of its owner and does nothing
+// until that owner exists (the comment at each names it).
+class FlowServices {
+  public:
+    // Analytics (StatsWrapper.Track): "GameStarted", and the level events with "level".
+    void Track(std::string_view eventName);
+    void TrackLevel(std::string_view eventName, int level);
+
+    // Sound (AppSoundPlayer): "Win", "Lose"; muting while an ad plays.
+    void PlaySound(std::string_view soundName);
+    void MuteAllSoundsForAds(bool muted);
+
+    // Keys and hostages (HostagesHandler).
+    void ResetHostages();
+    void LoadKeysData();
+    void SaveKeysDataOnLevelCompleted();
+
+    // Dead-body cache (PrerenderedGO).
+    void InitDeadBodies(int countBig, int countMedium, int countSmall);
+    void ResetDeadBodies();
+
+    // Roulette bonuses (RouletteBonusData.CheckEndBiomeAndResetAbilities): ends the biome's
+    // bonuses when the completed level was the biome's last.
+    void CheckEndBiomeAndResetAbilities();
+};
+
+}  // namespace duskveil

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/nav/NavMeshBuildInput.h"
+
+namespace engine {
+class NavMesh;
+}
+
+namespace duskveil {
+
+// The level's navigation mesh: baked from the level's floor and solid boxes when the level
+// root wakes, handed to the NavigationSystem, and taken back when the level goes (only if the
+// system still holds this level's mesh, since the next level may already have set its own).
+class LevelNavMesh : public engine::Component {
+  public:
+    explicit LevelNavMesh(engine::NavMeshBuildInput input) : _input(std::move(input)) {}
+
+    const engine::NavMeshBuildInput& input() const { return _input; }
+    // The mesh this level gave the navigation system; null when the bake failed.
+    engine::NavMesh* mesh() const { return _mesh; }
+    // Why the bake failed; empty when it did not.
+    const std::string& error() const { return _error; }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    bool WantsUpdates() const override { return false; }
+
+  private:
+    engine::NavMeshBuildInput _input;
+    engine::NavMesh* _mesh = nullptr;
+    std::string _error;
+};
+
+}  // namespace duskveil

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace duskveil {
+
+class LevelsPreset;
+struct LevelMap;
+
+// Turns level maps into level scenes. A level scene has one root, "Level", carrying the
+// BaseLevel with its two markers (hero spawn, camera start), the level's navigation mesh
+// (LevelNavMesh), "Floor" and "Walls" (static box colliders on the walls and obstacles layers,
+// with their drawings) and "Enemies" (instances of the enemy template with their chains).
+class LevelSceneBuilder {
+  public:
+    // The template every enemy is made from.
+    static constexpr std::string_view kEnemyTemplate = "Enemies/Enemy";
+
+    // Registers one scene builder per level of the list, named by its levelSceneNames entry.
+    // The map is read when the scene loads; a map that fails to read is logged (every error,
+    // naming file, object and field) and leaves the scene empty, so the game refuses to start
+    // on that level instead of crashing.
+    static void RegisterLevels(engine::World& world, const LevelsPreset& preset,
+                               const std::filesystem::path& levelListFolder);
+
+    // Builds the level under a new root "Level" in the scene being built (or the active one).
+    static engine::GameObject& Build(engine::World& world, const LevelMap& map);
+};
+
+}  // namespace duskveil
