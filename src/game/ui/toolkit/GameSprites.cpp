@@ -1,0 +1,392 @@
+#include "game/ui/toolkit/GameSprites.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace duskveil {
+
+namespace {
+
+// Sprite-local pixel coordinates, origin at the top-left, y down (as the
+// atlas stores rows), with shapes given around the sprite's centre.
+using Point = glm::vec2;
+using Color = glm::vec4;
+
+// ---- signed distances (negative inside), in pixels ---------------------
+
+float Circle(Point p, Point c, float r) {
+    return glm::length(p - c) - r;
+}
+
+float RoundedBox(Point p, Point c, Point halfSize, float r) {
+    const Point q = glm::abs(p - c) - halfSize + Point(r);
+    return glm::length(glm::max(q, Point(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Capsule(Point p, Point a, Point b, float r) {
+    const Point pa = p - a;
+    const Point ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - r;
+}
+
+float Ring(Point p, Point c, float r, float thickness) {
+    return std::abs(Circle(p, c, r)) - thickness / 2;
+}
+
+// Any simple polygon (even-odd inside test, distance to the nearest edge).
+float Polygon(Point p, const std::vector<Point>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const Point e = v[j] - v[i];
+        const Point w = p - v[i];
+        const Point b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+            s = -s;
+        }
+    }
+    return s * std::sqrt(d);
+}
+
+float Union(float a, float b) {
+    return std::min(a, b);
+}
+float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
+
+// ---- a sprite being painted ---------------------------------------------
+
+class Canvas {
+  public:
+    Canvas(int width, int height)
+        : _w(width), _h(height), _pixels(static_cast<std::size_t>(width * height)) {}
+
+    int width() const { return _w; }
+    int height() const { return _h; }
+    Point center() const { return {_w * 0.5f, _h * 0.5f}; }
+
+    // Lays a shape over what is there, with one pixel of soft edge.
+    void Fill(const std::function<float(Point)>& distance, Color color) {
+        for (int y = 0; y < _h; ++y) {
+            for (int x = 0; x < _w; ++x) {
+                const float coverage = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                if (coverage > 0.0f) {
+                    Over(_pixels[static_cast<std::size_t>(y * _w + x)],
+                         {color.r, color.g, color.b, color.a * coverage});
+                }
+            }
+        }
+    }
+
+    void CopyInto(std::vector<std::uint8_t>& atlas, int atlasWidth, glm::ivec2 at) const {
+        for (int y = 0; y < _h; ++y) {
+            for (int x = 0; x < _w; ++x) {
+                const Color& c = _pixels[static_cast<std::size_t>(y * _w + x)];
+                const std::size_t i = (static_cast<std::size_t>(at.y + y) * atlasWidth + (at.x + x)) * 4;
+                for (int k = 0; k < 4; ++k) {
+                    atlas[i + k] =
+                        static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+                }
+            }
+        }
+    }
+
+  private:
+    // Straight-alpha "over", as the renderer blends.
+    static void Over(Color& dst, Color src) {
+        const float a = src.a + dst.a * (1.0f - src.a);
+        if (a <= 0.0f) {
+            return;
+        }
+        const glm::vec3 rgb = (glm::vec3(src) * src.a + glm::vec3(dst) * dst.a * (1.0f - src.a)) / a;
+        dst = Color(rgb, a);
+    }
+
+    int _w;
+    int _h;
+    std::vector<Color> _pixels;
+};
+
+// ---- the sprites ----------------------------------------------------------
+
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kShade{0.82f, 0.84f, 0.88f, 1.0f};
+const Color kGold{1.0f, 0.76f, 0.15f, 1.0f};
+const Color kGoldDark{0.80f, 0.52f, 0.05f, 1.0f};
+const Color kGoldLight{1.0f, 0.88f, 0.45f, 1.0f};
+const Color kRed{0.93f, 0.22f, 0.27f, 1.0f};
+const Color kGrey{0.55f, 0.58f, 0.64f, 1.0f};
+const Color kDark{0.10f, 0.11f, 0.14f, 1.0f};
+
+void PaintPanel(Canvas& c, float radius) {
+    const Point half = c.center() - Point(1.0f);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half, radius); }, kWhite);
+}
+
+// A button: the face sits on a slightly darker lip, which reads as depth once tinted.
+void PaintButton(Canvas& c, float radius) {
+    const Point half = c.center() - Point(1.0f);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half, radius); }, kShade);
+    const Point faceHalf{half.x, half.y - 3.0f};
+    const Point faceCentre = c.center() - Point(0.0f, 3.0f);
+    c.Fill([&](Point p) { return RoundedBox(p, faceCentre, faceHalf, radius - 2.0f); }, kWhite);
+}
+
+void PaintCoin(Canvas& c) {
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 2.0f;
+    c.Fill([&](Point p) { return Circle(p, o, r); }, kGoldDark);
+    c.Fill([&](Point p) { return Circle(p, o - Point(0.0f, 2.0f), r - 3.0f); }, kGold);
+    c.Fill([&](Point p) { return Ring(p, o - Point(0.0f, 2.0f), r * 0.62f, 3.0f); }, kGoldLight);
+}
+
+void PaintKey(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point bow{20.0f * s, 22.0f * s};
+    c.Fill([&](Point p) { return Ring(p, bow, 11.0f * s, 7.0f * s); }, kGold);
+    c.Fill(
+        [&](Point p) {
+            const float shaft = Capsule(p, bow + Point(9.0f * s), Point(52.0f, 52.0f) * s, 3.5f * s);
+            const float tooth1 = Capsule(p, Point(42.0f, 42.0f) * s, Point(48.0f, 36.0f) * s, 3.0f * s);
+            const float tooth2 = Capsule(p, Point(49.0f, 49.0f) * s, Point(55.0f, 43.0f) * s, 3.0f * s);
+            return Union(shaft, Union(tooth1, tooth2));
+        },
+        kGold);
+}
+
+void PaintHeart(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float lobes = Union(Circle(p, Point(21.0f, 24.0f) * s, 14.0f * s),
+                                      Circle(p, Point(43.0f, 24.0f) * s, 14.0f * s));
+            const float tip =
+                Polygon(p, {Point(8.5f, 30.0f) * s, Point(55.5f, 30.0f) * s, Point(32.0f, 56.0f) * s});
+            return Union(lobes, tip);
+        },
+        kRed);
+}
+
+void PaintLock(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float arc = Ring(p, Point(32.0f, 26.0f) * s, 12.0f * s, 6.0f * s);
+            return Subtract(arc, RoundedBox(p, Point(32.0f, 40.0f) * s, Point(20.0f, 14.0f) * s, 0.0f));
+        },
+        kGrey);
+    c.Fill([&](Point p) { return RoundedBox(p, Point(32.0f, 42.0f) * s, Point(20.0f, 16.0f) * s, 5.0f * s); },
+           kGrey);
+    c.Fill(
+        [&](Point p) {
+            return Union(Circle(p, Point(32.0f, 39.0f) * s, 4.5f * s),
+                         Capsule(p, Point(32.0f, 40.0f) * s, Point(32.0f, 49.0f) * s, 2.2f * s));
+        },
+        kDark);
+}
+
+// Points right; screens turn it.
+void PaintArrow(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float head =
+                Polygon(p, {Point(34.0f, 10.0f) * s, Point(58.0f, 32.0f) * s, Point(34.0f, 54.0f) * s});
+            const float shaft = RoundedBox(p, Point(22.0f, 32.0f) * s, Point(16.0f, 8.0f) * s, 3.0f * s);
+            return Union(head, shaft);
+        },
+        kWhite);
+}
+
+void PaintSkull(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float cranium = Circle(p, Point(32.0f, 27.0f) * s, 21.0f * s);
+            const float jaw = RoundedBox(p, Point(32.0f, 47.0f) * s, Point(12.0f, 9.0f) * s, 4.0f * s);
+            return Union(cranium, jaw);
+        },
+        kWhite);
+    c.Fill(
+        [&](Point p) {
+            const float eyes = Union(Circle(p, Point(23.0f, 29.0f) * s, 6.5f * s),
+                                     Circle(p, Point(41.0f, 29.0f) * s, 6.5f * s));
+            const float nose =
+                Polygon(p, {Point(32.0f, 36.0f) * s, Point(35.5f, 42.0f) * s, Point(28.5f, 42.0f) * s});
+            const float teeth = Union(Capsule(p, Point(27.0f, 50.0f) * s, Point(27.0f, 55.0f) * s, 1.2f * s),
+                                      Capsule(p, Point(37.0f, 50.0f) * s, Point(37.0f, 55.0f) * s, 1.2f * s));
+            return Union(Union(eyes, nose), teeth);
+        },
+        kDark);
+}
+
+std::vector<Point> StarPoints(Point centre, float outer, float inner) {
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = std::numbers::pi_v<float> * (i / 5.0f) - std::numbers::pi_v<float> / 2;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + Point(std::cos(angle), std::sin(angle)) * r);
+    }
+    return points;
+}
+
+void PaintStar(Canvas& c) {
+    const float r = c.width() * 0.5f - 2.0f;
+    const std::vector<Point> star = StarPoints(c.center() + Point(0.0f, 2.0f), r, r * 0.45f);
+    c.Fill([&](Point p) { return Polygon(p, star) - 1.0f; }, kGold);
+}
+
+void PaintVideo(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), Point(28.0f, 21.0f) * s, 7.0f * s); }, kWhite);
+    c.Fill(
+        [&](Point p) {
+            return Polygon(p, {Point(26.0f, 20.0f) * s, Point(44.0f, 32.0f) * s, Point(26.0f, 44.0f) * s});
+        },
+        kDark);
+}
+
+// Three quarters of a ring with round ends, open at the upper left; the
+// button spins it.
+void PaintSpinner(Canvas& c) {
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 7.0f;
+    const float thickness = 7.0f;
+    c.Fill(
+        [&](Point p) {
+            const Point d = p - o;
+            // atan2 runs -180..180 degrees with y down, so -90 is straight up;
+            // the arc runs from there clockwise round to the left.
+            const bool onArc = std::atan2(d.y, d.x) >= -std::numbers::pi_v<float> / 2;
+            const float arc = onArc ? Ring(p, o, r, thickness) : 1e6f;
+            const float caps = Union(Circle(p, o + Point(0.0f, -r), thickness / 2),
+                                     Circle(p, o + Point(-r, 0.0f), thickness / 2));
+            return Union(arc, caps);
+        },
+        kWhite);
+}
+
+void PaintStickBase(Canvas& c) {
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 2.0f;
+    c.Fill([&](Point p) { return Circle(p, o, r); }, Color(1.0f, 1.0f, 1.0f, 0.25f));
+    c.Fill([&](Point p) { return Ring(p, o, r - 3.0f, 5.0f); }, Color(1.0f, 1.0f, 1.0f, 0.8f));
+}
+
+void PaintStickKnob(Canvas& c) {
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 2.0f;
+    c.Fill([&](Point p) { return Circle(p, o, r); }, kShade);
+    c.Fill([&](Point p) { return Circle(p, o - Point(0.0f, 3.0f), r - 4.0f); }, kWhite);
+}
+
+void PaintDisc(Canvas& c) {
+    c.Fill([&](Point p) { return Circle(p, c.center(), c.width() * 0.5f - 1.0f); }, kWhite);
+}
+
+void PaintBarBack(Canvas& c, float radius) {
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), c.center() - Point(1.0f), radius); },
+           Color(0.0f, 0.0f, 0.0f, 0.45f));
+}
+
+void PaintSolid(Canvas& c) {
+    c.Fill([](Point) { return -1.0f; }, kWhite);
+}
+
+struct SpriteRecipe {
+    std::string_view name;
+    glm::ivec2 size;
+    float border;  // 9-slice margin in pixels; 0 for icons
+    std::function<void(Canvas&)> paint;
+};
+
+std::vector<SpriteRecipe> Recipes() {
+    return {
+        {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},
+        {GameSprites::RadialFill, {128, 128}, 0, PaintDisc},
+        {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
+        {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
+        {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},
+        {GameSprites::Coin, {64, 64}, 0, PaintCoin},
+        {GameSprites::Key, {64, 64}, 0, PaintKey},
+        {GameSprites::Heart, {64, 64}, 0, PaintHeart},
+        {GameSprites::Lock, {64, 64}, 0, PaintLock},
+        {GameSprites::Arrow, {64, 64}, 0, PaintArrow},
+        {GameSprites::Skull, {64, 64}, 0, PaintSkull},
+        {GameSprites::Star, {64, 64}, 0, PaintStar},
+        {GameSprites::Video, {64, 64}, 0, PaintVideo},
+        {GameSprites::Spinner, {64, 64}, 0, PaintSpinner},
+        {GameSprites::BarBack, {48, 24}, 11, [](Canvas& c) { PaintBarBack(c, 11.0f); }},
+        {GameSprites::BarFill, {48, 24}, 11, [](Canvas& c) { PaintPanel(c, 11.0f); }},
+        {GameSprites::White, {4, 4}, 0, PaintSolid},
+    };
+}
+
+constexpr int kAtlasWidth = 512;
+constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
+
+// Rows of sprites, tallest first (Recipes is ordered so), left to right.
+std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* height) {
+    std::vector<glm::ivec2> positions;
+    glm::ivec2 cursor{kPadding, kPadding};
+    int rowHeight = 0;
+    for (const SpriteRecipe& r : recipes) {
+        if (cursor.x + r.size.x + kPadding > kAtlasWidth) {
+            cursor = {kPadding, cursor.y + rowHeight + kPadding};
+            rowHeight = 0;
+        }
+        positions.push_back(cursor);
+        cursor.x += r.size.x + kPadding;
+        rowHeight = std::max(rowHeight, r.size.y);
+    }
+    const int used = cursor.y + rowHeight + kPadding;
+    int h = 1;
+    while (h < used) {
+        h *= 2;
+    }
+    *height = h;
+    return positions;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
+    const std::vector<SpriteRecipe> recipes = Recipes();
+    int height = 0;
+    const std::vector<glm::ivec2> positions = Pack(recipes, &height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
+    std::vector<engine::ui::SpriteFrame> frames;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const SpriteRecipe& r = recipes[i];
+        Canvas canvas(r.size.x, r.size.y);
+        r.paint(canvas);
+        canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
+        engine::ui::SpriteFrame frame;
+        frame.name = std::string(r.name);
+        frame.position = positions[i];
+        frame.size = r.size;
+        frame.border = {.left = r.border, .bottom = r.border, .right = r.border, .top = r.border};
+        frames.push_back(std::move(frame));
+    }
+    auto texture = std::make_shared<engine::Texture>(kAtlasWidth, height, std::move(rgba));
+    return std::make_shared<engine::ui::SpriteAtlas>(std::move(texture), std::move(frames));
+}
+
+}  // namespace duskveil

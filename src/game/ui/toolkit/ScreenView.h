@@ -1,0 +1,84 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Widget.h"
+#include "game/ui/toolkit/UIElement.h"
+
+namespace engine::ecs {
+class Injector;
+}
+
+namespace duskveil {
+
+class ResizeScreenHandler;
+class UIButtonTrigger;
+
+// The base of a screen's view: the object at the root of the screen's
+// template. It slides its top and bottom bars in from beyond the screen's
+// edges and fades in; hiding reverses both and deactivates the view when the
+// last tween ends. Each animated part has one tween slot, killed before the
+// next tween of that part starts, so a hide that interrupts a show (or the
+// reverse) never leaves two tweens fighting over one bar.
+//
+// A screen's own view derives from this, sets top and bottom in its template,
+// and adds its buttons' click handlers in AddHandlers / RemoveHandlers, which
+// run once per show and hide (never twice in a row).
+class ScreenView : public UIElement {
+  public:
+    static constexpr float kBarsDuration = 0.5f;
+    static constexpr float kButtonFadeDuration = 0.25f;
+
+    // Set in the template; either may be missing.
+    engine::Ref<engine::ui::Widget> top;
+    engine::Ref<engine::ui::Widget> bottom;
+    // Added to a bar's resting y: some screens lift the top bar or sink the
+    // bottom one a little past the edge (10 and -20 on the level-start screen).
+    float topRestOffset = 0.0f;
+    float bottomRestOffset = 0.0f;
+
+    // Raised when a show or hide has finished.
+    engine::Event<> EventShown;
+    engine::Event<> EventHidden;
+
+    // The view's dependencies, handed over by its controller when it builds it.
+    virtual void Inject(engine::ecs::Injector& injector);
+
+    virtual void Show();
+    virtual void Hide();
+
+    // Fades a button in (activating it first) or out (deactivating it after).
+    static void FadeButton(UIButtonTrigger& button, bool visible, engine::TweenHandle& slot);
+
+    // Pins the bars to their edges for a new screen size.
+    virtual void UpdateVisual(glm::vec2 aScreenSize, float aScale);
+
+    // Resting and off-screen y of each bar, for the view's present height.
+    float TopShownY();
+    float TopHiddenY();
+    float BottomShownY();
+    float BottomHiddenY();
+
+  protected:
+    virtual void AddHandlers() {}
+    virtual void RemoveHandlers() {}
+
+    void OnDestroy() override;
+
+    engine::TweenHandle _tweenTop;
+    engine::TweenHandle _tweenBottom;
+    engine::TweenHandle _tweenAlpha;
+
+  private:
+    void SetHandlers(bool on);
+    static float BarHeight(const engine::Ref<engine::ui::Widget>& bar);
+
+    engine::Ref<ResizeScreenHandler> _resizeScreenHandler;
+    engine::SubscriptionId _resizeSubscription = 0;
+    bool _isHasHandlers = false;
+};
+
+}  // namespace duskveil
