@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/physics/ContactListener.h"
+
+namespace duskveil {
+
+class Health;
+
+// An enemy's bullet. Its contact is only recorded here; the BulletSystem turns it into damage
+// (or none) in the next frame pass and moves the bullet meanwhile, along its own up axis.
+class Bullet : public engine::Component, public engine::ContactListener {
+  public:
+    int damage = 1;
+    float speed = 2.0f;  // units per second
+    // Effect templates by resource path; empty for none.
+    std::string impactParticle;
+    std::string projectileParticle;
+    std::string muzzleParticle;
+
+    engine::Ref<Health> VictimHealth;
+    bool HasCollision = false;
+    bool IsSpawned = false;
+    bool CollidedWithPlayer = false;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+  protected:
+    bool WantsUpdates() const override { return false; }
+
+  private:
+    void Hit(engine::GameObject& other);
+};
+
+}  // namespace duskveil

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace duskveil {
+
+// Resource paths of the hero's projectiles and the enemies' bullet.
+inline constexpr const char* kAkBulletPath = "Bullets/AkBullet";
+inline constexpr const char* kUziBulletPath = "Bullets/UziBullet";
+inline constexpr const char* kPistolBulletPath = "Bullets/PistolBullet";
+inline constexpr const char* kEnemyBulletPath = "Bullets/EnemyBullet";
+
+// Registers the projectile and bullet templates and the touch stick's view template.
+void RegisterHeroTemplates(engine::World& world);
+
+}  // namespace duskveil
