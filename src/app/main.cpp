@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/prefs/DataFolder.h"
+#include "game/flow/LevelValidation.h"
+#include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
 
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     duskveil::ProgramOptions options;
     if (auto exitCode = duskveil::ParseProgramOptions(argc, argv, options)) {
         return *exitCode;
+    }
+
+    if (options.validateLevels) {
+        return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)), stdout);
     }
 
     const auto dataDir = engine::DataFolder::Resolve(options.dataDir);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,7 +17,8 @@ namespace duskveil {
 // system still holds this level's mesh, since the next level may already have set its own).
 class LevelNavMesh : public engine::Component {
   public:
-    explicit LevelNavMesh(engine::NavMeshBuildInput input) : _input(std::move(input)) {}
+    explicit LevelNavMesh(engine::NavMeshBuildInput input);
+    ~LevelNavMesh() override;
 
     const engine::NavMeshBuildInput& input() const { return _input; }
     // The mesh this level gave the navigation system; null when the bake failed.
@@ -32,6 +34,8 @@ class LevelNavMesh : public engine::Component {
   private:
     engine::NavMeshBuildInput _input;
     engine::NavMesh* _mesh = nullptr;
+    // Kept here only in a world without a navigation system (tools that only check levels).
+    std::unique_ptr<engine::NavMesh> _ownMesh;
     std::string _error;
 };
 

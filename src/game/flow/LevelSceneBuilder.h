@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/nav/NavMeshBuildInput.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -32,6 +34,10 @@ class LevelSceneBuilder {
 
     // Builds the level under a new root "Level" in the scene being built (or the active one).
     static engine::GameObject& Build(engine::World& world, const LevelMap& map);
+
+    // What the level's navigation mesh is baked from: the floor rectangles, with every wall and
+    // obstacle standing in the way.
+    static engine::NavMeshBuildInput NavigationInput(const LevelMap& map);
 };
 
 }  // namespace duskveil

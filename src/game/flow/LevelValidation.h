@@ -29,8 +29,11 @@ struct LevelValidation {
     };
 
     static Report Validate(const std::filesystem::path& levelListPath);
-    // Navigation checks of one parsed map.
-    static std::vector<std::string> CheckNavigation(const LevelMap& map);
+    // One level: its map's format, references and placement, then the built level's navigation.
+    static LevelResult ValidateLevel(const std::string& levelName, const std::filesystem::path& mapFile);
+    // How far a point may lie from the mesh and still stand on it: characters stand up to an
+    // agent's radius from the walls, outside the mesh the radius keeps clear.
+    static constexpr float kOnMeshTolerance = 0.4f;
     // Runs Validate, prints one line per level (and each error) to `out`, returns the exit code:
     // 0 when everything passes, 1 otherwise.
     static int Run(const std::filesystem::path& levelListPath, std::FILE* out);

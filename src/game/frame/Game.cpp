@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSettings.h"
 #include "game/data/StoredKeys.h"
+#include "game/flow/GameController.h"
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
@@ -83,6 +84,12 @@ void Game::Start() {
                 game->RemoteConfigUpdateHandler();
             }
         });
+    }
+
+    GameController* controller = world().FindObjectOfType<GameController>(true);
+    A::Assert(controller == nullptr, "Can't find `GameController` on the scene!");
+    if (controller != nullptr) {
+        controller->StartGame();
     }
 }
 

@@ -16,6 +16,10 @@
 #include "engine/core/MathUtil.h"
 #include "game/data/GameSettings.h"
 #include "game/frame/EntityRegistrator.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelSceneBuilder.h"
+#include "game/flow/SceneLoader.h"
 #include "game/frame/Game.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
@@ -44,6 +48,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->AddServices();
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start", [self](engine::Scene& scene) { self->BuildStartScene(scene); });
+    LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
+                                      LevelsPreset::DefaultPath(options.contentDir).parent_path());
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -74,6 +80,16 @@ bool GameHost::LoadContent(std::string* error) {
         return false;
     }
     _remoteConfig = std::move(*remote.value);
+
+    // The level list must be whole to start; a broken map is only refused when it is played.
+    const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
+    if (!levels.Ok()) {
+        *error = levels.errors.front();
+        for (std::size_t i = 1; i < levels.errors.size(); ++i) {
+            *error += "\n" + levels.errors[i];
+        }
+        return false;
+    }
     return true;
 }
 
@@ -99,6 +115,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     // looks them up when it is created.
     auto& settings = w.CreateObject("GameSettings").AddComponent<GameSettings>(*_store, _playerData);
     settings.StartLevelNum = _options.startLevel;
+    settings.LevelsPreset = &_levels;
 
     engine::GameObject& remote = w.CreateObject("RemoteConfig");
     const std::filesystem::path remoteFile = _options.remoteConfig.empty()
@@ -128,7 +145,34 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
-    game.AddComponent<EntityRegistrator>();
+    BuildGameFlow(game.AddComponent<EntityRegistrator>());
+}
+
+// The level manager, the game controller and the hero live in the start scene for the whole
+// run; around each level exchange the entity registrator moves the level's entities out of the
+// ECS engine and the new level's in.
+void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
+    engine::World& w = *_world;
+    engine::GameObject& levels = w.CreateObject("LevelManager");
+    auto& loader = levels.AddComponent<SceneLoader>();
+    auto& manager = levels.AddComponent<LevelManager>();
+    manager.SetLoader(&loader);
+
+    engine::Ref<EntityRegistrator> reg(&registrator);
+    manager.OnLevelPreLoad.Subscribe([reg] {
+        if (EntityRegistrator* r = reg.Get()) {
+            r->UnRegister();
+        }
+    });
+    manager.OnLevelLoaded.Subscribe([reg] {
+        if (EntityRegistrator* r = reg.Get()) {
+            r->Register();
+        }
+    });
+
+    auto& controller = w.CreateObject("GameController").AddComponent<GameController>();
+    controller.SetLevelManager(&manager);
+    // The hero joins here once its builder exists; the controller finds it by IGameHero.
 }
 
 }  // namespace duskveil

@@ -9,10 +9,13 @@
 #include "engine/prefs/Preferences.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
+#include "game/flow/LevelsPreset.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
 namespace duskveil {
+
+class EntityRegistrator;
 
 struct GameHostOptions {
     std::filesystem::path contentDir;
@@ -45,6 +48,7 @@ private:
     bool LoadContent(std::string* error);
     void AddServices();
     void BuildStartScene(engine::Scene& scene);
+    void BuildGameFlow(EntityRegistrator& registrator);
 
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;
@@ -52,6 +56,7 @@ private:
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;
+    LevelsPreset _levels;
     std::unique_ptr<engine::World> _world;
 };
 

@@ -1,0 +1,158 @@
+#include "game/flow/LevelSceneBuilder.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/flow/ApplyEnemySpec.h"
+#include "game/flow/BaseLevel.h"
+#include "game/flow/GameLayers.h"
+#include "game/flow/LevelNavMesh.h"
+#include "game/flow/LevelsPreset.h"
+#include "game/flow/level_format/LevelMap.h"
+#include "game/flow/level_format/LevelMapParser.h"
+
+namespace duskveil {
+namespace {
+
+// Floors are drawn as thin slabs whose top is the walking plane.
+constexpr float kFloorThickness = 0.1f;
+
+struct LevelLooks {
+    std::shared_ptr<engine::Material> floor =
+        std::make_shared<engine::Material>(glm::vec4(0.42f, 0.40f, 0.38f, 1.0f));
+    std::shared_ptr<engine::Material> wall =
+        std::make_shared<engine::Material>(glm::vec4(0.62f, 0.60f, 0.66f, 1.0f));
+    std::shared_ptr<engine::Material> obstacle =
+        std::make_shared<engine::Material>(glm::vec4(0.55f, 0.42f, 0.28f, 1.0f));
+};
+
+std::string ObjectName(const std::string& name, const char* kind, ObjectId id) {
+    return name.empty() ? std::string(kind) + " " + std::to_string(id) : name;
+}
+
+void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMap& map,
+                 const LevelLooks& looks) {
+    for (const FloorSpec& floor : map.floors) {
+        engine::GameObject& object = world.CreateObject(ObjectName(floor.name, "Floor", floor.id), &parent);
+        object.transform().SetPositionAndRotation(
+            floor.center - glm::vec3(0.0f, kFloorThickness * 0.5f, 0.0f),
+            engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f));
+        object.AddComponent<engine::MeshRenderer>(
+            engine::Mesh::Box(glm::vec3(floor.size.x, kFloorThickness, floor.size.y)), looks.floor);
+    }
+}
+
+// A solid box: a static collider (no rigidbody) on its layer, and its drawing.
+void BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block, const char* kind,
+                int layer, const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject& object = world.CreateObject(ObjectName(block.name, kind, block.id), &parent);
+    object.SetLayer(layer);
+    object.transform().SetPositionAndRotation(block.center + glm::vec3(0.0f, block.height * 0.5f, 0.0f),
+                                              engine::math::EulerDegrees(0.0f, block.yaw, 0.0f));
+    const glm::vec3 size(block.size.x, block.height, block.size.y);
+    object.AddComponent<engine::BoxCollider>().SetSize(size);
+    object.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), material);
+}
+
+engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent, const char* name,
+                                const glm::vec3& position, const glm::vec3& euler) {
+    engine::GameObject& marker = world.CreateObject(name, &parent);
+    marker.transform().SetPositionAndRotation(position, engine::math::EulerDegrees(euler));
+    return marker;
+}
+
+void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map) {
+    const bool hasTemplate = world.resources().Has(LevelSceneBuilder::kEnemyTemplate);
+    for (const EnemySpec& spec : map.enemies) {
+        engine::GameObject* enemy = hasTemplate
+                                        ? world.Instantiate(LevelSceneBuilder::kEnemyTemplate, &parent)
+                                        : &world.CreateObject("Enemy", &parent);
+        if (enemy == nullptr) {
+            continue;
+        }
+        enemy->SetName(ObjectName(spec.name, "Enemy", spec.id));
+        enemy->transform().SetPositionAndRotation(spec.position,
+                                                  engine::math::EulerDegrees(0.0f, spec.yaw, 0.0f));
+        ApplyEnemySpec(*enemy, spec, map.ChainOf(spec));
+    }
+}
+
+engine::NavMeshBox FloorBox(const FloorSpec& floor) {
+    return {floor.center, glm::vec3(floor.size.x, 0.0f, floor.size.y), floor.yaw};
+}
+
+engine::NavMeshBox SolidBox(const BlockSpec& block) {
+    return {block.center + glm::vec3(0.0f, block.height * 0.5f, 0.0f),
+            glm::vec3(block.size.x, block.height, block.size.y), block.yaw};
+}
+
+}  // namespace
+
+engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map) {
+    std::vector<engine::NavMeshBox> floors;
+    std::vector<engine::NavMeshBox> solids;
+    for (const FloorSpec& floor : map.floors) {
+        floors.push_back(FloorBox(floor));
+    }
+    for (const BlockSpec& wall : map.walls) {
+        solids.push_back(SolidBox(wall));
+    }
+    for (const BlockSpec& obstacle : map.obstacles) {
+        solids.push_back(SolidBox(obstacle));
+    }
+    return engine::NavMeshBuildInput::FromBoxes(floors, solids);
+}
+
+engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map) {
+    const LevelLooks looks;
+    return world.Build("Level", nullptr, [&](engine::GameObject& root) {
+        auto& level = root.AddComponent<BaseLevel>();
+        const SpawnSpec& spawn = map.heroSpawn;
+        level.SetHeroSpawnTransform(
+            &BuildMarker(world, root, "HeroSpawn", spawn.position, glm::vec3(0.0f, spawn.yaw, 0.0f)));
+        if (map.cameraStart) {
+            level.SetStartLevelCameraTransform(
+                &BuildMarker(world, root, "CameraStart", map.cameraStart->position, map.cameraStart->euler));
+        }
+        root.AddComponent<LevelNavMesh>(NavigationInput(map));
+
+        BuildFloors(world, world.CreateObject("Floor", &root), map, looks);
+        engine::GameObject& walls = world.CreateObject("Walls", &root);
+        for (const BlockSpec& wall : map.walls) {
+            BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall);
+        }
+        for (const BlockSpec& obstacle : map.obstacles) {
+            BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle);
+        }
+        BuildEnemies(world, world.CreateObject("Enemies", &root), map);
+    });
+}
+
+void LevelSceneBuilder::RegisterLevels(engine::World& world, const LevelsPreset& preset,
+                                       const std::filesystem::path& levelListFolder) {
+    for (const Biom& biom : preset.bioms) {
+        for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {
+            const std::filesystem::path file = levelListFolder / biom.levelsScenes[i];
+            const std::string name = biom.levelSceneNames[i];
+            world.RegisterSceneBuilder(name, [&world, file, name](engine::Scene&) {
+                const LevelMapParseResult result = LevelMapParser::LoadFile(file);
+                if (!result.Ok()) {
+                    engine::log::Error("[Level] Level \"" + name + "\" cannot be built:\n" +
+                                       result.ErrorText());
+                    return;
+                }
+                Build(world, *result.map);
+            });
+        }
+    }
+}
+
+}  // namespace duskveil

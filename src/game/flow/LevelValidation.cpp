@@ -1,0 +1,184 @@
+#include "game/flow/LevelValidation.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/flow/BaseLevel.h"
+#include "game/flow/LevelNavMesh.h"
+#include "game/flow/LevelSceneBuilder.h"
+#include "game/flow/LevelsPreset.h"
+#include "game/flow/level_format/LevelMap.h"
+#include "game/flow/level_format/LevelMapError.h"
+#include "game/flow/level_format/LevelMapParser.h"
+
+namespace duskveil {
+namespace {
+
+std::string Units(float value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
+}
+
+class NavigationCheck {
+  public:
+    NavigationCheck(const LevelMap& map, const engine::NavMesh& mesh, std::vector<std::string>& errors)
+        : _map(map), _mesh(mesh), _errors(errors) {}
+
+    void Run() {
+        const glm::vec3 spawn = _map.heroSpawn.position;
+        const bool spawnOnMesh = OnMesh(_map.heroSpawn.id, "", spawn, "the hero spawn");
+        for (const EnemySpec& enemy : _map.enemies) {
+            CheckPoint(enemy.id, enemy.name, enemy.position, "the enemy", spawnOnMesh);
+        }
+        for (const ActionSpec& action : _map.actions) {
+            if (action.type == ActionType::MOVE) {
+                CheckPoint(action.id, action.name, action.position, "the walk target", spawnOnMesh);
+            }
+        }
+    }
+
+  private:
+    void Error(ObjectId id, const std::string& name, const std::string& message) {
+        LevelMapError error;
+        error.file = _map.fileName;
+        error.objectId = id;
+        error.objectName = name;
+        error.field = "x";
+        error.message = message;
+        _errors.push_back(error.ToString());
+    }
+
+    bool OnMesh(ObjectId id, const std::string& name, const glm::vec3& point, const char* what) {
+        if (_mesh.SamplePosition(point, LevelValidation::kOnMeshTolerance)) {
+            return true;
+        }
+        const auto nearest = _mesh.SamplePosition(point, 1000.0f);
+        std::string where = "no walkable point near it";
+        if (nearest) {
+            const glm::vec2 d(nearest->x - point.x, nearest->z - point.z);
+            where = "the nearest walkable point is " + Units(glm::length(d)) + " units away";
+        }
+        Error(id, name, std::string(what) + " lies off the navigation mesh (" + where + ")");
+        return false;
+    }
+
+    void CheckPoint(ObjectId id, const std::string& name, const glm::vec3& point, const char* what,
+                    bool spawnOnMesh) {
+        if (!OnMesh(id, name, point, what) || !spawnOnMesh) {
+            return;
+        }
+        const auto from = _mesh.SamplePosition(_map.heroSpawn.position, LevelValidation::kOnMeshTolerance);
+        const auto to = _mesh.SamplePosition(point, LevelValidation::kOnMeshTolerance);
+        if (!_mesh.IsReachable(*from, *to)) {
+            Error(id, name, std::string(what) + " cannot be reached from the hero spawn");
+        }
+    }
+
+    const LevelMap& _map;
+    const engine::NavMesh& _mesh;
+    std::vector<std::string>& _errors;
+};
+
+void MapError(LevelValidation::LevelResult& result, const std::string& field, const std::string& message) {
+    LevelMapError error;
+    error.file = result.file;
+    error.field = field;
+    error.message = message;
+    result.errors.push_back(error.ToString());
+}
+
+// Builds the level the way the game does, in a world of its own with physics and navigation, and
+// checks what the built level holds.
+void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) {
+    engine::World world(engine::WorldOptions{1, "Validate"});
+    world.AddService<engine::PhysicsWorld>();
+    world.AddService<engine::NavigationSystem>();
+    world.RegisterSceneBuilder(result.levelName,
+                               [&world, &map](engine::Scene&) { LevelSceneBuilder::Build(world, map); });
+    world.LoadSceneNow(result.levelName);
+
+    engine::GameObject* root = world.FindIncludingInactive("Level");
+    BaseLevel* level = root == nullptr ? nullptr : root->GetComponent<BaseLevel>();
+    if (level == nullptr || level->HeroSpawnTransform() == nullptr) {
+        MapError(result, "Level", "the built level has no level root with a hero spawn");
+        return;
+    }
+    auto* navigation = root->GetComponent<LevelNavMesh>();
+    const engine::NavMesh* mesh = navigation == nullptr ? nullptr : navigation->mesh();
+    if (mesh == nullptr) {
+        MapError(result, "floor",
+                 "the navigation mesh cannot be built: " +
+                     (navigation ? navigation->error() : std::string("no mesh")));
+        return;
+    }
+    NavigationCheck(map, *mesh, result.errors).Run();
+}
+
+}  // namespace
+
+bool LevelValidation::Report::Ok() const {
+    if (!listErrors.empty()) {
+        return false;
+    }
+    for (const LevelResult& level : levels) {
+        if (!level.Ok()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+LevelValidation::LevelResult LevelValidation::ValidateLevel(const std::string& levelName,
+                                                            const std::filesystem::path& mapFile) {
+    LevelResult result;
+    result.levelName = levelName;
+    result.file = mapFile.string();
+    const LevelMapParseResult parsed = LevelMapParser::LoadFile(mapFile);
+    for (const LevelMapError& error : parsed.errors) {
+        result.errors.push_back(error.ToString());
+    }
+    if (parsed.Ok()) {
+        CheckBuiltLevel(*parsed.map, result);
+    }
+    return result;
+}
+
+LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& levelListPath) {
+    Report report;
+    LevelsPreset preset;
+    report.listErrors = preset.LoadFile(levelListPath).errors;
+    const std::filesystem::path folder = levelListPath.parent_path();
+    for (const Biom& biom : preset.bioms) {
+        for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {
+            report.levels.push_back(ValidateLevel(biom.levelSceneNames[i], folder / biom.levelsScenes[i]));
+        }
+    }
+    return report;
+}
+
+int LevelValidation::Run(const std::filesystem::path& levelListPath, std::FILE* out) {
+    const Report report = Validate(levelListPath);
+    for (const std::string& error : report.listErrors) {
+        std::fprintf(out, "%s\n", error.c_str());
+    }
+    for (const LevelResult& level : report.levels) {
+        std::fprintf(out, "%s %s (%s)%s\n", level.Ok() ? "ok  " : "FAIL", level.levelName.c_str(),
+                     level.file.c_str(),
+                     level.Ok() ? "" : (": " + std::to_string(level.errors.size()) + " error(s)").c_str());
+        for (const std::string& error : level.errors) {
+            std::fprintf(out, "    %s\n", error.c_str());
+        }
+    }
+    std::fprintf(out, "%s: %zu level(s) checked\n", report.Ok() ? "levels ok" : "levels FAILED",
+                 report.levels.size());
+    return report.Ok() ? 0 : 1;
+}
+
+}  // namespace duskveil
