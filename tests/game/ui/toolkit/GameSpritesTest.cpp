@@ -1,0 +1,68 @@
+#include "game/ui/toolkit/GameSprites.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace duskveil {
+namespace {
+
+constexpr std::string_view kNames[] = {
+    GameSprites::Panel,   GameSprites::Button,    GameSprites::BarBack,   GameSprites::BarFill,
+    GameSprites::Coin,    GameSprites::Key,       GameSprites::Heart,     GameSprites::Lock,
+    GameSprites::Arrow,   GameSprites::Skull,     GameSprites::Star,      GameSprites::Video,
+    GameSprites::Spinner, GameSprites::StickBase, GameSprites::StickKnob, GameSprites::RadialFill,
+    GameSprites::White};
+
+int Alpha(const engine::Texture& t, int x, int y) {
+    return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
+}
+
+TEST(GameSprites, EverySpriteIsDrawnInsideTheAtlasWithoutOverlap) {
+    const auto atlas = GameSprites::Create();
+    const engine::Texture& texture = *atlas->texture();
+    std::vector<const engine::ui::SpriteFrame*> frames;
+    for (std::string_view name : kNames) {
+        const engine::ui::SpriteFrame* f = atlas->Find(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_GE(f->position.x, 0) << name;
+        EXPECT_LE(f->position.x + f->size.x, texture.width()) << name;
+        EXPECT_LE(f->position.y + f->size.y, texture.height()) << name;
+        int drawn = 0;
+        for (int y = 0; y < f->size.y; ++y) {
+            for (int x = 0; x < f->size.x; ++x) {
+                drawn += Alpha(texture, f->position.x + x, f->position.y + y) > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, f->size.x * f->size.y / 10) << name << " is (nearly) empty";
+        for (const engine::ui::SpriteFrame* other : frames) {
+            const bool apart = f->position.x >= other->position.x + other->size.x ||
+                               other->position.x >= f->position.x + f->size.x ||
+                               f->position.y >= other->position.y + other->size.y ||
+                               other->position.y >= f->position.y + f->size.y;
+            EXPECT_TRUE(apart) << name << " overlaps " << other->name;
+        }
+        frames.push_back(f);
+    }
+}
+
+TEST(GameSprites, SlicedSpritesAreSolidBetweenTheirBorders) {
+    const auto atlas = GameSprites::Create();
+    const engine::Texture& texture = *atlas->texture();
+    for (std::string_view name : {GameSprites::Panel, GameSprites::Button, GameSprites::BarFill}) {
+        const engine::ui::SpriteFrame& f = *atlas->Find(name);
+        ASSERT_GT(f.border.left, 0) << name;
+        // The stretched middle must be opaque, or a wide panel shows stripes.
+        const int x = f.position.x + f.size.x / 2;
+        for (int y = f.position.y + static_cast<int>(f.border.top);
+             y < f.position.y + f.size.y - f.border.bottom; ++y) {
+            EXPECT_EQ(Alpha(texture, x, y), 255) << name << " row " << y - f.position.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace duskveil
