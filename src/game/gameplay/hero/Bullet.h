@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/ContactListener.h"
@@ -26,6 +29,11 @@ class Bullet : public engine::Component, public engine::ContactListener {
     bool IsSpawned = false;
     bool CollidedWithPlayer = false;
 
+    // A rotation whose up axis points along aim (flattened onto the floor): what a shooter gives
+    // a new bullet so that it flies that way.
+    static glm::quat AimRotation(const glm::vec3& aim);
+
+    // Other triggers (zones, cones' volumes) neither stop nor hurt.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 

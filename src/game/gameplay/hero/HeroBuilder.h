@@ -1,32 +1,45 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace engine {
+class AnimatorController;
 class GameObject;
-class World;
 }  // namespace engine
 
 namespace duskveil {
 
-// Where the hero's animator controller lives (content/anim).
-inline constexpr const char* kHeroAnimControllerFile = "anim/hero.json";
 inline constexpr const char* kHeroTag = "MainHero";
-inline constexpr const char* kHeroModelName = "Model";
+// The hero's animator controller, relative to the content folder.
+inline constexpr const char* kHeroAnimControllerFile = "anim/hero.json";
 
-struct HeroBuildOptions {
-    // Content folder; the animator controller is read from <contentDir>/anim/hero.json. Empty:
-    // the compiled-in hero controller is used.
-    const char* contentDir = nullptr;
-    // Physics layer of the hero's body.
-    int layer = 0;
-    // Layers the attack-zone cone searches for enemies and that block its sight.
-    int enemyMask = -1;
-    int obstacleMask = 0;
+// What a look puts under the hero: the model (scaled to zero to hide the hero), the hand that
+// holds the weapon, and the 21 weapon models by weapon name (ranged ones with a "Projectile"
+// child). Any pointer may be null.
+struct HeroLookParts {
+    engine::GameObject* model = nullptr;
+    engine::GameObject* hand = nullptr;
+    std::array<engine::GameObject*, 21> weapons{};
 };
 
-// Fills root with the hero: tag "MainHero", body and capsule, health and death, its own marker
-// for the enemies' cones, the attack-zone cone, the model (animator, event relay, weapon models),
-// the weapon cooldown, the movement and the HeroController that ties them together. Visuals come
-// from the looks builders when they exist; the simulation never needs them.
+struct HeroBuildOptions {
+    // Read from <contentDir>/anim/hero.json when no controller is given.
+    std::string contentDir;
+    std::shared_ptr<const engine::AnimatorController> animController;
+    int maxHealth = 3;
+    // Dresses the hero; without it the parts are bare objects (headless runs need nothing more).
+    std::function<HeroLookParts(engine::GameObject& root)> dress;
+};
+
+// Fills root with the hero: tag "MainHero", body and capsule, health and death, its marker for
+// the enemies' cones, the attack-zone cone, the model (animator, event relay, weapon models),
+// the weapon cooldown, the movement and the HeroController that ties them together.
 void BuildHero(engine::GameObject& root, const HeroBuildOptions& options = {});
+
+// The bare parts used when no look dresses the hero.
+HeroLookParts BuildBareHeroParts(engine::GameObject& root);
 
 }  // namespace duskveil

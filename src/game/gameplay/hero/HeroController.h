@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
+#include "game/flow/IGameHero.h"
 #include "game/gameplay/hero/EquipmentCooldownComponent.h"
 #include "game/gameplay/hero/HeroAnimEventType.h"
 #include "game/gameplay/hero/HeroState.h"
@@ -37,7 +39,7 @@ class WeaponContainer;
 // The player character: its state, its attack zone (its own vision cone, which reports enemies),
 // the choice of the victim, the kill that the attack clip drives through animation events, the
 // resets between levels and the transparency used while hidden or dead.
-class HeroController : public engine::Component {
+class HeroController : public engine::Component, public IGameHero {
   public:
     static constexpr int kHitDamage = 25;
     static constexpr float kShootingPause = 0.2f;
@@ -69,7 +71,7 @@ class HeroController : public engine::Component {
     engine::Ref<duskveil::HeroAnimController> HeroAnimController;
     engine::Ref<duskveil::EyeDetector> EyeDetector;
     engine::Ref<EyeDetectableObject> eyeDetectableObject;
-    engine::Ref<HeroWeapon> Weapon;
+    engine::Ref<duskveil::HeroWeapon> Weapon;
     engine::Ref<engine::ParticleSystem> Confeti1;
     engine::Ref<engine::ParticleSystem> Confeti2;
     engine::Ref<engine::ParticleSystem> FeetDust;
@@ -90,13 +92,22 @@ class HeroController : public engine::Component {
 
     // ---- called by the game controller ------------------------------------
     void Init(GameController* gameController);
-    void SetStartLevelPosition(const glm::vec3& position, const glm::quat& rotation);
-    void SetTransparent(bool transparent);
-    void ResetPrevLevelEffects();
+    void Init(GameController& gameController) override { Init(&gameController); }
+    void SetStartLevelPosition(const glm::vec3& position, const glm::quat& rotation) override;
+    void SetTransparent(bool transparent) override;
+    void ResetPrevLevelEffects() override;
     void SetState(HeroState newState);
-    void StartLevel();
-    void LevelFailed();
-    void LevelEnded();
+    void StartLevel() override;
+    void LevelFailed() override;
+    void LevelEnded() override;
+    void SetStateInShop() override { SetState(HeroState::IN_SHOP); }
+    void SetStateInMenu() override { SetState(HeroState::IN_MENU); }
+    void SetTeleportCamera(bool teleport) override { TeleportCamera = teleport; }
+    EquipmentCooldownComponent* HeroWeapon() override;
+    engine::SubscriptionId SubscribeHeroDead(std::function<void()> onDead) override;
+    void UnsubscribeHeroDead(engine::SubscriptionId id) override { OnHeroDead.Unsubscribe(id); }
+    engine::SubscriptionId SubscribeMakeKill(std::function<void()> onKill) override;
+    void UnsubscribeMakeKill(engine::SubscriptionId id) override { OnMakeKill.Unsubscribe(id); }
 
     // ---- attack input -----------------------------------------------------
     // The attack button's handler (the HUD's attack event, or a bot pressing it).
@@ -159,6 +170,7 @@ class HeroController : public engine::Component {
     void SetBounciness(float bounciness);
     void StartConfettiDelay();
     void StartShootingPause();
+    void CaptureAnimScale();
     void SubscribeCone();
     void UnsubscribeCone();
     void UnbindAttackButton();
@@ -179,6 +191,7 @@ class HeroController : public engine::Component {
     bool _sendedKilledEvent = false;
     bool _transparent = false;
     bool _inited = false;
+    bool _animScaleCaptured = false;
 
     engine::SubscriptionId _coneEntered = 0;
     engine::SubscriptionId _coneLeaved = 0;
@@ -190,7 +203,6 @@ class HeroController : public engine::Component {
     engine::SubscriptionId _attackSubscription = 0;
     engine::TaskHandle _shootingPause;
     engine::TaskHandle _confettiDelay;
-
 };
 
 }  // namespace duskveil

@@ -10,7 +10,7 @@ namespace duskveil {
 inline constexpr const char* kAkBulletPath = "Bullets/AkBullet";
 inline constexpr const char* kUziBulletPath = "Bullets/UziBullet";
 inline constexpr const char* kPistolBulletPath = "Bullets/PistolBullet";
-inline constexpr const char* kEnemyBulletPath = "Bullets/EnemyBullet";
+inline constexpr const char* kEnemyBulletPath = "Bullets/EnemyBullets/Bullet";
 
 // Registers the projectile and bullet templates and the touch stick's view template.
 void RegisterHeroTemplates(engine::World& world);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include <glm/vec3.hpp>
+#include "engine/core/Component.h"
 
 #include "engine/core/Object.h"
 

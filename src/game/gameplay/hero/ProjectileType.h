@@ -14,9 +14,12 @@ enum class ProjectileType : int {
 // Template name under "Bullets/"; empty for a value with no projectile.
 constexpr std::string_view ProjectileResourceName(ProjectileType type) {
     switch (type) {
-        case ProjectileType::AK47: return "AkBullet";
-        case ProjectileType::UZI: return "UziBullet";
-        case ProjectileType::PISTOL: return "PistolBullet";
+        case ProjectileType::AK47:
+            return "AkBullet";
+        case ProjectileType::UZI:
+            return "UziBullet";
+        case ProjectileType::PISTOL:
+            return "PistolBullet";
     }
     return {};
 }

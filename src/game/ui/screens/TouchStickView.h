@@ -58,7 +58,9 @@ class TouchStickView : public UIElement, public engine::ui::UIEventReceiver {
 
     // One-shot: at the next held frame / at the next frame not held.
     void SetTouchCallback(std::function<void()> callback) { _touchStickCallback.Set(std::move(callback)); }
-    void SetReleaseCallback(std::function<void()> callback) { _releaseStickCallback.Set(std::move(callback)); }
+    void SetReleaseCallback(std::function<void()> callback) {
+        _releaseStickCallback.Set(std::move(callback));
+    }
 
     // Base glides to the rest position; axis zero.
     void ResetJoystickPosition();

@@ -1,0 +1,121 @@
+#include "game/gameplay/hero/HeroBuilder.h"
+
+#include <filesystem>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/data/EnumNames.h"
+#include "game/flow/GameLayers.h"
+#include "game/gameplay/enemies/CharacterDeath.h"
+#include "game/gameplay/enemies/EyeDetectableObject.h"
+#include "game/gameplay/enemies/EyeDetector.h"
+#include "game/gameplay/enemies/Health.h"
+#include "game/gameplay/hero/HeroAnimController.h"
+#include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hero/HeroNewMovement.h"
+#include "game/gameplay/hero/HeroWeapon.h"
+#include "game/gameplay/hero/WeaponContainer.h"
+
+namespace duskveil {
+
+namespace {
+
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kCapsuleHeight = 1.6f;
+constexpr float kModelHeight = 0.8f;  // where the muzzle of a held weapon sits
+
+bool IsRanged(WeaponNames weapon) {
+    return weapon == WeaponNames::WEAPON_RANGE_AK47 || weapon == WeaponNames::WEAPON_RANGE_UZI ||
+           weapon == WeaponNames::WEAPON_RANGE_PISTOL;
+}
+
+std::shared_ptr<const engine::AnimatorController> LoadController(const HeroBuildOptions& options) {
+    if (options.animController) {
+        return options.animController;
+    }
+    const std::filesystem::path file = std::filesystem::path(options.contentDir) / kHeroAnimControllerFile;
+    auto loaded = engine::AnimatorControllerLoader::LoadFile(file);
+    if (!loaded.Ok()) {
+        engine::log::Error("[Hero] " + loaded.error);
+    }
+    return loaded.controller;
+}
+
+}  // namespace
+
+HeroLookParts BuildBareHeroParts(engine::GameObject& root) {
+    engine::World& world = root.world();
+    HeroLookParts parts;
+    parts.model = &world.CreateObject("Model", &root);
+    parts.hand = &world.CreateObject("HandR", parts.model);
+    parts.hand->transform().SetLocalPosition({0.3f, kModelHeight, 0.2f});
+    for (std::size_t i = 0; i < parts.weapons.size(); ++i) {
+        const auto weapon = static_cast<WeaponNames>(i);
+        engine::GameObject& model = world.CreateObject(std::string(ToName(weapon)), parts.hand);
+        if (IsRanged(weapon)) {
+            world.CreateObject("Projectile", &model).transform().SetLocalPosition({0.0f, 0.0f, 0.4f});
+        }
+        model.SetActive(false);
+        parts.weapons[i] = &model;
+    }
+    return parts;
+}
+
+void BuildHero(engine::GameObject& root, const HeroBuildOptions& options) {
+    engine::World& world = root.world();
+    root.SetTag(kHeroTag);
+    root.SetLayer(GameLayers::Hero);
+
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(kCapsuleRadius);
+    capsule.SetHeight(kCapsuleHeight);
+    capsule.SetCenter({0.0f, kCapsuleHeight / 2.0f, 0.0f});
+    // Its own material: the hero's bounce is switched per level.
+    capsule.SetSharedMaterial(std::make_shared<engine::PhysicsMaterial>());
+
+    root.AddComponent<Health>(options.maxHealth);
+    root.AddComponent<CharacterDeath>().isPlayer = true;
+    auto& marker = root.AddComponent<EyeDetectableObject>(DetectableObjectType::MAIN_HERO);
+
+    engine::GameObject& zone = world.CreateObject("AttackZone", &root);
+    auto& cone = zone.AddComponent<EyeDetector>();
+    cone.targetMask = engine::LayerBit(GameLayers::Enemy);
+    cone.obstacleMask = GameLayers::SightBlockersMask;
+    cone.viewAngle = HeroController::EYE_ANGLE_MELEE;
+    cone.viewRadius = HeroController::EYE_RANGE_MELEE;
+
+    HeroLookParts parts = options.dress ? options.dress(root) : BuildBareHeroParts(root);
+    if (parts.model == nullptr) {
+        parts.model = &world.CreateObject("Model", &root);
+    }
+    auto& animator = parts.model->AddComponent<engine::Animator>(LoadController(options));
+    auto& relay = parts.model->AddComponent<HeroAnimController>();
+    auto& weapons = parts.model->AddComponent<WeaponContainer>();
+    for (std::size_t i = 0; i < parts.weapons.size(); ++i) {
+        weapons.SetModel(static_cast<WeaponNames>(i), parts.weapons[i]);
+    }
+
+    auto& weapon = root.AddComponent<HeroWeapon>();
+    weapon.Init();
+
+    auto& hero = root.AddComponent<HeroController>();
+    hero.RigidBody = &body;
+    hero.HeroAnimController = &relay;
+    hero.EyeDetector = &cone;
+    hero.eyeDetectableObject = &marker;
+    hero.Weapon = &weapon;
+    hero.Animator = &animator;
+    hero.WeaponContainer = &weapons;
+    root.AddComponent<HeroNewMovement>();
+}
+
+}  // namespace duskveil

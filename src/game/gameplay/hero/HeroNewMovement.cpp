@@ -1,0 +1,116 @@
+#include "game/gameplay/hero/HeroNewMovement.h"
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ecs/Injector.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/frame/Game.h"
+#include "game/frame/Menu.h"
+#include "game/gameplay/hero/HeroAnimProps.h"
+#include "game/gameplay/hero/HeroController.h"
+#include "game/ui/screens/TouchStickController.h"
+
+namespace duskveil {
+
+void HeroNewMovement::Awake() {
+    _hero = gameObject().GetComponent<HeroController>();
+}
+
+TouchStickController* HeroNewMovement::TouchStick() {
+    if (_stick == nullptr && !_stickLookedUp) {
+        _stickLookedUp = true;
+        engine::ecs::Injector* injector = engine::ecs::Injector::Global();
+        Game* game = injector != nullptr ? injector->Resolve<Game>() : nullptr;
+        Menu* menu = game != nullptr ? game->MenuScenario() : nullptr;
+        if (menu != nullptr && menu->ContainsController<TouchStickController>()) {
+            _stick = menu->GetController<TouchStickController>();
+        }
+    }
+    return _stick;
+}
+
+void HeroNewMovement::Update() {
+    HeroController* hero = _hero.Get();
+    if (hero == nullptr || hero->RigidBody.Get() == nullptr || hero->GetGameController() == nullptr) {
+        return;
+    }
+    TouchStickController* stick = TouchStick();
+    hero->InputAxis = stick != nullptr ? stick->Axis() : glm::vec2(0.0f);
+
+    const std::optional<HeroState> state = hero->State();
+    if (!state.has_value()) {
+        return;
+    }
+    switch (*state) {
+        case HeroState::IN_MENU:
+        case HeroState::PRE_LEVEL_INTRO_LIFT_ANIM:
+        case HeroState::LEVEL_END_MENU:
+        case HeroState::LEVEL_FAILED_MENU:
+            Stop(*hero);
+            break;
+        case HeroState::INPUT_MOVING:
+            Steer(*hero);
+            break;
+        case HeroState::IN_SHOP:
+        case HeroState::ATTACK_ANIM:
+            break;
+    }
+}
+
+void HeroNewMovement::Stop(HeroController& hero) {
+    hero.InputAxis.x = 0.0f;
+    hero.RigidBody->SetVelocity(glm::vec3(0.0f));
+    hero.SetWasMoveInput(false);
+}
+
+void HeroNewMovement::Steer(HeroController& hero) {
+    engine::Rigidbody& body = *hero.RigidBody;
+    engine::Animator* animator = hero.Animator.Get();
+    engine::Camera* camera = hero.mainCamera.Get();
+    if (camera == nullptr) {
+        camera = engine::Camera::FindMain(world());
+        hero.mainCamera = camera;
+    }
+    const glm::quat view =
+        camera != nullptr ? camera->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+
+    // Not renormalised: under a camera that looks down, "up" on the stick is slower than "right".
+    glm::vec3 direction = view * glm::vec3(hero.InputAxis.x, 0.0f, hero.InputAxis.y);
+    direction.y = 0.0f;
+    const bool moving = direction != glm::vec3(0.0f);
+    if (animator != nullptr) {
+        animator->SetBool(HeroAnimProps::IS_WALKING, moving);
+    }
+    if (moving != hero.prevInput) {
+        hero.SetWasMoveInput(moving);
+        hero.prevInput = moving;
+    }
+    const float speedScale = hero.MoveSpeed > 0.0f ? hero.CurrentMoveSpeed / hero.MoveSpeed : 1.0f;
+    body.SetVelocity(direction * (kSpeed * speedScale));
+
+    const glm::vec3 local = glm::inverse(body.rotation()) * direction;
+    float angle = glm::degrees(std::atan2(local.x, local.z));
+    if (!moving) {
+        angle *= (1.01f - std::abs(angle) / 180.0f) * hero.stationaryTurnSpeedMlp;
+    }
+    const float turn = angle * world().time().deltaTime * hero.turnSpeed;
+    if (turn != 0.0f) {
+        body.SetRotation(body.rotation() * glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    if (animator != nullptr) {
+        animator->SetSpeed(hero.WasMoveInput() ? glm::length(hero.InputAxis) : 1.0f);
+    }
+}
+
+void HeroNewMovement::FixedUpdate() {
+    // The hide-in-box ability advances here while the hero may move; the hero has none yet.
+}
+
+}  // namespace duskveil

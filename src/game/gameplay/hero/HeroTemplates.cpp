@@ -1,0 +1,80 @@
+#include "game/gameplay/hero/HeroTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "game/flow/GameLayers.h"
+#include "game/gameplay/hero/Bullet.h"
+#include "game/gameplay/hero/ProjectileShoot.h"
+#include "game/ui/screens/TouchStickController.h"
+#include "game/ui/screens/TouchStickView.h"
+
+namespace duskveil {
+
+namespace {
+
+// Flown by its body (one push of 2300 leaves at 23 u/s); what it meets only stops it.
+void BuildProjectile(engine::GameObject& root) {
+    root.SetLayer(GameLayers::Bullets);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(2.0f);
+    body.SetUseGravity(false);
+    body.SetContinuousCollision(true);
+    auto& shot = root.AddComponent<ProjectileShoot>();
+    shot.colliderRadius = 0.05f;
+    shot.hitMask = GameLayers::SightBlockersMask | engine::LayerBit(GameLayers::Enemy);
+}
+
+// Moved by the bullet system along its up axis; its trigger records the first solid thing it
+// touches.
+void BuildEnemyBullet(engine::GameObject& root) {
+    root.SetLayer(GameLayers::Bullets);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    auto& collider = root.AddComponent<engine::SphereCollider>();
+    collider.SetRadius(0.08f);
+    collider.SetTrigger(true);
+    auto& bullet = root.AddComponent<Bullet>();
+    bullet.damage = 1;
+    bullet.speed = 9.0f;
+}
+
+constexpr float kStickBaseSize = 240.0f;
+constexpr float kStickKnobSize = 110.0f;
+constexpr float kTouchAreaSize = 4000.0f;  // wider than any screen: the stick floats anywhere
+
+void BuildTouchStickView(engine::GameObject& root) {
+    engine::World& world = root.world();
+    auto& area = root.AddComponent<engine::ui::Widget>();
+    area.SetSize({kTouchAreaSize, kTouchAreaSize});
+    area.SetDepth(-100);  // under every screen's buttons
+    engine::GameObject& base = world.CreateObject("TouchStick", &root);
+    auto& baseSprite = base.AddComponent<engine::ui::Sprite>();
+    baseSprite.SetSize({kStickBaseSize, kStickBaseSize});
+    baseSprite.SetTouchable(false);
+    engine::GameObject& knob = world.CreateObject("Stick", &base);
+    auto& knobSprite = knob.AddComponent<engine::ui::Sprite>();
+    knobSprite.SetSize({kStickKnobSize, kStickKnobSize});
+    knobSprite.SetTouchable(false);
+    auto& view = root.AddComponent<TouchStickView>();
+    view.stick = &knob;
+    view.stickSprite = &knobSprite;
+    view.touchStickSprite = &baseSprite;
+    view.radius = 120.0f;
+}
+
+}  // namespace
+
+void RegisterHeroTemplates(engine::World& world) {
+    for (const char* path : {kAkBulletPath, kUziBulletPath, kPistolBulletPath}) {
+        world.resources().Register(path, BuildProjectile);
+    }
+    world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
+    world.resources().Register(TouchStickController::kViewPath, BuildTouchStickView);
+}
+
+}  // namespace duskveil
