@@ -19,7 +19,7 @@ play: release
 	./build/release/src/app/duskveil
 
 test: debug
-
+	./build/debug/src/app/duskveil --validate-levels --data-dir "$$(mktemp -d)"
 	ctest --preset debug -j $(JOBS)
 
 demo: release

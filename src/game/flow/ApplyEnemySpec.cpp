@@ -1,7 +1,7 @@
-// Stand-in until the enemy controller exists: the level loader already builds every enemy of a
-// map, and this places it and marks it as an enemy, nothing more. The enemy code replaces this
-// file with its own definition of ApplyEnemySpec (declared in ApplyEnemySpec.h), which gives
-// the enemy its controller, looks, cones, health and chain.
+// Stand-in until the enemy code defines ApplyEnemySpec (gameplay/enemies/EnemyFactory): the
+// level loader already builds every enemy of a map, and this only places it and marks it as an
+// enemy. It is a weak definition, so the enemy code's own definition replaces it at link time
+// without anyone editing this file; delete the file once that has landed.
 #include "game/flow/ApplyEnemySpec.h"
 
 #include "engine/core/GameObject.h"

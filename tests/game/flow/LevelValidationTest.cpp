@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/flow/LevelValidation.h"
+#include "game/flow/LevelsPreset.h"
+
+namespace duskveil {
+namespace {
+
+const std::string kLevels = std::string(DUSKVEIL_TEST_DATA_DIR) + "/levels/";
+const std::string kFlow = std::string(DUSKVEIL_TEST_DATA_DIR) + "/flow/";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line + "\n";
+    }
+    return out;
+}
+
+TEST(LevelValidation, EveryLevelOfTheGamePasses) {
+    const auto report = LevelValidation::Validate(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR));
+    EXPECT_TRUE(report.listErrors.empty()) << Joined(report.listErrors);
+    ASSERT_GE(report.levels.size(), 10u);
+    for (const auto& level : report.levels) {
+        EXPECT_TRUE(level.Ok()) << level.levelName << "\n" << Joined(level.errors);
+    }
+}
+
+// Each broken fixture fails with one message naming its file, the object and the field.
+TEST(LevelValidation, BrokenLevelsFailWithAPreciseMessage) {
+    struct Case {
+        std::string file;
+        std::string expected;  // the whole error line must contain each of these
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {kLevels + "bad_json.tmj", "bad json", {"bad_json.tmj", "map", "field (json)"}},
+        {kLevels + "dangling_action.tmj", "dangling action", {"dangling_action.tmj", "object ", "field "}},
+        {kLevels + "unknown_layer.tmj", "unknown layer", {"unknown_layer.tmj", "layer ", "unknown layer"}},
+        {kFlow + "enemy_off_mesh.tmj",
+         "enemy off the mesh",
+         {"enemy_off_mesh.tmj", "object 3 (Guard)", "field x", "off the navigation mesh"}},
+        {kFlow + "enemy_unreachable.tmj",
+         "enemy out of reach",
+         {"enemy_unreachable.tmj", "object 3 (Guard)", "field x", "cannot be reached from the hero spawn"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = LevelValidation::ValidateLevel("X", c.file);
+        ASSERT_FALSE(result.Ok()) << c.expected;
+        bool found = false;
+        for (const std::string& error : result.errors) {
+            bool all = true;
+            for (const std::string& part : c.parts) {
+                all = all && error.find(part) != std::string::npos;
+            }
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << c.expected << ":\n" << Joined(result.errors);
+    }
+}
+
+TEST(LevelValidation, MinimalLevelPassesAndTheExitCodeFollowsTheWorstLevel) {
+    EXPECT_TRUE(LevelValidation::ValidateLevel("M", kLevels + "minimal.tmj").Ok());
+
+    std::FILE* sink = std::tmpfile();
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(LevelValidation::Run(kFlow + "list_with_nav_errors.json", sink), 1);
+    EXPECT_EQ(LevelValidation::Run(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR), sink), 0);
+    std::fclose(sink);
+}
+
+}  // namespace
+}  // namespace duskveil
