@@ -9,6 +9,7 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/ui/screens/TouchStickController.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
@@ -117,7 +118,7 @@ void Game::InitializeUI() {
     }
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
-    (void)menu;
+    menu->Create<TouchStickController>();
 }
 
 void Game::ActivateAll(engine::GameObject& root) {

@@ -21,6 +21,9 @@
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/SceneLoader.h"
 #include "game/frame/Game.h"
+#include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
+#include "game/gameplay/hero/HeroTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
@@ -50,6 +53,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->_world->RegisterSceneBuilder("Start", [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
+    RegisterToolkitTemplates(*host->_world);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -105,6 +109,7 @@ void GameHost::AddServices() {
     engine::AudioOptions audio;
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
+    RegisterHeroTemplates(*_world);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {
@@ -143,6 +148,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
 
     engine::GameObject& game = w.CreateObject("Game");
     game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
+    game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
     BuildGameFlow(game.AddComponent<EntityRegistrator>());
