@@ -1,0 +1,112 @@
+#include "game/gameplay/looks/CharacterLooks.h"
+
+#include <array>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/looks/FigureBuilder.h"
+#include "game/gameplay/looks/LookShapes.h"
+#include "game/gameplay/looks/TintedPart.h"
+
+namespace duskveil {
+
+namespace {
+
+using looks::AddPart;
+using looks::AddPivot;
+using looks::Shape;
+
+const glm::vec4 kWhite{0.96f, 0.96f, 0.94f, 1.0f};
+
+}  // namespace
+
+glm::vec4 LookColor(HeroColorId color) {
+    switch (color) {
+        case HeroColorId::CYAN:
+            return {0.2f, 0.82f, 0.92f, 1.0f};
+        case HeroColorId::BLUE:
+            return {0.26f, 0.42f, 0.95f, 1.0f};
+        case HeroColorId::GREEN:
+            return {0.36f, 0.78f, 0.3f, 1.0f};
+        case HeroColorId::RED:
+            return {0.9f, 0.24f, 0.22f, 1.0f};
+        case HeroColorId::PINK:
+            return {0.95f, 0.46f, 0.76f, 1.0f};
+        case HeroColorId::HERO_YELLOW:
+            return {1.0f, 0.8f, 0.12f, 1.0f};
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+std::shared_ptr<engine::Material> LookMaterial(HeroColorId color) {
+    static const std::array<std::shared_ptr<engine::Material>, 6> materials = [] {
+        std::array<std::shared_ptr<engine::Material>, 6> out;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = std::make_shared<engine::Material>(LookColor(static_cast<HeroColorId>(i)), true);
+        }
+        return out;
+    }();
+    const auto index = static_cast<std::size_t>(color);
+    return index < materials.size() ? materials[index] : materials[0];
+}
+
+CharacterLook BuildHeroLook(engine::GameObject& root, const glm::vec4& skinColor) {
+    looks::FigureColors colors;
+    colors.body = skinColor;
+    colors.visor = {0.08f, 0.08f, 0.1f, 1.0f};
+    colors.stripe = {0.12f, 0.12f, 0.14f, 1.0f};
+    colors.legs = {0.16f, 0.16f, 0.2f, 1.0f};
+    const looks::Proportions p = looks::HeroProportions();
+    CharacterLook look = looks::BuildFigure(root, p, colors);
+    // A dark mask tail behind the head marks the hero among the guards.
+    engine::GameObject* head = looks::FindDeep(*look.model, look_parts::kHead);
+    AddPart(*head, "Knot",
+            {Shape::Box,
+             {0.06f, 0.06f, 0.16f},
+             {0.05f, 0.04f, -p.headRadius * 1.05f},
+             {-20, 20, 0},
+             colors.visor});
+    return look;
+}
+
+CharacterLook BuildHeroLook(engine::GameObject& root) {
+    return BuildHeroLook(root, LookColor(HeroColorId::HERO_YELLOW));
+}
+
+CharacterLook BuildEnemyLook(engine::GameObject& root, EnemyModelID model, HeroColorId color,
+                             EnemySkinId skin, EnemyWeapons weapon, bool armed) {
+    const glm::vec4 body = LookColor(color);
+    looks::FigureColors colors;
+    colors.body = body;
+    colors.visor = kWhite;
+    colors.stripe = kWhite;
+    colors.legs = looks::Shade(body, 0.45f);
+    const looks::Proportions p = looks::ProportionsOf(model);
+    CharacterLook look = looks::BuildFigure(root, p, colors);
+    looks::AddEnemySkins(*look.model, p, skin, body);
+
+    for (EnemyWeapons w : {EnemyWeapons::Hammer, EnemyWeapons::Gun, EnemyWeapons::Uzi, EnemyWeapons::Ak47}) {
+        engine::GameObject& m = BuildEnemyWeaponLook(*look.rightHand, w);
+        m.SetActive(armed && w == weapon);
+    }
+    // Bullets fly along the muzzle's up axis, which faces the enemy's front.
+    const float handHeight = p.legLength + p.torsoHeight * 0.55f;
+    const float reach = weapon == EnemyWeapons::Ak47 ? 0.62f : 0.42f;
+    look.bulletStart =
+        &AddPivot(root, std::string(look_parts::kBulletStart),
+                  {p.torsoWidth * 0.5f + p.armThickness * 0.5f, handHeight, p.torsoDepth * 0.5f + reach},
+                  {90.0f, 0.0f, 0.0f});
+    return look;
+}
+
+void ApplyBodyMaterial(engine::GameObject& root, const std::shared_ptr<engine::Material>& material) {
+    for (TintedPart* part : root.GetComponentsInChildren<TintedPart>(true)) {
+        if (auto* renderer = part->gameObject().GetComponent<engine::MeshRenderer>()) {
+            renderer->SetSharedMaterial(material);
+        }
+    }
+}
+
+}  // namespace duskveil
