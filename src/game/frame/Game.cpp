@@ -9,6 +9,7 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
@@ -39,6 +40,9 @@ void Game::Configure(engine::ecs::Injector& container) {
     _engine = std::make_unique<engine::ecs::Engine>();
     container.Register<engine::ecs::Engine>(*_engine);
 
+    if (auto* resize = gameObject().GetComponent<ResizeScreenHandler>()) {
+        container.Register<ResizeScreenHandler>(*resize);
+    }
     _gameSettings = world().FindObjectOfType<GameSettings>();
     if (GameSettings* settings = _gameSettings.Get()) {
         container.Register<GameSettings>(*settings);
