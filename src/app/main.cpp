@@ -1,6 +1,8 @@
 // duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "ProgramOptions.h"
@@ -10,6 +12,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "game/flow/LevelValidation.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
 
@@ -41,7 +44,16 @@ int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     return 0;
 }
 
-int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
+int RunAutoplayHeadless(duskveil::GameHost& host, duskveil::LevelRange range) {
+    duskveil::AutoplayRun run(host.world(), range, stdout);
+    while (run.Tick()) {
+        host.Frame(kVirtualFrame);
+    }
+    return run.result().AllWon() ? 0 : 1;
+}
+
+int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
+                std::optional<duskveil::LevelRange> autoplay) {
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
@@ -52,6 +64,15 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
         auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
         return ui == nullptr ? nullptr : &ui->renderList();
     });
+    std::unique_ptr<duskveil::AutoplayRun> bot;
+    if (autoplay) {
+        bot = std::make_unique<duskveil::AutoplayRun>(world, *autoplay, stdout);
+        runner.SetFrameHook([&bot](engine::World&) {
+            if (bot && !bot->Tick()) {
+                bot.reset();
+            }
+        });
+    }
     if (!runner.Init(world)) {
         return 1;
     }
@@ -95,8 +116,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    if (options.headless) {
-        return RunHeadless(*host, options);
+    std::optional<duskveil::LevelRange> autoplay;
+    if (options.autoplay) {
+        autoplay = duskveil::LevelRange::Parse(options.levels);
+        if (!autoplay) {
+            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
+                         options.levels.c_str());
+            return 2;
+        }
     }
-    return RunWindowed(*host, options);
+    if (options.headless) {
+        return autoplay ? RunAutoplayHeadless(*host, *autoplay) : RunHeadless(*host, options);
+    }
+    return RunWindowed(*host, options, autoplay);
 }

@@ -1,0 +1,280 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchInput.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
+#include "engine/ui/Widget.h"
+#include "game/gameplay/enemies/EyeDetector.h"
+
+namespace duskveil {
+namespace {
+
+constexpr int kStickTouch = 7;
+constexpr int kButtonTouch = 8;
+constexpr float kStickReachPixels = 70.0f;
+constexpr float kConeMargin = 0.7f;         // units of floor kept between the hero and a cone's rim
+constexpr float kConeAngleMargin = 12.0f;   // degrees added to each side of a cone
+constexpr float kBehindDistance = 0.9f;     // where the hero aims, behind a guard
+constexpr float kLookAhead = 2.5f;          // units of route checked for cones
+constexpr int kReplanFrames = 3;
+// The object the HUD's attack button lives on.
+constexpr const char* kAttackButtonName = "AttackButton";
+
+const engine::NavMesh* NavMeshOf(engine::World& world) {
+    auto* nav = world.GetService<engine::NavigationSystem>();
+    return nav == nullptr ? nullptr : nav->navMesh();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::World& world) : _world(world) {}
+
+void AutoplayBot::Reset() {
+    ReleaseStick();
+    _plan = {};
+    _attackCooldownFrames = 0;
+}
+
+glm::vec2 AutoplayBot::ScreenSize() const {
+    if (auto* screen = _world.GetService<engine::Screen>()) {
+        return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
+    }
+    return {414.0f, 896.0f};
+}
+
+void AutoplayBot::TapToStart() {
+    auto* input = _world.GetService<engine::TouchInput>();
+    if (input == nullptr) {
+        return;
+    }
+    const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
+    input->PointerDown(kStickTouch, at);
+    input->PointerUp(kStickTouch, at);
+}
+
+void AutoplayBot::Step() {
+    ++_frame;
+    engine::GameObject* hero = _world.FindWithTag("MainHero");
+    if (hero == nullptr) {
+        ReleaseStick();
+        return;
+    }
+    if (_frame % kReplanFrames == 0 || _plan.direction == glm::vec3(0.0f)) {
+        const SeenLevel seen = SeenLevel::Look(_world);
+        _plan = Decide(seen, hero->transform().position(), hero->transform().forward());
+    }
+    if (_attackCooldownFrames > 0) {
+        --_attackCooldownFrames;
+    }
+    if (_plan.attack && _attackCooldownFrames == 0) {
+        PressAttack();
+        _attackCooldownFrames = 12;
+    }
+    if (glm::length(_plan.direction) > 1e-3f) {
+        Steer(_plan.direction);
+    } else {
+        ReleaseStick();
+    }
+}
+
+bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const {
+    engine::GameObject* heroObject = _world.FindWithTag("MainHero");
+    EyeDetector* zone = heroObject == nullptr ? nullptr : heroObject->GetComponentInChildren<EyeDetector>();
+    const float radius = zone != nullptr ? zone->viewRadius : 1.5f;
+    const float halfAngle = zone != nullptr ? zone->viewAngle * 0.5f : 45.0f;
+    const glm::vec3 to = engine::math::Flat(guard - hero);
+    return glm::length(to) < radius * 0.9f && engine::math::Angle(engine::math::Flat(heroForward), to) < halfAngle * 0.8f;
+}
+
+AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward) {
+    Plan plan;
+    if (seen.guards.empty()) {
+        return plan;
+    }
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+
+    // Already in a cone's reach: get out first.
+    if (!seen.IsSafe(hero, 0.2f, 0.0f, physics)) {
+        if (auto away = Escape(seen, hero)) {
+            plan.direction = *away;
+        }
+        return plan;
+    }
+
+    float bestLength = 1e9f;
+    for (std::size_t g = 0; g < seen.guards.size(); ++g) {
+        const SeenGuard& guard = seen.guards[g];
+        if (InAttackZone(hero, heroForward, guard.position)) {
+            plan.attack = true;
+            plan.direction = engine::math::Flat(guard.position - hero);
+            return plan;
+        }
+        // Candidate points behind the guard, straight behind first.
+        const glm::vec3 back = -engine::math::Flat(guard.forward);
+        for (float turn : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
+            const glm::vec3 dir = engine::math::EulerDegrees(0.0f, turn, 0.0f) * back;
+            const glm::vec3 spot = guard.position + dir * kBehindDistance;
+            if (!seen.IsSafe(spot, kConeMargin * 0.5f, kConeAngleMargin, physics)) {
+                continue;
+            }
+            float length = 0.0f;
+            const auto step = RouteStep(seen, hero, spot, &length);
+            if (step && length < bestLength) {
+                bestLength = length;
+                plan.direction = *step;
+            }
+        }
+    }
+    if (glm::length(plan.direction) < 1e-3f) {
+        // No safe way now: wait, or back off if a cone is sweeping close.
+        if (!seen.IsSafe(hero, kConeMargin * 1.5f, kConeAngleMargin, physics)) {
+            if (auto away = Escape(seen, hero)) {
+                plan.direction = *away;
+            }
+        }
+    }
+    return plan;
+}
+
+std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
+                                                float* length) const {
+    const engine::NavMesh* mesh = NavMeshOf(_world);
+    std::vector<glm::vec3> corners;
+    if (mesh != nullptr) {
+        auto path = mesh->FindPath(from, to);
+        if (!path || path->empty()) {
+            return std::nullopt;
+        }
+        corners = *path;
+    } else {
+        corners = {from, to};
+    }
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+    // Walk the route, checking the next few units against every cone.
+    float walked = 0.0f;
+    glm::vec3 previous = from;
+    std::optional<glm::vec3> firstDirection;
+    for (const glm::vec3& corner : corners) {
+        const glm::vec3 leg = engine::math::Flat(corner - previous);
+        const float legLength = glm::length(leg);
+        if (legLength < 1e-3f) {
+            continue;
+        }
+        if (!firstDirection && legLength > 0.05f) {
+            firstDirection = leg / legLength;
+        }
+        for (float s = 0.25f; s <= legLength; s += 0.25f) {
+            if (walked + s > kLookAhead) {
+                break;
+            }
+            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics)) {
+                return std::nullopt;
+            }
+        }
+        walked += legLength;
+        previous = corner;
+    }
+    if (length != nullptr) {
+        *length = walked;
+    }
+    return firstDirection;
+}
+
+std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::vec3& hero) const {
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+    const engine::NavMesh* mesh = NavMeshOf(_world);
+    std::optional<glm::vec3> best;
+    float bestScore = -1e9f;
+    for (int i = 0; i < 16; ++i) {
+        const glm::vec3 dir = engine::math::EulerDegrees(0.0f, i * 22.5f, 0.0f) * engine::math::Forward;
+        const glm::vec3 probe = hero + dir * 1.2f;
+        if (mesh != nullptr && !mesh->IsOnMesh(probe, 0.3f)) {
+            continue;
+        }
+        float score = 0.0f;
+        for (const SeenCone& cone : seen.cones) {
+            score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
+            if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
+                score -= 10.0f;
+            }
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = dir;
+        }
+    }
+    return best;
+}
+
+glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
+    // The stick steers relative to the camera: screen up is the camera's
+    // forward on the floor, screen right its right.
+    glm::vec3 forward = engine::math::Forward;
+    glm::vec3 right = engine::math::Right;
+    if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
+        forward = engine::math::Flat(camera->transform().forward());
+        right = engine::math::Flat(camera->transform().right());
+        if (glm::length(forward) > 1e-4f) {
+            forward = glm::normalize(forward);
+        }
+        if (glm::length(right) > 1e-4f) {
+            right = glm::normalize(right);
+        }
+    }
+    const glm::vec3 d = glm::normalize(engine::math::Flat(worldDirection));
+    return glm::vec2(glm::dot(d, right), -glm::dot(d, forward)) * kStickReachPixels;
+}
+
+void AutoplayBot::Steer(const glm::vec3& worldDirection) {
+    auto* input = _world.GetService<engine::TouchInput>();
+    if (input == nullptr) {
+        return;
+    }
+    const glm::vec2 base = ScreenSize() * glm::vec2(0.5f, 0.75f);
+    if (!_stickDown) {
+        input->PointerDown(kStickTouch, base);
+        _stickDown = true;
+        return;  // the stick settles where the finger lands before it is dragged
+    }
+    input->PointerMove(kStickTouch, base + ScreenDelta(worldDirection));
+}
+
+void AutoplayBot::ReleaseStick() {
+    if (!_stickDown) {
+        return;
+    }
+    if (auto* input = _world.GetService<engine::TouchInput>()) {
+        input->PointerUp(kStickTouch, ScreenSize() * glm::vec2(0.5f, 0.75f));
+    }
+    _stickDown = false;
+}
+
+void AutoplayBot::PressAttack() {
+    auto* input = _world.GetService<engine::TouchInput>();
+    engine::GameObject* button = _world.Find(kAttackButtonName);
+    if (input == nullptr || button == nullptr) {
+        return;
+    }
+    auto* widget = button->GetComponent<engine::ui::Widget>();
+    engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*button);
+    if (root == nullptr) {
+        return;
+    }
+    const engine::ui::UIRect rect =
+        engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
+    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
+    const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
+    input->PointerDown(kButtonTouch, platform);
+    input->PointerUp(kButtonTouch, platform);
+}
+
+}  // namespace duskveil

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/autoplay/SeenCone.h"
+
+namespace engine {
+class World;
+class NavMesh;
+}  // namespace engine
+
+namespace duskveil {
+
+// Plays a level through the touch screen as a player would: it looks at the
+// guards and their drawn cones, walks a navigation-mesh route that stays out
+// of the cones, comes at each guard from behind and presses attack when the
+// guard stands in the hero's attack zone. It never reads what a player could
+// not see.
+class AutoplayBot {
+public:
+    explicit AutoplayBot(engine::World& world);
+
+    // Called before each frame: queues this frame's touches.
+    void Step();
+    // A fresh level: forget the held touch and the plan.
+    void Reset();
+    // Taps the screen once (the first touch starts a level).
+    void TapToStart();
+
+private:
+    struct Plan {
+        glm::vec3 direction{0.0f};
+        bool attack = false;
+    };
+
+    Plan Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward);
+    std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
+                                       float* length) const;
+    std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;
+
+    void Steer(const glm::vec3& worldDirection);
+    void ReleaseStick();
+    void PressAttack();
+    glm::vec2 ScreenSize() const;
+    glm::vec2 ScreenDelta(const glm::vec3& worldDirection) const;
+
+    engine::World& _world;
+    bool _stickDown = false;
+    int _attackCooldownFrames = 0;
+    int _frame = 0;
+    Plan _plan;
+};
+
+}  // namespace duskveil

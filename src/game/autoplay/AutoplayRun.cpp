@@ -1,0 +1,120 @@
+#include "game/autoplay/AutoplayRun.h"
+
+#include <charconv>
+
+#include "engine/core/World.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/data/GameData.h"
+#include "game/flow/GameController.h"
+
+namespace duskveil {
+namespace {
+
+// The lobby must have stood still this long before the bot touches the screen.
+constexpr int kSettleFrames = 30;
+
+std::optional<int> ToInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int Kills() {
+    GameData* data = GameData::Current();
+    return data == nullptr ? 0 : data->BattleSessionData.CurrentKills();
+}
+
+}  // namespace
+
+std::optional<LevelRange> LevelRange::Parse(std::string_view text) {
+    const auto dash = text.find('-');
+    const auto first = ToInt(text.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : ToInt(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first) {
+        return std::nullopt;
+    }
+    return LevelRange{*first, *last};
+}
+
+AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
+    : _world(world), _range(range), _out(out), _bot(std::make_unique<AutoplayBot>(world)), _level(range.first) {}
+
+AutoplayRun::~AutoplayRun() = default;
+
+bool AutoplayRun::Tick() {
+    GameController* controller = _world.FindObjectOfType<GameController>();
+    const double now = _world.time().time;
+    switch (_phase) {
+        case Phase::StartLevel:
+            if (controller == nullptr || !controller->State().has_value()) {
+                return true;  // the game is still starting
+            }
+            BeginLevel();
+            controller->DevGotoLevel(_level);
+            return true;
+        case Phase::Loading:
+            _settledFrames = _world.Find("Level") != nullptr ? _settledFrames + 1 : 0;
+            if (_settledFrames >= kSettleFrames) {
+                _bot->TapToStart();
+                _phase = Phase::Playing;
+                _phaseStart = now;
+            } else if (now - _phaseStart > kLoadTimeLimit) {
+                FinishLevel(false, "the level did not load");
+            }
+            return true;
+        case Phase::Playing: {
+            const double elapsed = now - _phaseStart;
+            if (controller != nullptr && controller->State() == GameState::LevelCompleted) {
+                FinishLevel(true, "");
+            } else if (controller != nullptr && controller->State() == GameState::LevelFailed) {
+                FinishLevel(false, "seen or killed");
+            } else if (elapsed > kLevelTimeLimit) {
+                FinishLevel(false, "out of time");
+            } else {
+                _bot->Step();
+                const int progress = static_cast<int>(elapsed);
+                if (progress != _lastProgress && progress % 5 == 0) {
+                    _lastProgress = progress;
+                    std::fprintf(_out, "level %2d: playing... %3d s, %d kills\n", _level, progress, Kills());
+                    std::fflush(_out);
+                }
+            }
+            return true;
+        }
+        case Phase::Done:
+            return false;
+    }
+    return false;
+}
+
+void AutoplayRun::BeginLevel() {
+    _bot->Reset();
+    _phase = Phase::Loading;
+    _phaseStart = _world.time().time;
+    _settledFrames = 0;
+    _lastProgress = -1;
+}
+
+void AutoplayRun::FinishLevel(bool won, const std::string& why) {
+    const double seconds = _phase == Phase::Playing ? _world.time().time - _phaseStart : 0.0;
+    _bot->Reset();
+    (won ? _result.won : _result.lost) += 1;
+    _result.seconds += seconds;
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds, Kills(),
+                 why.empty() ? "" : " - ", why.c_str());
+    std::fflush(_out);
+    if (_level >= _range.last) {
+        _phase = Phase::Done;
+        std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,
+                     _result.won + _result.lost, _result.seconds);
+        std::fflush(_out);
+        return;
+    }
+    ++_level;
+    _phase = Phase::StartLevel;
+}
+
+}  // namespace duskveil

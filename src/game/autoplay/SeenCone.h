@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class World;
+class PhysicsWorld;
+}  // namespace engine
+
+namespace duskveil {
+
+// A guard's vision cone as the player sees it drawn on the floor.
+struct SeenCone {
+    glm::vec3 origin{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    float radius = 0.0f;
+    float halfAngle = 0.0f;  // degrees
+    int owner = -1;          // index of the guard among the ones seen
+
+    // Whether a floor point lies inside the cone grown by a margin, with no
+    // wall between it and the cone's origin.
+    bool Covers(const glm::vec3& point, float margin, float angleMarginDegrees,
+                const engine::PhysicsWorld* physics) const;
+};
+
+// A guard as the player sees it: where it stands, where it faces, its cones.
+struct SeenGuard {
+    glm::vec3 position{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    bool armed = false;
+    const void* identity = nullptr;
+};
+
+// What the bot may look at on screen: live guards and their drawn cones.
+struct SeenLevel {
+    std::vector<SeenGuard> guards;
+    std::vector<SeenCone> cones;
+
+    static SeenLevel Look(const engine::World& world);
+    bool IsSafe(const glm::vec3& point, float margin, float angleMargin, const engine::PhysicsWorld* physics) const;
+};
+
+}  // namespace duskveil
