@@ -136,6 +136,8 @@ class HeroController : public engine::Component, public IGameHero {
     const glm::vec3& animScale() const { return _animScale; }
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return _colliders; }
     bool IsTransparent() const { return _transparent; }
+    // Init has run (the movement waits for it).
+    bool IsInitialized() const { return _inited; }
 
     // Resets "IsWalking", "IsAttacking" and "IsStandingStraight".
     void ResetAnimationFlags();

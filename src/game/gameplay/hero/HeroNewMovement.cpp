@@ -38,7 +38,7 @@ TouchStickController* HeroNewMovement::TouchStick() {
 
 void HeroNewMovement::Update() {
     HeroController* hero = _hero.Get();
-    if (hero == nullptr || hero->RigidBody.Get() == nullptr || hero->GetGameController() == nullptr) {
+    if (hero == nullptr || hero->RigidBody.Get() == nullptr || !hero->IsInitialized()) {
         return;
     }
     TouchStickController* stick = TouchStick();

@@ -35,6 +35,10 @@ void TouchStickController::RemovedFromEngine(engine::ecs::Engine& engine) {
     _engine = nullptr;
 }
 
+void TouchStickController::Attach(TouchStickView& view) {
+    _view = &view;
+}
+
 void TouchStickController::Inject(engine::ecs::Injector& injector) {
     _game = injector.Resolve<Game>();
 }

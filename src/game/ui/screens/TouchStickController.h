@@ -53,6 +53,8 @@ class TouchStickController : public engine::ecs::System, public IController {
     TouchStickController& SetOnReleaseCallBack(std::function<void()> callback);
 
     TouchStickView* View() const { return _view.Get(); }
+    // Takes a view built elsewhere (a start scene without the UI scenario, tests).
+    void Attach(TouchStickView& view);
 
   private:
     engine::Ref<TouchStickView> _view;
