@@ -8,11 +8,11 @@
 #include "ProgramOptions.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/ui/UIRoot.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/flow/LevelValidation.h"
 #include "game/flow/LevelsPreset.h"
-#include "game/autoplay/AutoplayRun.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
 
@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     }
 
     if (options.validateLevels) {
-        return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)), stdout);
+        return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)),
+                                              stdout);
     }
 
     const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
     hostOptions.dataDir = *dataDir;
     hostOptions.remoteConfig = options.remoteConfig;
     hostOptions.seed = options.seed;
-    hostOptions.deviceLanguage = options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
+    hostOptions.deviceLanguage =
+        options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
 

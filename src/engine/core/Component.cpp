@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _owner->transform(); }
+Transform& Component::transform() const {
+    return _owner->transform();
+}
 
-World& Component::world() const { return _owner->world(); }
+World& Component::world() const {
+    return _owner->world();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _owner->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _owner->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {

@@ -23,7 +23,7 @@ class World;
 //   OnDestroy    once, when its destruction takes effect (end of frame)
 // Components are updated in creation order.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *_owner; }
@@ -41,7 +41,7 @@ public:
         return false;
     }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -57,7 +57,7 @@ protected:
     // component with none of them costs nothing per frame.
     virtual bool WantsUpdates() const { return true; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -16,7 +16,7 @@ using SubscriptionId = std::uint64_t;
 // safe: removed listeners are skipped and swept after the outermost raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     SubscriptionId Subscribe(Handler handler) {
@@ -72,7 +72,7 @@ public:
     }
     bool HasListeners() const { return ListenerCount() > 0; }
 
-private:
+  private:
     struct Listener {
         SubscriptionId id;
         Handler handler;
@@ -93,7 +93,7 @@ private:
 // and clears it (cleared before the call, so the callback may set a new one).
 template <class... Args>
 class Callback {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void Set(Handler handler) { _handler = std::move(handler); }
@@ -110,7 +110,7 @@ public:
         return true;
     }
 
-private:
+  private:
     Handler _handler;
 };
 

@@ -56,7 +56,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const glm::vec3 worldPos = _transform.position();
     const glm::quat worldRot = _transform.rotation();
 
-    std::unique_ptr<GameObject> self = _parent != nullptr ? _parent->DetachChild(*this) : _scene->DetachRoot(*this);
+    std::unique_ptr<GameObject> self =
+        _parent != nullptr ? _parent->DetachChild(*this) : _scene->DetachRoot(*this);
     if (!self) {
         return;
     }
@@ -99,7 +100,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == _children.end()) {
         return nullptr;
     }

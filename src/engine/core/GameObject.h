@@ -19,7 +19,7 @@ class World;
 // A node of a scene: name, tag, layer, active flag, a transform, children it
 // owns and components it owns. Created through World or Scene, never directly.
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -122,7 +122,7 @@ public:
 
     bool IsMarkedForDestroy() const { return _pendingDestroy; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Transform;

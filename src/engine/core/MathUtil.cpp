@@ -24,7 +24,9 @@ glm::quat EulerDegrees(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-glm::quat EulerDegrees(const glm::vec3& degrees) { return EulerDegrees(degrees.x, degrees.y, degrees.z); }
+glm::quat EulerDegrees(const glm::vec3& degrees) {
+    return EulerDegrees(degrees.x, degrees.y, degrees.z);
+}
 
 glm::vec3 ToEulerDegrees(const glm::quat& rotation) {
     // m[c][r] is row r, column c of R = Ry * Rx * Rz.
@@ -75,7 +77,9 @@ float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& a
     return unsignedAngle * sign;
 }
 
-float YawDegrees(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float YawDegrees(const glm::vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
     const float d = std::abs(glm::dot(glm::normalize(from), glm::normalize(to)));
@@ -112,7 +116,9 @@ float DeltaAngle(float current, float target) {
     return d;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float value) {
     if (std::abs(b - a) < 1e-12f) {
@@ -121,8 +127,12 @@ float InverseLerp(float a, float b, float value) {
     return Clamp01((value - a) / (b - a));
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(Flat(a) - Flat(b)); }
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(Flat(a) - Flat(b));
+}
 
 }  // namespace engine::math

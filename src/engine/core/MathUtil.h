@@ -40,7 +40,9 @@ float InverseLerp(float a, float b, float value);
 float Clamp01(float v);
 
 // The point moved to the floor plane (height 0), for planar distances.
-inline glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+inline glm::vec3 Flat(const glm::vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
 float FlatDistance(const glm::vec3& a, const glm::vec3& b);
 
 }  // namespace math

@@ -9,7 +9,7 @@ namespace engine {
 // carries a lifeline that Ref<T> handles watch: when the object is destroyed
 // the lifeline is cut and every handle reports it gone.
 class Object {
-public:
+  public:
     Object() : _lifeline(std::make_shared<char>(0)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -18,11 +18,11 @@ public:
     std::weak_ptr<char> Lifeline() const { return _lifeline; }
     bool IsAlive() const { return _lifeline != nullptr; }
 
-protected:
+  protected:
     // Called by the owner when destruction takes effect; handles go null from here on.
     void CutLifeline() { _lifeline.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> _lifeline;
 };
 
@@ -31,7 +31,7 @@ private:
 // and the destruction took effect at the end of the frame).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object) {
@@ -40,8 +40,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return (_ptr != nullptr && !_life.expired()) ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
@@ -56,7 +55,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* _ptr = nullptr;
     std::weak_ptr<char> _life;
 };

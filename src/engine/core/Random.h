@@ -8,7 +8,7 @@ namespace engine {
 // The game's one seeded generator: the same seed and the same inputs give
 // the same run, frame for frame.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : _engine(seed) {}
 
     void Seed(std::uint64_t seed) { _engine.seed(seed); }
@@ -28,7 +28,7 @@ public:
     }
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 _engine;
 };
 

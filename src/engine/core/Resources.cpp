@@ -2,9 +2,13 @@
 
 namespace engine {
 
-void Resources::Register(std::string path, Builder builder) { _builders[std::move(path)] = std::move(builder); }
+void Resources::Register(std::string path, Builder builder) {
+    _builders[std::move(path)] = std::move(builder);
+}
 
-bool Resources::Has(std::string_view path) const { return _builders.find(path) != _builders.end(); }
+bool Resources::Has(std::string_view path) const {
+    return _builders.find(path) != _builders.end();
+}
 
 const Resources::Builder* Resources::Find(std::string_view path) const {
     auto it = _builders.find(path);

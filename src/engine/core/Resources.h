@@ -13,7 +13,7 @@ class GameObject;
 // that fills a fresh root object; World::Instantiate names the copy
 // "<template name>(Clone)", where the template name is the path's last part.
 class Resources {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
 
     // A second registration under one path replaces the first.
@@ -22,7 +22,7 @@ public:
     const Builder* Find(std::string_view path) const;
     static std::string TemplateName(std::string_view path);
 
-private:
+  private:
     std::map<std::string, Builder, std::less<>> _builders;
 };
 

@@ -18,6 +18,8 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& root) {
     return owned;
 }
 
-void Scene::AdoptRoot(std::unique_ptr<GameObject> root) { _roots.push_back(std::move(root)); }
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+    _roots.push_back(std::move(root));
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class World;
 
 // A loaded scene: a name and the root objects it owns.
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name) : _world(&world), _name(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
     bool isLoaded() const { return _loaded; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 

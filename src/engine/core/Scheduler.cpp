@@ -12,19 +12,25 @@ void TaskHandle::Cancel() {
     }
 }
 
-bool TaskHandle::IsPending() const { return _state && !_state->cancelled && !_state->finished; }
+bool TaskHandle::IsPending() const {
+    return _state && !_state->cancelled && !_state->finished;
+}
 
 double Scheduler::Now(Clock clock) const {
     const Time& t = _world->time();
     switch (clock) {
-        case Clock::Game: return t.time;
-        case Clock::Real: return t.realtimeSinceStartup;
-        case Clock::Physics: return t.fixedTime;
+        case Clock::Game:
+            return t.time;
+        case Clock::Real:
+            return t.realtimeSinceStartup;
+        case Clock::Physics:
+            return t.fixedTime;
     }
     return t.time;
 }
 
-TaskHandle Scheduler::After(double seconds, Clock clock, std::function<void()> callback, const Object* owner) {
+TaskHandle Scheduler::After(double seconds, Clock clock, std::function<void()> callback,
+                            const Object* owner) {
     auto state = std::make_shared<TaskHandle::State>();
     Wait wait{Now(clock) + std::max(0.0, seconds), clock, std::move(callback), {}, owner != nullptr, state};
     if (owner != nullptr) {

@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
 
-
 namespace engine {
 
 // Which clock a wait counts on.
@@ -20,12 +19,12 @@ enum class Clock {
 // Handle of a pending wait or routine. Cancelling is safe at any time, also
 // after it ran or from inside its own callback.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     void Cancel();
     bool IsPending() const;
 
-private:
+  private:
     friend class Scheduler;
     struct State {
         bool cancelled = false;
@@ -39,11 +38,12 @@ private:
 // An owner may be given: when it is destroyed the task is dropped unrun, so
 // a callback never touches a dead object.
 class Scheduler : public Subsystem {
-public:
+  public:
     explicit Scheduler(World& world) : _world(&world) {}
     int Order() const override { return 20; }
 
-    TaskHandle After(double seconds, Clock clock, std::function<void()> callback, const Object* owner = nullptr);
+    TaskHandle After(double seconds, Clock clock, std::function<void()> callback,
+                     const Object* owner = nullptr);
     // Runs `step` once per frame (first run at the next frame's service pass)
     // until it returns true.
     TaskHandle StartRoutine(std::function<bool()> step, const Object* owner = nullptr);
@@ -54,7 +54,7 @@ public:
     void Frame(World& world, float delta) override;
     void FixedStep(World& world, float step) override;
 
-private:
+  private:
     struct Wait {
         double due;
         Clock clock;

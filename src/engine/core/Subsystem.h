@@ -9,7 +9,7 @@ class World;
 // the frame; services with lower order run first at each point. See
 // World::Frame for the whole sequence.
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
 
     // Lower runs earlier at each hook.

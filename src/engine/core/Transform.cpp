@@ -12,7 +12,9 @@ Transform* Transform::parent() const {
     return p == nullptr ? nullptr : &p->transform();
 }
 
-int Transform::childCount() const { return static_cast<int>(_owner->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(_owner->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = _owner->children();
@@ -40,9 +42,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->SetParent(parent == nullptr ? nullptr : &parent->gameObject(), worldPositionStays);
 }
 
-glm::vec3 Transform::localEulerAngles() const { return math::ToEulerDegrees(_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return math::ToEulerDegrees(_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = math::EulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = math::EulerDegrees(degrees);
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -51,7 +57,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return p == nullptr ? local : p->localToWorldMatrix() * local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
@@ -63,7 +71,9 @@ glm::quat Transform::rotation() const {
     return p == nullptr ? _localRotation : glm::normalize(p->rotation() * _localRotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::ToEulerDegrees(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return math::ToEulerDegrees(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -77,21 +87,32 @@ void Transform::SetPosition(const glm::vec3& worldPosition) {
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     const Transform* p = parent();
-    _localRotation = glm::normalize(p == nullptr ? worldRotation : glm::inverse(p->rotation()) * worldRotation);
+    _localRotation =
+        glm::normalize(p == nullptr ? worldRotation : glm::inverse(p->rotation()) * worldRotation);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(math::EulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(math::EulerDegrees(degrees));
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * math::Forward; }
-glm::vec3 Transform::right() const { return rotation() * math::Right; }
-glm::vec3 Transform::up() const { return rotation() * math::Up; }
+glm::vec3 Transform::forward() const {
+    return rotation() * math::Forward;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * math::Right;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * math::Up;
+}
 
-void Transform::SetForward(const glm::vec3& direction) { SetRotation(math::LookRotation(direction)); }
+void Transform::SetForward(const glm::vec3& direction) {
+    SetRotation(math::LookRotation(direction));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -101,7 +122,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;

@@ -12,7 +12,7 @@ class GameObject;
 // Placement of a scene object relative to its parent. The hierarchy itself
 // lives in GameObject; Transform only does the arithmetic.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
 
     GameObject& gameObject() const { return *_owner; }
@@ -60,7 +60,7 @@ public:
 
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -127,7 +127,9 @@ void World::RegisterSceneBuilder(std::string name, SceneBuilder builder) {
     _sceneBuilders[std::move(name)] = std::move(builder);
 }
 
-bool World::HasSceneBuilder(std::string_view name) const { return _sceneBuilders.find(name) != _sceneBuilders.end(); }
+bool World::HasSceneBuilder(std::string_view name) const {
+    return _sceneBuilders.find(name) != _sceneBuilders.end();
+}
 
 Scene& World::BuildScene(std::string_view name) {
     auto scene = std::make_unique<Scene>(*this, std::string(name));

@@ -42,7 +42,7 @@ struct WorldOptions {
 //   9. objects and components marked for destruction are destroyed
 // Rendering, when there is a window, reads the world after Frame returns.
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -140,7 +140,7 @@ public:
     // Hooks the services use to follow object lifetimes (e.g. physics bodies).
     Event<GameObject&>& OnObjectDestroying() { return _onObjectDestroying; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -21,10 +21,10 @@ namespace {
 constexpr int kStickTouch = 7;
 constexpr int kButtonTouch = 8;
 constexpr float kStickReachPixels = 70.0f;
-constexpr float kConeMargin = 0.7f;         // units of floor kept between the hero and a cone's rim
-constexpr float kConeAngleMargin = 12.0f;   // degrees added to each side of a cone
-constexpr float kBehindDistance = 0.9f;     // where the hero aims, behind a guard
-constexpr float kLookAhead = 2.5f;          // units of route checked for cones
+constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
+constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
+constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
+constexpr float kLookAhead = 2.5f;         // units of route checked for cones
 constexpr int kReplanFrames = 3;
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
@@ -86,16 +86,19 @@ void AutoplayBot::Step() {
     }
 }
 
-bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const {
+bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward,
+                               const glm::vec3& guard) const {
     engine::GameObject* heroObject = _world.FindWithTag("MainHero");
     EyeDetector* zone = heroObject == nullptr ? nullptr : heroObject->GetComponentInChildren<EyeDetector>();
     const float radius = zone != nullptr ? zone->viewRadius : 1.5f;
     const float halfAngle = zone != nullptr ? zone->viewAngle * 0.5f : 45.0f;
     const glm::vec3 to = engine::math::Flat(guard - hero);
-    return glm::length(to) < radius * 0.9f && engine::math::Angle(engine::math::Flat(heroForward), to) < halfAngle * 0.8f;
+    return glm::length(to) < radius * 0.9f &&
+           engine::math::Angle(engine::math::Flat(heroForward), to) < halfAngle * 0.8f;
 }
 
-AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward) {
+AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero,
+                                      const glm::vec3& heroForward) {
     Plan plan;
     if (seen.guards.empty()) {
         return plan;
@@ -145,8 +148,8 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
     return plan;
 }
 
-std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
-                                                float* length) const {
+std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm::vec3& from,
+                                                const glm::vec3& to, float* length) const {
     const engine::NavMesh* mesh = NavMeshOf(_world);
     std::vector<glm::vec3> corners;
     if (mesh != nullptr) {

@@ -20,7 +20,7 @@ namespace duskveil {
 // guard stands in the hero's attack zone. It never reads what a player could
 // not see.
 class AutoplayBot {
-public:
+  public:
     explicit AutoplayBot(engine::World& world);
 
     // Called before each frame: queues this frame's touches.
@@ -30,7 +30,7 @@ public:
     // Taps the screen once (the first touch starts a level).
     void TapToStart();
 
-private:
+  private:
     struct Plan {
         glm::vec3 direction{0.0f};
         bool attack = false;

@@ -40,7 +40,11 @@ std::optional<LevelRange> LevelRange::Parse(std::string_view text) {
 }
 
 AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
-    : _world(world), _range(range), _out(out), _bot(std::make_unique<AutoplayBot>(world)), _level(range.first) {}
+    : _world(world),
+      _range(range),
+      _out(out),
+      _bot(std::make_unique<AutoplayBot>(world)),
+      _level(range.first) {}
 
 AutoplayRun::~AutoplayRun() = default;
 
@@ -103,8 +107,8 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _bot->Reset();
     (won ? _result.won : _result.lost) += 1;
     _result.seconds += seconds;
-    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds, Kills(),
-                 why.empty() ? "" : " - ", why.c_str());
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds,
+                 Kills(), why.empty() ? "" : " - ", why.c_str());
     std::fflush(_out);
     if (_level >= _range.last) {
         _phase = Phase::Done;

@@ -33,7 +33,7 @@ struct AutoplayResult {
 // Tick() runs before each frame, so the same run works headless (a loop of
 // Tick and Frame) and in a window (Tick as the app's frame hook).
 class AutoplayRun {
-public:
+  public:
     static constexpr double kLevelTimeLimit = 180.0;  // game seconds before a level counts as lost
     static constexpr double kLoadTimeLimit = 15.0;
 
@@ -44,7 +44,7 @@ public:
     bool Tick();
     const AutoplayResult& result() const { return _result; }
 
-private:
+  private:
     enum class Phase { StartLevel, Loading, Playing, Done };
 
     void BeginLevel();

@@ -17,7 +17,8 @@ bool SeenCone::Covers(const glm::vec3& point, float margin, float angleMarginDeg
         return false;
     }
     // Right at the guard every direction counts: he turns faster than we step past.
-    if (distance > 0.6f && engine::math::Angle(engine::math::Flat(forward), to) > halfAngle + angleMarginDegrees) {
+    if (distance > 0.6f &&
+        engine::math::Angle(engine::math::Flat(forward), to) > halfAngle + angleMarginDegrees) {
         return false;
     }
     if (physics != nullptr && distance > 0.05f) {
@@ -44,7 +45,8 @@ SeenLevel SeenLevel::Look(const engine::World& world) {
                 continue;
             }
             const engine::Transform& ct = cone->transform();
-            seen.cones.push_back({ct.position(), ct.forward(), cone->viewRadius, cone->viewAngle * 0.5f, index});
+            seen.cones.push_back(
+                {ct.position(), ct.forward(), cone->viewRadius, cone->viewAngle * 0.5f, index});
         }
     }
     return seen;

@@ -39,7 +39,8 @@ struct SeenLevel {
     std::vector<SeenCone> cones;
 
     static SeenLevel Look(const engine::World& world);
-    bool IsSafe(const glm::vec3& point, float margin, float angleMargin, const engine::PhysicsWorld* physics) const;
+    bool IsSafe(const glm::vec3& point, float margin, float angleMargin,
+                const engine::PhysicsWorld* physics) const;
 };
 
 }  // namespace duskveil

@@ -9,9 +9,9 @@ namespace duskveil {
 namespace {
 
 // The enum's own names: rich text takes them as colour names.
-constexpr const char* kColorNames[] = {"Aqua",   "Black", "Blue",   "Brown", "Darkblue", "Fuchsia", "Green",
-                                       "Grey",   "Lightblue", "Lime", "Maroon", "Navy",  "Olive",   "Orange",
-                                       "Purple", "Red",   "Silver", "Teal",  "White",    "Yellow"};
+constexpr const char* kColorNames[] = {
+    "Aqua",   "Black", "Blue",  "Brown",  "Darkblue", "Fuchsia", "Green",  "Grey", "Lightblue", "Lime",
+    "Maroon", "Navy",  "Olive", "Orange", "Purple",   "Red",     "Silver", "Teal", "White",     "Yellow"};
 
 bool DebuggerAttached() {
     std::ifstream status("/proc/self/status");
@@ -75,9 +75,15 @@ std::string A::Compose(const std::vector<std::optional<std::string>>& texts) {
     return out;
 }
 
-void A::WriteInfo(const std::string& text) { engine::log::Info(text); }
-void A::WriteWarning(const std::string& text) { engine::log::Warning(text); }
-void A::WriteError(const std::string& text) { engine::log::Error(text); }
+void A::WriteInfo(const std::string& text) {
+    engine::log::Info(text);
+}
+void A::WriteWarning(const std::string& text) {
+    engine::log::Warning(text);
+}
+void A::WriteError(const std::string& text) {
+    engine::log::Error(text);
+}
 
 void A::Assert(bool failed, std::string_view message) {
     if (failed) {
@@ -97,7 +103,9 @@ std::string A::ColorName(Color color) {
     return (i >= 0 && i < 20) ? kColorNames[i] : "White";
 }
 
-std::string A::Colored(std::string_view text, Color color) { return Colored(text, ColorName(color)); }
+std::string A::Colored(std::string_view text, Color color) {
+    return Colored(text, ColorName(color));
+}
 
 std::string A::Colored(std::string_view text, std::string_view colorName) {
     return "<color=" + std::string(colorName) + ">" + std::string(text) + "</color>";
@@ -107,8 +115,12 @@ std::string A::Sized(std::string_view text, int size) {
     return "<size=" + std::to_string(size) + ">" + std::string(text) + "</size>";
 }
 
-std::string A::Bold(std::string_view text) { return "<b>" + std::string(text) + "</b>"; }
+std::string A::Bold(std::string_view text) {
+    return "<b>" + std::string(text) + "</b>";
+}
 
-std::string A::Italic(std::string_view text) { return "<i>" + std::string(text) + "</i>"; }
+std::string A::Italic(std::string_view text) {
+    return "<i>" + std::string(text) + "</i>";
+}
 
 }  // namespace duskveil

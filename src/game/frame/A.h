@@ -11,10 +11,28 @@ namespace duskveil {
 
 // Logging, assertion and rich-text helpers shared by every subsystem.
 class A {
-public:
+  public:
     enum class Color : int {
-        Aqua = 0, Black, Blue, Brown, Darkblue, Fuchsia, Green, Grey, Lightblue, Lime,
-        Maroon, Navy, Olive, Orange, Purple, Red, Silver, Teal, White, Yellow
+        Aqua = 0,
+        Black,
+        Blue,
+        Brown,
+        Darkblue,
+        Fuchsia,
+        Green,
+        Grey,
+        Lightblue,
+        Lime,
+        Maroon,
+        Navy,
+        Olive,
+        Orange,
+        Purple,
+        Red,
+        Silver,
+        Teal,
+        White,
+        Yellow
     };
 
     template <class... Args>
@@ -58,7 +76,7 @@ public:
     static std::string Bold(std::string_view text);
     static std::string Italic(std::string_view text);
 
-private:
+  private:
     static void WriteInfo(const std::string& text);
     static void WriteWarning(const std::string& text);
     static void WriteError(const std::string& text);
@@ -77,7 +95,7 @@ private:
         return v ? ToText(*v) : std::nullopt;
     }
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static std::optional<std::string> ToText(T v) {
         std::ostringstream out;
         out << v;

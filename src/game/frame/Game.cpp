@@ -9,14 +9,14 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
-#include "game/ui/toolkit/ResizeScreenHandler.h"
-#include "game/ui/screens/TouchStickController.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/TouchStickController.h"
+#include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
 #define DUSKVEIL_VERSION "0"
@@ -28,7 +28,9 @@ Game::Game(GameContext context) : _context(std::move(context)) {}
 
 Game::~Game() = default;
 
-Menu* Game::MenuScenario() const { return _engine ? _engine->Get<Menu>() : nullptr; }
+Menu* Game::MenuScenario() const {
+    return _engine ? _engine->Get<Menu>() : nullptr;
+}
 
 void Game::Awake() {
     engine::ecs::Injector::SetGlobal(&_injector);
@@ -142,9 +144,13 @@ void Game::RemoteConfigUpdateHandler() {
     tracking->Initialize(value.has_value() && *value == DUSKVEIL_VERSION);
 }
 
-void Game::Update() { _engine->Execute(world().time().deltaTime); }
+void Game::Update() {
+    _engine->Execute(world().time().deltaTime);
+}
 
-void Game::FixedUpdate() { _engine->ExecuteFixed(); }
+void Game::FixedUpdate() {
+    _engine->ExecuteFixed();
+}
 
 void Game::OnDestroy() {
     if (engine::ecs::Injector::Global() == &_injector) {

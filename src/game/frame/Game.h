@@ -25,7 +25,7 @@ class Menu;
 // the scenarios and the UI controllers, chooses the language and starts the
 // game; afterwards it forwards every frame and physics step to the engine.
 class Game : public engine::Component {
-public:
+  public:
     explicit Game(GameContext context);
     ~Game() override;
 
@@ -47,14 +47,14 @@ public:
 
     void RemoteConfigUpdateHandler();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Configure(engine::ecs::Injector& container);
 
     GameContext _context;

@@ -3,31 +3,31 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/particles/ParticleSystemsService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/particles/ParticleSystemsService.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
-#include "engine/core/MathUtil.h"
 #include "game/data/GameSettings.h"
-#include "game/frame/EntityRegistrator.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/SceneLoader.h"
+#include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
-#include "game/ui/toolkit/ResizeScreenHandler.h"
-#include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil {
 
@@ -50,7 +50,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->AddServices();
     GameHost* self = host.get();
-    host->_world->RegisterSceneBuilder("Start", [self](engine::Scene& scene) { self->BuildStartScene(scene); });
+    host->_world->RegisterSceneBuilder("Start",
+                                       [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     RegisterToolkitTemplates(*host->_world);

@@ -19,19 +19,19 @@ class EntityRegistrator;
 
 struct GameHostOptions {
     std::filesystem::path contentDir;
-    std::filesystem::path dataDir;      // resolved, existing folder
-    std::filesystem::path remoteConfig; // empty: remote-config.json in the data folder
+    std::filesystem::path dataDir;       // resolved, existing folder
+    std::filesystem::path remoteConfig;  // empty: remote-config.json in the data folder
     std::uint64_t seed = 1;
     std::string deviceLanguage;
-    int startLevel = 0;                 // development start level, 0 for none
-    bool headless = false;              // no window and no sound device
+    int startLevel = 0;     // development start level, 0 for none
+    bool headless = false;  // no window and no sound device
 };
 
 // Everything one run of the game owns: the store, the content, the world with
 // its frame services and the start scene. The program (window or headless),
 // the tests and the autoplay bot all start the game through it.
 class GameHost {
-public:
+  public:
     // Loads and validates the content first: on any content error nothing is
     // built and the error (naming file and field) is returned.
     static std::unique_ptr<GameHost> Create(const GameHostOptions& options, std::string* error);
@@ -43,7 +43,7 @@ public:
 
     void Frame(float dt) { _world->Frame(dt); }
 
-private:
+  private:
     GameHost() = default;
     bool LoadContent(std::string* error);
     void AddServices();

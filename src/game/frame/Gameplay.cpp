@@ -14,6 +14,8 @@ void Gameplay::AddedToEngine(engine::ecs::Engine& engine) {
     Add<MeleeAttackSystem>(5);
 }
 
-void Gameplay::RemovedFromEngine(engine::ecs::Engine& engine) { Scenario::RemovedFromEngine(engine); }
+void Gameplay::RemovedFromEngine(engine::ecs::Engine& engine) {
+    Scenario::RemovedFromEngine(engine);
+}
 
 }  // namespace duskveil

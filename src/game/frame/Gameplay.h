@@ -8,7 +8,7 @@ namespace duskveil {
 // bullets, direction arrow, melee hits), added in that priority order when
 // the scenario joins the engine.
 class Gameplay : public engine::ecs::Scenario {
-public:
+  public:
     Gameplay() : Scenario("Gameplay") {}
 
     void AddedToEngine(engine::ecs::Engine& engine) override;

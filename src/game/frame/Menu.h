@@ -14,7 +14,7 @@ namespace duskveil {
 // The UI scenario and registry of every UI controller, in creation order.
 // Controllers find each other here (GetController<T>), never through globals.
 class Menu : public engine::ecs::Scenario {
-public:
+  public:
     Menu() : Scenario("Menu") {}
 
     // Constructs a T, appends it to the registry and adds it to this scenario
@@ -60,7 +60,7 @@ public:
 
     const std::vector<IController*>& Controllers() const { return _controllers; }
 
-private:
+  private:
     template <class T>
     T* Find() const {
         for (IController* c : _controllers) {

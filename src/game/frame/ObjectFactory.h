@@ -10,7 +10,7 @@ namespace duskveil {
 
 // Builds views and other objects from their templates by resource path.
 class ObjectFactory {
-public:
+  public:
     // The T on the new object's root, else the first T below it; nullptr,
     // with an assertion naming the path, when no template has that path.
     template <class T>

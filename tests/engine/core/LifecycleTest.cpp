@@ -10,10 +10,10 @@ namespace {
 
 // Records every callback with the owner's name so order across objects shows.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& log) : _log(&log) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -23,7 +23,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) { _log->push_back(gameObject().name() + "." + what); }
     std::vector<std::string>* _log;
 };
@@ -46,7 +46,8 @@ TEST(Lifecycle, FirstFrameOrderAndDestruction) {
     world.Destroy(a);
     EXPECT_TRUE(handle) << "destruction takes effect at the end of the frame";
     world.Frame(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                             "a.OnDestroy"}));
     EXPECT_FALSE(handle);
 }
 
@@ -56,7 +57,7 @@ TEST(Lifecycle, BuiltTreeWakesOnlyAfterItExists) {
     GameObject* childSeenInAwake = nullptr;
 
     class Peeker : public Component {
-    public:
+      public:
         explicit Peeker(GameObject*& out) : _out(&out) {}
         void Awake() override {
             Transform* t = transform().Find("child");
@@ -95,7 +96,8 @@ TEST(Lifecycle, InactiveObjectsWakeWhenActivated) {
     log.clear();
     child.GetComponent<Recorder>()->SetEnabled(false);
     world.Frame(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"})) << "a disabled component neither starts nor updates";
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}))
+        << "a disabled component neither starts nor updates";
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
@@ -103,7 +105,7 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     World world;
 
     class Spawner : public Component {
-    public:
+      public:
         explicit Spawner(std::vector<std::string>& log) : _log(&log) {}
         void Update() override {
             if (!_done) {
@@ -120,7 +122,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     log.clear();
     world.Frame(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
 
 TEST(Lifecycle, DelayedDestroyAndComponentDestroy) {

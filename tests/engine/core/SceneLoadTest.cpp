@@ -76,7 +76,8 @@ TEST(Scheduler, OwnerDestroyedDropsTaskAndRoutinesRunPerFrame) {
     World world;
     GameObject& owner = world.CreateObject("owner");
     int ran = 0;
-    world.scheduler().After(0.05, Clock::Game, [&] { ++ran; }, &owner);
+    world.scheduler().After(
+        0.05, Clock::Game, [&] { ++ran; }, &owner);
     world.Destroy(owner);
     for (int i = 0; i < 10; ++i) {
         world.Frame(0.02f);
@@ -96,7 +97,7 @@ TEST(Time, FixedStepsFollowTheAccumulator) {
     World world;
     int steps = 0;
     class Counter : public Component {
-    public:
+      public:
         explicit Counter(int& n) : _n(&n) {}
         void FixedUpdate() override { ++*_n; }
         int* _n;

@@ -11,7 +11,7 @@ namespace duskveil {
 namespace {
 
 class BaseController : public engine::ecs::System, public IController {
-public:
+  public:
     void AddedToEngine(engine::ecs::Engine&) override { added = true; }
     void ShowView() override {}
     void HideView() override {}
