@@ -1,5 +1,6 @@
 #include "game/frame/Gameplay.h"
 
+#include "game/gameplay/enemies/DeathSystem.h"
 #include "game/gameplay/hero/BulletSystem.h"
 #include "game/gameplay/hero/MeleeAttackSystem.h"
 
@@ -10,6 +11,7 @@ namespace duskveil {
 // 5 MeleeAttackSystem. Removal goes in the same order.
 void Gameplay::AddedToEngine(engine::ecs::Engine& engine) {
     Scenario::AddedToEngine(engine);
+    Add<DeathSystem>(1);
     Add<BulletSystem>(3);
     Add<MeleeAttackSystem>(5);
 }

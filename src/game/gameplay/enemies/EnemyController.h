@@ -130,7 +130,6 @@ class EnemyController : public engine::Component, public IGameEnemy {
     void ProcessAction(AIChainAction* action);
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/flow/ApplyEnemySpec.h"
 
 namespace engine {
@@ -31,9 +33,9 @@ struct EnemyFactory {
     static constexpr float kBodyRadius = 0.3f;
     static constexpr float kConeHeight = 0.05f;
 
-    // Registers "Enemies/Enemy" (a bare enemy; ApplyEnemySpec completes it) unless something
-    // registered it already.
-    static void RegisterEnemyTemplate(engine::World& world);
+    // Registers "Enemies/Enemy" (a bare enemy; ApplyEnemySpec completes it) and the enemies'
+    // shared assets, read from the content folder (the animator controller).
+    static void RegisterEnemyTemplate(engine::World& world, const std::filesystem::path& contentDir);
 
     // The parts every enemy has, without looks or chain; safe to call twice.
     static void EnsureEnemyParts(engine::GameObject& enemy);

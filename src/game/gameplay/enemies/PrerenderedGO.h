@@ -45,6 +45,8 @@ class PrerenderedGO : public engine::Component {
     // template is missing).
     EnemyDeadBodyCacheData* GetOrCreateEnemyDeadBody(EnemyModelID model);
     HeroDeadBodyCacheData* GetCachedHeroDeadBody();
+    // A body now lying in the level can be seen by the enemies' cones.
+    void MarkBodyInLevel(engine::GameObject& body);
 
     const std::vector<EnemyDeadBodyCacheData>& CachedEnemyDeadBodies(EnemyModelID model) const;
     bool IsInited() const { return _inited; }
