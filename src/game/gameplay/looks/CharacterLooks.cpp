@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -58,16 +60,7 @@ CharacterLook BuildHeroLook(engine::GameObject& root, const glm::vec4& skinColor
     colors.visor = {0.08f, 0.08f, 0.1f, 1.0f};
     colors.stripe = {0.12f, 0.12f, 0.14f, 1.0f};
     colors.legs = {0.16f, 0.16f, 0.2f, 1.0f};
-    const looks::Proportions p = looks::HeroProportions();
-    CharacterLook look = looks::BuildFigure(root, p, colors);
-    // A dark mask tail behind the head marks the hero among the guards.
-    engine::GameObject* head = looks::FindDeep(*look.model, look_parts::kHead);
-    AddPart(*head, "Knot",
-            {Shape::Box,
-             {0.06f, 0.06f, 0.16f},
-             {0.05f, 0.04f, -p.headRadius * 1.05f},
-             {-20, 20, 0},
-             colors.visor});
+    CharacterLook look = looks::BuildFigure(root, looks::HeroProportions(), colors);
     return look;
 }
 
@@ -83,6 +76,7 @@ CharacterLook BuildEnemyLook(engine::GameObject& root, EnemyModelID model, HeroC
     colors.visor = kWhite;
     colors.stripe = kWhite;
     colors.legs = looks::Shade(body, 0.45f);
+    colors.legsShade = 0.45f;
     const looks::Proportions p = looks::ProportionsOf(model);
     CharacterLook look = looks::BuildFigure(root, p, colors);
     looks::AddEnemySkins(*look.model, p, skin, body);
@@ -102,9 +96,25 @@ CharacterLook BuildEnemyLook(engine::GameObject& root, EnemyModelID model, HeroC
 }
 
 void ApplyBodyMaterial(engine::GameObject& root, const std::shared_ptr<engine::Material>& material) {
+    // Shaded parts get one derived material per shade, shared within the body.
+    std::vector<std::pair<float, std::shared_ptr<engine::Material>>> shades;
+    auto shaded = [&](float shade) {
+        if (shade == 1.0f || !material) {
+            return material;
+        }
+        for (const auto& [s, m] : shades) {
+            if (s == shade) {
+                return m;
+            }
+        }
+        auto m = std::make_shared<engine::Material>(*material);
+        m->SetColor(looks::Shade(material->color(), shade));
+        shades.emplace_back(shade, m);
+        return m;
+    };
     for (TintedPart* part : root.GetComponentsInChildren<TintedPart>(true)) {
         if (auto* renderer = part->gameObject().GetComponent<engine::MeshRenderer>()) {
-            renderer->SetSharedMaterial(material);
+            renderer->SetSharedMaterial(shaded(part->shade()));
         }
     }
 }

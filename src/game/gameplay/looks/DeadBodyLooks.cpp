@@ -75,6 +75,7 @@ void BuildDeadBodyLook(engine::GameObject& root, EnemyModelID model, HeroColorId
     colors.visor = {0.96f, 0.96f, 0.94f, 1.0f};
     colors.stripe = colors.visor;
     colors.legs = looks::Shade(body, 0.45f);
+    colors.legsShade = 0.45f;
     const looks::Proportions p = looks::ProportionsOf(model);
     engine::GameObject& figure = KnockDown(root, p, colors);
     looks::AddEnemySkins(figure, p, skin, body);

@@ -36,13 +36,19 @@ void AddSkinParts(engine::GameObject& head, engine::GameObject& body, const look
                      {r * 2.05f, r * 0.5f, r * 2.05f},
                      {0, r * 0.62f, 0},
                      {},
-                     looks::Shade(color, 0.55f)});
+                     looks::Shade(color, 0.55f),
+                     true,
+                     true,
+                     0.55f});
             AddPart(onHead, "Bill",
                     {Shape::Box,
                      {r * 1.4f, r * 0.12f, r * 0.9f},
                      {0, r * 0.45f, r * 1.05f},
                      {},
-                     looks::Shade(color, 0.55f)});
+                     looks::Shade(color, 0.55f),
+                     true,
+                     true,
+                     0.55f});
             AddPart(
                 onBody, "Belt",
                 {Shape::Box, {p.torsoWidth * 1.04f, 0.05f, p.torsoDepth * 1.06f}, {0, 0.05f, 0}, {}, kNavy});
@@ -77,7 +83,10 @@ void AddSkinParts(engine::GameObject& head, engine::GameObject& body, const look
                      {p.torsoWidth * 0.16f, p.torsoHeight * 0.2f, 0.02f},
                      {0, p.torsoHeight * 0.45f, p.torsoDepth * 0.5f + 0.045f},
                      {},
-                     looks::Shade(color, 0.4f)});
+                     looks::Shade(color, 0.4f),
+                     true,
+                     true,
+                     0.4f});
             break;
     }
 }

@@ -58,7 +58,8 @@ void AddHead(engine::GameObject& body, const Proportions& p, const FigureColors&
              {},
              Shade(c.body, 0.8f),
              true,
-             false});
+             true,
+             0.8f});
 }
 
 }  // namespace
@@ -132,8 +133,9 @@ CharacterLook BuildFigure(engine::GameObject& root, const Proportions& p, const 
     engine::GameObject& rightArm = AddArm(body, look_parts::kArmRight, 1.0f, p, c);
     engine::GameObject& hand =
         AddPivot(rightArm, std::string(look_parts::kHandRight), {0.0f, -p.armLength, 0.02f});
-    AddPart(hand, "Fist",
-            {Shape::Sphere, glm::vec3(p.armThickness * 1.3f), {}, {}, Shade(c.body, 0.85f), true, true});
+    AddPart(
+        hand, "Fist",
+        {Shape::Sphere, glm::vec3(p.armThickness * 1.3f), {}, {}, Shade(c.body, 0.85f), true, true, 0.85f});
     look.rightHand = &hand;
 
     const float top = p.legLength + p.torsoHeight + p.headRadius * 2.0f;

@@ -25,6 +25,7 @@ struct FigureColors {
     glm::vec4 visor{0.1f, 0.1f, 0.12f, 1.0f};  // the face's front band
     glm::vec4 stripe{1.0f};                    // chest stripe, also on the front
     glm::vec4 legs{0.2f, 0.2f, 0.25f, 1.0f};
+    float legsShade = 0.0f;  // above 0: the legs are that shade of the body colour, re-tinted with it
 };
 
 // The standing figure every character shares: legs, torso, head, arms, a

@@ -56,7 +56,7 @@ engine::GameObject& AddPart(engine::GameObject& parent, std::string name, const 
     part.AddComponent<engine::MeshRenderer>(UnitMesh(spec.shape),
                                             std::make_shared<engine::Material>(spec.color, spec.lit));
     if (spec.tinted) {
-        part.AddComponent<TintedPart>();
+        part.AddComponent<TintedPart>(spec.tintShade);
     }
     return part;
 }

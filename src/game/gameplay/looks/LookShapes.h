@@ -25,7 +25,8 @@ struct PartSpec {
     glm::vec3 euler{0.0f};     // degrees
     glm::vec4 color{1.0f};
     bool lit = true;
-    bool tinted = false;  // wears the character's colour (TintedPart)
+    bool tinted = false;     // wears the character's colour (TintedPart)
+    float tintShade = 1.0f;  // ... or this shade of it
 };
 
 // An empty object (a pivot or a group) under parent.
