@@ -447,7 +447,7 @@ void HeroController::UpdateZoneCount() {
 }
 
 void HeroController::CheckAutokill() {
-    if (RemoteConfig::Current() == nullptr) {
+    if (!RemoteConfig::IsInitialized()) {
         return;
     }
     Decision* decision = RemoteConfig::GetDecision(AbTestId::AutoAttack);

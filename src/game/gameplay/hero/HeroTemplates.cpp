@@ -51,6 +51,7 @@ void BuildTouchStickView(engine::GameObject& root) {
     engine::World& world = root.world();
     auto& area = root.AddComponent<engine::ui::Widget>();
     area.SetSize({kTouchAreaSize, kTouchAreaSize});
+    area.SetTouchable(true);
     area.SetDepth(-100);  // under every screen's buttons
     engine::GameObject& base = world.CreateObject("TouchStick", &root);
     auto& baseSprite = base.AddComponent<engine::ui::Sprite>();

@@ -131,6 +131,8 @@ TEST_F(HeroControllerTest, TransparencyHidesAndFreezesAndVisibilityFreesTheBody)
     hero->SetTransparent(false);
     EXPECT_FALSE(body.isKinematic());
     EXPECT_EQ(hero->HeroAnimController->transform().localScale(), scale);
+    // Out of the stick's hands (the shop), the freed body carries on by itself.
+    hero->SetState(HeroState::IN_SHOP);
     body.SetVelocity({1.0f, 0.0f, 0.0f});
     Run(0.5f, 60.0f);
     EXPECT_GT(hero->transform().position().x, 0.3f);

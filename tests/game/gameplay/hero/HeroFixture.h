@@ -23,6 +23,7 @@
 #include "game/gameplay/enemies/Health.h"
 #include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hero/HeroTemplates.h"
 
 namespace duskveil::testing {
 
@@ -35,6 +36,7 @@ class HeroFixture : public ::testing::Test {
         prefs = engine::Preferences::OpenInMemory();
         store = std::make_unique<DataLoadSave>(*prefs);
         data = std::make_unique<GameData>(*store);
+        RegisterHeroTemplates(world);
     }
 
     // The roulette's ranged weapon for the level, or none for the player's melee weapon.
