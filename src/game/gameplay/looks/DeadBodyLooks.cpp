@@ -12,9 +12,6 @@ namespace {
 using looks::AddPart;
 using looks::Shape;
 
-// The death code shrinks a body to 0.7 of the character's scale; the model
-// makes up for it so a body lies as large as the guard stood.
-constexpr float kBodyScale = 1.0f / 0.7f;
 const glm::vec4 kEyes{0.08f, 0.08f, 0.1f, 1.0f};
 const glm::vec4 kPool{0.24f, 0.04f, 0.06f, 1.0f};
 
@@ -26,8 +23,9 @@ void SetPose(engine::GameObject& model, std::string_view part, const glm::vec3& 
 
 engine::GameObject& KnockDown(engine::GameObject& root, const looks::Proportions& p,
                               const looks::FigureColors& colors) {
+    // Built at the living size: the death code shrinks it to 0.7, and a body
+    // sprawled at full length would look larger than the guard standing.
     engine::GameObject& holder = looks::AddPivot(root, "Body", {});
-    holder.transform().SetLocalScale(glm::vec3(kBodyScale));
     const float height = p.legLength + p.torsoHeight + 2.0f * p.headRadius;
     AddPart(holder, "Pool",
             {Shape::Disc, {height * 0.8f, 1.0f, height * 1.1f}, {0, 0.004f, 0}, {}, kPool, false});
@@ -37,8 +35,8 @@ engine::GameObject& KnockDown(engine::GameObject& root, const looks::Proportions
         looks::AddPivot(holder, "Lying", {0.0f, p.torsoDepth * 0.5f, height * 0.5f}, {-90, 0, 0});
     CharacterLook look = looks::BuildFigure(lying, p, colors, false);
     engine::GameObject& model = *look.model;
-    SetPose(model, look_parts::kArmLeft, {0, 0, -130});
-    SetPose(model, look_parts::kArmRight, {0, 0, 130});
+    SetPose(model, look_parts::kArmLeft, {0, 0, -110});
+    SetPose(model, look_parts::kArmRight, {0, 0, 110});
     SetPose(model, look_parts::kLegLeft, {0, 0, -18});
     SetPose(model, look_parts::kLegRight, {0, 0, 18});
     SetPose(model, look_parts::kHead, {-15, 0, 20});

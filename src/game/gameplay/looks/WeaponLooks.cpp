@@ -126,7 +126,7 @@ WeaponDef HeroWeapon(WeaponNames weapon) {
             return {"Katana",
                     {P(Shape::Box, {0.035f, 0.035f, 0.16f}, {0, 0, 0.02f}, kRed),
                      P(Shape::Cylinder, {0.09f, 0.015f, 0.09f}, {0, 0, 0.11f}, kGold, kAlongZ),
-                     P(Shape::Box, {0.035f, 0.015f, 0.62f}, {0, 0, 0.43f}, kSteel)}};
+                     P(Shape::Box, {0.045f, 0.015f, 0.62f}, {0, 0, 0.43f}, kSteel)}};
         case WeaponNames::WEAPON_LIGHTSABER:
             return {"Lightsaber",
                     {P(Shape::Cylinder, {0.05f, 0.18f, 0.05f}, {0, 0, 0.02f}, kDarkSteel, kAlongZ),

@@ -152,8 +152,8 @@ TEST(CharacterLooks, DeadBodiesLieFlatAndTakeAnotherColourAndSkin) {
         body->transform().SetLocalScale(glm::vec3(0.7f));
         const Extent e = Measure(*body);
         EXPECT_GT(e.meshes, 10);
-        EXPECT_LT(e.max.y, 0.55f);  // a standing guard is twice as tall
-        EXPECT_GT(e.max.z - e.min.z, 0.8f);
+        EXPECT_LT(e.max.y, 0.4f);  // a standing guard is three times as tall
+        EXPECT_GT(e.max.z - e.min.z, 0.5f);
 
         ApplyBodyMaterial(*body, LookMaterial(HeroColorId::PINK));
         ApplyEnemySkin(*body, EnemySkinId::RUNNER);
