@@ -22,6 +22,7 @@
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
@@ -111,6 +112,7 @@ void GameHost::AddServices() {
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
     RegisterHeroTemplates(*_world);
+    RegisterLookTemplates(*_world);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {
