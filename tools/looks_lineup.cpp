@@ -51,9 +51,11 @@ void Animate(engine::GameObject& model, const std::shared_ptr<const engine::Anim
     }
 }
 
-void BuildScene(engine::World& world, const Controllers& c) {
+void BuildScene(engine::World& world, const Controllers& c, float zoom, float aimZ) {
     engine::GameObject& camera = world.CreateObject("Main Camera");
-    camera.transform().SetPosition({0.0f, 14.0f, -8.5f});
+    // The game camera's tilt and height; zoom moves it closer along its view.
+    const glm::vec3 target{0.0f, 0.0f, aimZ};
+    camera.transform().SetPosition(target + (glm::vec3(0.0f, 14.0f, -8.08f)) / zoom);
     camera.transform().SetRotation(engine::math::EulerDegrees(60.0f, 0.0f, 0.0f));
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.SetMain(true);
@@ -141,9 +143,13 @@ int main(int argc, char** argv) {
     std::filesystem::path out = "lineup.png";
     std::filesystem::path content = "content";
     int frames = 14;
+    float zoom = 1.0f;
+    float aimZ = -0.42f;
     cli.add_option("--out", out, "PNG to write");
     cli.add_option("--content", content, "Content folder");
     cli.add_option("--frames", frames, "Frames to run before the picture");
+    cli.add_option("--zoom", zoom, "Camera closer by this factor (1: the game's distance)");
+    cli.add_option("--aim-z", aimZ, "Floor depth the camera looks at");
     CLI11_PARSE(cli, argc, argv);
 
     auto library = engine::AnimatorControllerLoader::LoadFolder(content / "anim");
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
     }
     Controllers controllers{library.controllers.at("Hero"), library.controllers.at("Enemy")};
     engine::World world;
-    BuildScene(world, controllers);
+    BuildScene(world, controllers, zoom, aimZ);
 
     engine::AppOptions options;
     options.frames = frames;

@@ -33,8 +33,8 @@ void AddSkinParts(engine::GameObject& head, engine::GameObject& body, const look
             // A cap whose bill points forward.
             AddPart(onHead, "Cap",
                     {Shape::Cylinder,
-                     {r * 2.05f, r * 0.5f, r * 2.05f},
-                     {0, r * 0.62f, 0},
+                     {r * 2.05f, r * 0.7f, r * 2.05f},
+                     {0, r * 0.72f, 0},
                      {},
                      looks::Shade(color, 0.55f),
                      true,
