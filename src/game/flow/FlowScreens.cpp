@@ -1,10 +1,26 @@
 #include "game/flow/FlowScreens.h"
 
-// Each body below is where the named screen operation is called once that screen is built; the
-// screens reach the controller through Menu::GetController<T>() of the Menu scenario
-// (engine::ecs::Engine::Current()->Get<Menu>()).
+// Each empty body below is where the named screen operation is called once that screen is built;
+// the screens are reached through the Menu scenario, as the touch stick already is.
+
+#include "engine/ecs/Engine.h"
+#include "game/frame/Menu.h"
+#include "game/ui/screens/TouchStickController.h"
 
 namespace duskveil {
+namespace {
+
+// The stick of the Menu scenario; null before the UI exists (tests of the flow alone).
+TouchStickController* Stick() {
+    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
+    Menu* menu = engine == nullptr ? nullptr : engine->Get<Menu>();
+    if (menu == nullptr || !menu->ContainsController<TouchStickController>()) {
+        return nullptr;
+    }
+    return menu->GetController<TouchStickController>();
+}
+
+}  // namespace
 
 void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     // FailController: OnSkipLevel -> OnLevelFailSkipClicked, OnContinue -> OnFailContinueClicked.
@@ -58,14 +74,43 @@ void FlowScreens::ShowCoinBar() {}      // InGameController.ShowCashBar
 void FlowScreens::ShowKeyBar() {}       // InGameController.ShowKeyBar
 void FlowScreens::HideKeyBar() {}       // InGameController.HideKeyBar
 
+// The first touch starts the level; the stick shows itself at the next release.
 void FlowScreens::ShowTouchStickInvisible(std::function<void()> onFirstTouch) {
-    // TouchStickController.Show().SetVisible(false).OnTouch(onFirstTouch).
-    (void)onFirstTouch;
+    TouchStickController* stick = Stick();
+    if (stick == nullptr) {
+        return;
+    }
+    stick->Show().SetVisible(false).SetOnTouchCallBack([stick, onFirstTouch] {
+        if (onFirstTouch) {
+            onFirstTouch();
+        }
+        stick->SetOnReleaseCallBack([stick] { stick->SetVisible(true); });
+    });
 }
-void FlowScreens::HideTouchStick() {}             // TouchStickController.Hide
-void FlowScreens::HideAndDisableTouchStick() {}   // TouchStickController.Hide().SetEnabled(false)
-void FlowScreens::ShowAndEnableTouchStick() {}    // TouchStickController.Show().SetEnabled(true)
-void FlowScreens::EnableTouchStickInvisible() {}  // TouchStickController.SetEnabled(true).SetVisible(false)
+
+void FlowScreens::HideTouchStick() {
+    if (TouchStickController* stick = Stick()) {
+        stick->Hide();
+    }
+}
+
+void FlowScreens::HideAndDisableTouchStick() {
+    if (TouchStickController* stick = Stick()) {
+        stick->Hide().SetEnable(false);
+    }
+}
+
+void FlowScreens::ShowAndEnableTouchStick() {
+    if (TouchStickController* stick = Stick()) {
+        stick->Show().SetEnable(true);
+    }
+}
+
+void FlowScreens::EnableTouchStickInvisible() {
+    if (TouchStickController* stick = Stick()) {
+        stick->SetEnable(true).SetVisible(false);
+    }
+}
 
 void FlowScreens::ShowRoulette() {}    // HorizontalAbilitiesController.Show
 void FlowScreens::ShowFailScreen() {}  // FailController.Show

@@ -46,7 +46,7 @@ class FlowScreens {
     void HideKeyBar();
 
     // Touch stick (TouchStickController): shown invisible with a callback for the first touch.
-    // Until the stick exists the level is started by calling GameController::StartLevel.
+    // Without the UI (the flow alone) the level is started by calling GameController::StartLevel.
     void ShowTouchStickInvisible(std::function<void()> onFirstTouch);
     void HideTouchStick();
     void HideAndDisableTouchStick();

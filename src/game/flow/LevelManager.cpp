@@ -53,19 +53,34 @@ bool LevelManager::LoadLevel(int levelNumber, std::function<void()> callback) {
     const std::string sceneName = info->levelName;
     OnLevelPreLoad.Raise();
 
+    DropPendingLoad();
     SceneLoader* loader = Loader();
     // Nothing waits for the unload: the new level loads in the same frame.
     loader->UnloadScene(_loadedSceneName.value_or(std::string()), nullptr);
+    _pendingSceneName = sceneName;
+    const int generation = ++_loadGeneration;
     engine::Ref<LevelManager> self(this);
-    loader->LoadSceneAdditive(sceneName, [self, sceneName, callback = std::move(callback)] {
-        if (LevelManager* manager = self.Get()) {
+    loader->LoadSceneAdditive(sceneName, [self, sceneName, generation, callback = std::move(callback)] {
+        LevelManager* manager = self.Get();
+        if (manager != nullptr && manager->_loadGeneration == generation) {
             manager->OnLoaded(sceneName, callback);
         }
     });
     return true;
 }
 
+// The scene of a load still under way goes as well (its unload is queued after its load, so it
+// goes whether or not it has been built yet); its completion is ignored by its generation.
+void LevelManager::DropPendingLoad() {
+    if (!_pendingSceneName) {
+        return;
+    }
+    world().UnloadSceneAsync(*_pendingSceneName);
+    _pendingSceneName.reset();
+}
+
 void LevelManager::OnLoaded(const std::string& sceneName, const std::function<void()>& callback) {
+    _pendingSceneName.reset();
     _loadedSceneName = sceneName;
     if (engine::Scene* scene = world().GetScene(sceneName)) {
         world().SetActiveScene(*scene);

@@ -30,7 +30,9 @@ class LevelManager : public engine::Component {
     // `levelNumber` from 1 (wrapped around by the level list). Raises OnLevelPreLoad, starts the
     // unload of the loaded level and, in the same frame, the load of the new one; when the load
     // has finished: the new scene becomes active, `callback` runs, then OnLevelLoaded. False
-    // (logged) when there is no level list or it has no levels.
+    // (logged) when there is no level list or it has no levels. A load asked for while another
+    // is still under way replaces it: the earlier scene is unloaded too and its callback dropped,
+    // so one level is loaded and set up once.
     bool LoadLevel(int levelNumber, std::function<void()> callback);
 
     const std::optional<std::string>& loadedSceneName() const { return _loadedSceneName; }
@@ -44,9 +46,12 @@ class LevelManager : public engine::Component {
     void TakeLevelPreset();
     SceneLoader* Loader();
     void OnLoaded(const std::string& sceneName, const std::function<void()>& callback);
+    void DropPendingLoad();
 
     engine::Ref<SceneLoader> _loader;
     std::optional<std::string> _loadedSceneName;
+    std::optional<std::string> _pendingSceneName;
+    int _loadGeneration = 0;
     const LevelsPreset* _levelPreset = nullptr;
 };
 

@@ -21,7 +21,9 @@
 #include "game/flow/SceneLoader.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
+#include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
@@ -181,7 +183,24 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
 
     auto& controller = w.CreateObject("GameController").AddComponent<GameController>();
     controller.SetLevelManager(&manager);
-    // The hero joins here once its builder exists; the controller finds it by IGameHero.
+    BuildStartHero();
+}
+
+// The one hero, dressed in its look; the game controller finds it as the scene's IGameHero.
+void GameHost::BuildStartHero() {
+    HeroBuildOptions options;
+    options.contentDir = _options.contentDir.string();
+    options.dress = [](engine::GameObject& root) {
+        const CharacterLook look = BuildHeroLook(root);
+        HeroLookParts parts;
+        parts.model = look.model;
+        parts.hand = look.rightHand;
+        if (look.rightHand != nullptr) {
+            parts.weapons = BuildHeroWeaponLooks(*look.rightHand).byWeapon;
+        }
+        return parts;
+    };
+    BuildHero(_world->CreateObject("Hero"), options);
 }
 
 }  // namespace duskveil

@@ -49,6 +49,7 @@ class GameHost {
     void AddServices();
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
+    void BuildStartHero();
 
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;

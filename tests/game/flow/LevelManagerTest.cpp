@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,26 @@ TEST_F(LevelManagerTest, ExchangeUnloadsTheOldLevelAndWrapsAroundTheList) {
     flow.Frames(2);
     EXPECT_FALSE(flow.world.IsSceneLoaded("A1"));
     EXPECT_EQ(manager().loadedSceneName(), "B2");
+}
+
+// A second load before the first finished: whether the first scene is built yet or not, one
+// level is left and it is set up once.
+TEST_F(LevelManagerTest, ALoadUnderWayIsReplacedByTheNextOne) {
+    for (int framesBetween : {0, 1}) {
+        events.clear();
+        flow.Frames(1);
+        Load(2);
+        flow.Frames(framesBetween);
+        Load(3);
+        flow.Frames(3);
+        EXPECT_FALSE(flow.world.IsSceneLoaded("A2")) << framesBetween;
+        EXPECT_EQ(flow.world.FindObjectsOfType<BaseLevel>().size(), 1u) << framesBetween;
+        EXPECT_EQ(manager().loadedSceneName(), "A3");
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const std::string& e) { return e.rfind("callback", 0) == 0; }),
+                  1)
+            << framesBetween;
+    }
 }
 
 // Unloading a scene that is not loaded finishes in the call; a loaded one in the frame it goes.
