@@ -673,6 +673,13 @@ void PhysicsWorld::ApplyMass(Rigidbody& rb) {
         data.I *= rb._mass / data.mass;
     }
     data.mass = rb._mass;
+    if (data.I <= 0.0f) {
+        // Only triggers (or nothing) attached: sensors carry no mass, so give
+        // the body the inertia of a small disc instead of none, which Box2D refuses.
+        constexpr float kRadius = 0.25f;
+        data.center = {0.0f, 0.0f};
+        data.I = 0.5f * data.mass * kRadius * kRadius;
+    }
     body->SetMassData(&data);
 }
 
