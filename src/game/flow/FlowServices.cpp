@@ -1,5 +1,7 @@
 #include "game/flow/FlowServices.h"
 
+#include "game/gameplay/enemies/PrerenderedGO.h"
+
 // Each body below is where the named operation is called once its owner is built.
 
 namespace duskveil {
@@ -25,12 +27,18 @@ void FlowServices::ResetHostages() {}                 // HostagesHandler.ResetHo
 void FlowServices::LoadKeysData() {}                  // HostagesHandler.LoadKeysData
 void FlowServices::SaveKeysDataOnLevelCompleted() {}  // HostagesHandler.SaveKeysDataOnLevelCompleted
 
-void FlowServices::InitDeadBodies(int countBig, int countMedium, int countSmall) {  // PrerenderedGO.Init
-    (void)countBig;
-    (void)countMedium;
-    (void)countSmall;
+void FlowServices::SetDeadBodies(PrerenderedGO* cache) { _deadBodies = cache; }
+
+void FlowServices::InitDeadBodies(int countBig, int countMedium, int countSmall) {
+    if (PrerenderedGO* cache = _deadBodies.Get()) {
+        cache->Init(countBig, countMedium, countSmall);
+    }
 }
-void FlowServices::ResetDeadBodies() {}  // PrerenderedGO.ResetRenderedObjects
+void FlowServices::ResetDeadBodies() {
+    if (PrerenderedGO* cache = _deadBodies.Get()) {
+        cache->ResetRenderedObjects();
+    }
+}
 
 void FlowServices::CheckEndBiomeAndResetAbilities() {}  // RouletteBonusData.CheckEndBiomeAndResetAbilities
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <string_view>
 
 namespace duskveil {
+
+class PrerenderedGO;
 
 // The game flow's calls into what is neither a screen nor the hero or an enemy: analytics,
 // sounds, keys and hostages, the dead-body cache and the roulette's bonus record. As with
@@ -23,13 +27,17 @@ class FlowServices {
     void LoadKeysData();
     void SaveKeysDataOnLevelCompleted();
 
-    // Dead-body cache (PrerenderedGO).
+    // Dead-body cache (PrerenderedGO), given by the start scene.
+    void SetDeadBodies(PrerenderedGO* cache);
     void InitDeadBodies(int countBig, int countMedium, int countSmall);
     void ResetDeadBodies();
 
     // Roulette bonuses (RouletteBonusData.CheckEndBiomeAndResetAbilities): ends the biome's
     // bonuses when the completed level was the biome's last.
     void CheckEndBiomeAndResetAbilities();
+
+  private:
+    engine::Ref<PrerenderedGO> _deadBodies;
 };
 
 }  // namespace duskveil

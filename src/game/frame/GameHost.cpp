@@ -21,6 +21,8 @@
 #include "game/flow/SceneLoader.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
+#include "game/gameplay/enemies/EnemyFactory.h"
+#include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/looks/CharacterLooks.h"
@@ -29,6 +31,7 @@
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 
@@ -57,7 +60,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
-    RegisterToolkitTemplates(*host->_world);
+    const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
+    InGameViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -115,6 +119,7 @@ void GameHost::AddServices() {
     _world->AddService<engine::AudioSystem>(audio);
     RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
+    EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {
@@ -181,8 +186,10 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
         }
     });
 
+    auto& deadBodies = w.CreateObject("PrerenderedGO").AddComponent<PrerenderedGO>();
     auto& controller = w.CreateObject("GameController").AddComponent<GameController>();
     controller.SetLevelManager(&manager);
+    controller.Services().SetDeadBodies(&deadBodies);
     BuildStartHero();
 }
 
