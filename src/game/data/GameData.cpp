@@ -40,6 +40,10 @@ GameData* GameData::Current() {
     return g_current;
 }
 
+bool GameData::IsCreated() {
+    return g_current != nullptr;
+}
+
 void GameData::InitOnAwake() {
     UserGameProgressData.ShopAndItems.InitOnAwake();
 }

@@ -25,6 +25,8 @@ class GameData {
 
     // The live instance; null (with an error) before the bootstrap created it.
     static GameData* Current();
+    // Whether the bootstrap has created it, without the error (for code that polls).
+    static bool IsCreated();
 
     // Loads the skins; called once when the game starts, right after GameSettings::Init.
     void InitOnAwake();

@@ -5,10 +5,21 @@
 
 #include "engine/ecs/Engine.h"
 #include "game/frame/Menu.h"
+#include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 
 namespace duskveil {
+
 namespace {
+
+// The HUD, when the UI scenario has built it (headless flow tests run without one).
+InGameController* Hud() {
+    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
+    Menu* menu = engine != nullptr ? engine->Get<Menu>() : nullptr;
+    return menu != nullptr && menu->ContainsController<InGameController>()
+               ? menu->GetController<InGameController>()
+               : nullptr;
+}
 
 // The stick of the Menu scenario; null before the UI exists (tests of the flow alone).
 TouchStickController* Stick() {
@@ -61,18 +72,46 @@ void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
 void FlowScreens::ShowLobby() {}  // LobbyController.ShowView
 void FlowScreens::HideLobby() {}  // LobbyController.HideView
 
-void FlowScreens::ShowHud() {}  // InGameController.ShowView
-void FlowScreens::HideHud() {}  // InGameController.HideView
+void FlowScreens::ShowHud() {
+    if (InGameController* hud = Hud()) {
+        hud->ShowView();
+    }
+}
+void FlowScreens::HideHud() {
+    if (InGameController* hud = Hud()) {
+        hud->HideView();
+    }
+}
 void FlowScreens::SetHudRequireKills(int kills) {
-    (void)kills;
-}  // InGameController.RequireKills
+    if (InGameController* hud = Hud()) {
+        hud->SetRequireKills(kills);
+    }
+}
 void FlowScreens::SetHudKills(int kills) {
-    (void)kills;
-}  // InGameController.Kills
-void FlowScreens::ShowHudProgress() {}  // InGameController.ShowProgress
-void FlowScreens::ShowCoinBar() {}      // InGameController.ShowCashBar
-void FlowScreens::ShowKeyBar() {}       // InGameController.ShowKeyBar
-void FlowScreens::HideKeyBar() {}       // InGameController.HideKeyBar
+    if (InGameController* hud = Hud()) {
+        hud->SetKills(kills);
+    }
+}
+void FlowScreens::ShowHudProgress() {
+    if (InGameController* hud = Hud()) {
+        hud->ShowProgress(true);
+    }
+}
+void FlowScreens::ShowCoinBar() {
+    if (InGameController* hud = Hud()) {
+        hud->ShowCashbar(true);
+    }
+}
+void FlowScreens::ShowKeyBar() {
+    if (InGameController* hud = Hud()) {
+        hud->ShowKeybar(true);
+    }
+}
+void FlowScreens::HideKeyBar() {
+    if (InGameController* hud = Hud()) {
+        hud->ShowKeybar(false);
+    }
+}
 
 // The first touch starts the level; the stick shows itself at the next release.
 void FlowScreens::ShowTouchStickInvisible(std::function<void()> onFirstTouch) {

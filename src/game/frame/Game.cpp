@@ -15,6 +15,7 @@
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
@@ -124,6 +125,7 @@ void Game::InitializeUI() {
     }
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
+    menu->Create<InGameController>();
     menu->Create<TouchStickController>();
 }
 

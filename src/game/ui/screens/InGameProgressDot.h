@@ -18,9 +18,9 @@ namespace duskveil {
 class InGameProgressDot : public UIElement {
   public:
     enum class DotKind : int {
-        Active = 0,   // kill done
-        Current = 1,  // the latest kill
-        Inactive = 2, // still to do
+        Active = 0,    // kill done
+        Current = 1,   // the latest kill
+        Inactive = 2,  // still to do
     };
     struct KindColor {
         DotKind kind = DotKind::Active;

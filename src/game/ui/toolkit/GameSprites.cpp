@@ -301,6 +301,46 @@ void PaintDisc(Canvas& c) {
     c.Fill([&](Point p) { return Circle(p, c.center(), c.width() * 0.5f - 1.0f); }, kWhite);
 }
 
+// A disc with a sword cut in, blade up and to the right.
+void PaintAttackMelee(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    PaintDisc(c);
+    c.Fill(
+        [&](Point p) {
+            const float blade =
+                Polygon(p, {Point(24.0f, 36.0f) * s, Point(46.0f, 14.0f) * s, Point(50.0f, 14.0f) * s,
+                            Point(50.0f, 18.0f) * s, Point(28.0f, 40.0f) * s});
+            const float guard = Capsule(p, Point(19.0f, 33.0f) * s, Point(31.0f, 45.0f) * s, 2.6f * s);
+            const float grip = Capsule(p, Point(24.0f, 40.0f) * s, Point(16.0f, 48.0f) * s, 2.8f * s);
+            return Union(blade, Union(guard, grip));
+        },
+        kDark);
+}
+
+// A disc with a crosshair cut in.
+void PaintAttackFire(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point o = c.center();
+    PaintDisc(c);
+    c.Fill(
+        [&](Point p) {
+            const float ring = Ring(p, o, 15.0f * s, 4.0f * s);
+            const float dot = Circle(p, o, 3.5f * s);
+            const float ticks =
+                Union(Union(Capsule(p, o + Point(0.0f, -24.0f) * s, o + Point(0.0f, -10.0f) * s, 2.0f * s),
+                            Capsule(p, o + Point(0.0f, 10.0f) * s, o + Point(0.0f, 24.0f) * s, 2.0f * s)),
+                      Union(Capsule(p, o + Point(-24.0f, 0.0f) * s, o + Point(-10.0f, 0.0f) * s, 2.0f * s),
+                            Capsule(p, o + Point(10.0f, 0.0f) * s, o + Point(24.0f, 0.0f) * s, 2.0f * s)));
+            return Union(Union(ring, dot), ticks);
+        },
+        kDark);
+}
+
+void PaintAttackRing(Canvas& c) {
+    const float thickness = c.width() / 16.0f;
+    c.Fill([&](Point p) { return Ring(p, c.center(), c.width() * 0.5f - thickness, thickness); }, kWhite);
+}
+
 void PaintBarBack(Canvas& c, float radius) {
     c.Fill([&](Point p) { return RoundedBox(p, c.center(), c.center() - Point(1.0f), radius); },
            Color(0.0f, 0.0f, 0.0f, 0.45f));
@@ -321,6 +361,9 @@ std::vector<SpriteRecipe> Recipes() {
     return {
         {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},
         {GameSprites::RadialFill, {128, 128}, 0, PaintDisc},
+        {GameSprites::AttackMelee, {128, 128}, 0, PaintAttackMelee},
+        {GameSprites::AttackFire, {128, 128}, 0, PaintAttackFire},
+        {GameSprites::AttackRing, {128, 128}, 0, PaintAttackRing},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},

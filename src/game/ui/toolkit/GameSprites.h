@@ -37,6 +37,11 @@ class GameSprites {
     static constexpr std::string_view StickKnob = "stick_knob";
     // A solid disc for radial fills (cooldowns, timers).
     static constexpr std::string_view RadialFill = "radial_fill";
+    // The attack button's faces (discs with the weapon kind cut in, so they fill radially too)
+    // and the thin ring that pulses round it while an attack is possible.
+    static constexpr std::string_view AttackMelee = "attack_melee";
+    static constexpr std::string_view AttackFire = "attack_fire";
+    static constexpr std::string_view AttackRing = "attack_ring";
     // A solid square for plain rectangles.
     static constexpr std::string_view White = "white";
 
