@@ -77,7 +77,10 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
     for (const RawEvent& e : _pending) {
         Held* held = FindHeld(e.id);
         const bool beganThisBatch = held != nullptr && held->began;
-        if (e.kind == RawKind::Up && beganThisBatch) {
+        // A finger put down again with the same id before its last touch was
+        // seen ending starts a new touch next frame instead of being lost.
+        const bool reusesEndingId = e.kind == RawKind::Down && held != nullptr && held->released;
+        if ((e.kind == RawKind::Up && beganThisBatch) || reusesEndingId) {
             deferred.push_back(e);
         } else if (!deferred.empty() && std::any_of(deferred.begin(), deferred.end(),
                                                     [&](const RawEvent& d) { return d.id == e.id; })) {

@@ -78,6 +78,21 @@ TEST_F(TouchInputTest, PressAndReleaseBetweenTwoFramesIsSeenAsBeganThenEnded) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+TEST_F(TouchInputTest, ATapThenAPressOfTheSameIdStartsASecondTouch) {
+    input.PointerDown(4, {5, 5});
+    input.PointerUp(4, {5, 5});
+    Step();
+    input.PointerDown(4, {9, 9});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Ended) << "the tap ends first";
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+    EXPECT_EQ(Only().position, glm::vec2(9, 9));
+    input.PointerMove(4, {12, 9});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Moved);
+}
+
 TEST_F(TouchInputTest, MouseIsOneTouchOnlyWhileItsButtonIsDown) {
     input.MouseMove({20, 30});
     Step();
