@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kStickTouch = 7;
 constexpr int kButtonTouch = 8;
+constexpr int kTapTouch = 9;
 constexpr float kStickReachPixels = 70.0f;
 constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
 constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
@@ -36,7 +39,7 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world) : _world(world) {}
+AutoplayBot::AutoplayBot(engine::World& world) : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
 void AutoplayBot::Reset() {
     ReleaseStick();
@@ -57,8 +60,8 @@ void AutoplayBot::TapToStart() {
         return;
     }
     const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
-    input->PointerDown(kStickTouch, at);
-    input->PointerUp(kStickTouch, at);
+    input->PointerDown(kTapTouch, at);
+    input->PointerUp(kTapTouch, at);
 }
 
 void AutoplayBot::Step() {
@@ -71,6 +74,12 @@ void AutoplayBot::Step() {
     if (_frame % kReplanFrames == 0 || _plan.direction == glm::vec3(0.0f)) {
         const SeenLevel seen = SeenLevel::Look(_world);
         _plan = Decide(seen, hero->transform().position(), hero->transform().forward());
+        if (_trace && _frame % 30 == 0) {
+            const glm::vec3 p = hero->transform().position();
+            std::fprintf(stderr, "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n", _frame,
+                         p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x, _plan.direction.z,
+                         _plan.attack ? 1 : 0);
+        }
     }
     if (_attackCooldownFrames > 0) {
         --_attackCooldownFrames;
@@ -219,22 +228,28 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
 }
 
 glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers relative to the camera: screen up is the camera's
-    // forward on the floor, screen right its right.
-    glm::vec3 forward = engine::math::Forward;
-    glm::vec3 right = engine::math::Right;
+    // The stick steers through the camera's full rotation, flattened onto the
+    // floor: stick right gives wx, stick up gives wy. Solve for the stick
+    // position whose floor direction is the one wanted.
+    glm::vec3 wx = engine::math::Right;
+    glm::vec3 wy = engine::math::Forward;
     if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
-        forward = engine::math::Flat(camera->transform().forward());
-        right = engine::math::Flat(camera->transform().right());
-        if (glm::length(forward) > 1e-4f) {
-            forward = glm::normalize(forward);
-        }
-        if (glm::length(right) > 1e-4f) {
-            right = glm::normalize(right);
-        }
+        const glm::quat r = camera->transform().rotation();
+        wx = engine::math::Flat(r * engine::math::Right);
+        wy = engine::math::Flat(r * engine::math::Forward);
     }
-    const glm::vec3 d = glm::normalize(engine::math::Flat(worldDirection));
-    return glm::vec2(glm::dot(d, right), -glm::dot(d, forward)) * kStickReachPixels;
+    const glm::vec3 d = engine::math::Flat(worldDirection);
+    const float det = wx.x * wy.z - wx.z * wy.x;
+    if (std::abs(det) < 1e-6f) {
+        return glm::vec2(0.0f);
+    }
+    glm::vec2 axis((d.x * wy.z - d.z * wy.x) / det, (wx.x * d.z - wx.z * d.x) / det);
+    if (glm::length(axis) < 1e-6f) {
+        return glm::vec2(0.0f);
+    }
+    axis = glm::normalize(axis);
+    // Screen pixels grow downwards; the stick's up is the screen's up.
+    return glm::vec2(axis.x, -axis.y) * kStickReachPixels;
 }
 
 void AutoplayBot::Steer(const glm::vec3& worldDirection) {

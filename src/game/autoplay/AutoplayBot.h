@@ -52,6 +52,7 @@ class AutoplayBot {
     bool _stickDown = false;
     int _attackCooldownFrames = 0;
     int _frame = 0;
+    bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
     Plan _plan;
 };
 

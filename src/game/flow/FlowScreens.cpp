@@ -151,9 +151,9 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-void FlowScreens::ShowRoulette() {}    // HorizontalAbilitiesController.Show
-void FlowScreens::ShowFailScreen() {}  // FailController.Show
-void FlowScreens::ShowLevelEnd() {}    // EndLevelController.ShowView
+bool FlowScreens::ShowRoulette() { return false; }    // HorizontalAbilitiesController.Show
+bool FlowScreens::ShowFailScreen() { return false; }  // FailController.Show
+bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.ShowView
 void FlowScreens::ShowShop() {}        // ShopController.ShowView
 void FlowScreens::HideCurtain() {}     // TransitionController.Hide
 

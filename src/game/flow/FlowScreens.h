@@ -54,9 +54,12 @@ class FlowScreens {
     void EnableTouchStickInvisible();
 
     // The screens each state opens.
-    void ShowRoulette();    // HorizontalAbilitiesController.Show
-    void ShowFailScreen();  // FailController.Show
-    void ShowLevelEnd();    // EndLevelController.ShowView
+    // Each returns whether its screen exists and was shown; without it the
+    // controller takes the screen's default step itself, so the game can
+    // still be played through.
+    bool ShowRoulette();    // HorizontalAbilitiesController.Show
+    bool ShowFailScreen();  // FailController.Show
+    bool ShowLevelEnd();    // EndLevelController.ShowView
     void ShowShop();        // ShopController
     void HideCurtain();     // TransitionController.Hide, from the shop
 

@@ -201,7 +201,10 @@ void GameController::EnterEquipmentChoose() {
             enemy->StartAI();
         }
     }
-    _screens.ShowRoulette();
+    if (!_screens.ShowRoulette()) {
+        // No roulette to choose from: the choice is over at once.
+        OnAbilityFinishChoose();
+    }
 }
 
 void GameController::EnterGameplay() {
@@ -240,7 +243,11 @@ void GameController::EnterLevelFailed() {
     _services.PlaySound("Lose");
     _services.TrackLevel("LevelFailed", level);
     _screens.HideHud();
-    _screens.ShowFailScreen();
+    if (!_screens.ShowFailScreen()) {
+        // Without the fail screen the level is offered again, as its refusal would.
+        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
+                                                       [this] { OnFailContinueClicked(); }, this);
+    }
     _screens.PauseHealthBars(true);
 }
 
@@ -264,7 +271,11 @@ void GameController::EnterLevelCompleted() {
     _screens.HideHud();
     _services.PlaySound("Win");
     _screens.PauseHealthBars(true);
-    _screens.ShowLevelEnd();
+    if (!_screens.ShowLevelEnd()) {
+        // Without the level-end screens the chain ends as its last button would.
+        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
+                                                       [this] { OnNextLevelClicked(); }, this);
+    }
 }
 
 void GameController::EnterLevelReplay() {
@@ -294,6 +305,7 @@ void GameController::LoadLevel(int levelNumber) {
         levelNumber = 1;
     }
     A::Log("[Level] Load {0} level.", levelNumber);
+    _pendingScreenStep.Cancel();
     _services.ResetDeadBodies();
     OnSceneStartLoading.Raise();
     _screens.ShowTransition(true);

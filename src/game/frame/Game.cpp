@@ -46,6 +46,9 @@ void Game::Configure(engine::ecs::Injector& container) {
     if (auto* resize = gameObject().GetComponent<ResizeScreenHandler>()) {
         container.Register<ResizeScreenHandler>(*resize);
     }
+    if (auto* controller = world().FindObjectOfType<GameController>()) {
+        container.Register<GameController>(*controller);
+    }
     _gameSettings = world().FindObjectOfType<GameSettings>();
     if (GameSettings* settings = _gameSettings.Get()) {
         container.Register<GameSettings>(*settings);

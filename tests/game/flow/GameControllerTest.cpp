@@ -41,21 +41,20 @@ TEST_F(GameControllerTest, LevelLoadSetsUpTheLevelAndWaitsInTheLobby) {
 }
 
 // The roulette comes before a biome's 1st, 4th and 8th level, never before level 1 and never
-// twice on one level number. Biomes of 10 and 5 levels.
+// twice on one level number. Biomes of 10 and 5 levels. No roulette screen exists in these
+// worlds, so its choice ends at once and play starts; the log shows whether it was entered.
 TEST_F(GameControllerTest, FirstTouchOpensTheRouletteOnlyOnItsLevels) {
     struct Case {
         int level;
         int rouletteChosenOn;  // stored "RouletteLastLevelChoosed", 0 for none
-        GameState expected;
+        bool roulette;
     };
     const Case cases[] = {
-        {1, 0, GameState::Gameplay},         {2, 0, GameState::Gameplay},
-        {4, 0, GameState::EquipmnetChoose},  {5, 0, GameState::Gameplay},
-        {8, 0, GameState::EquipmnetChoose},  {11, 0, GameState::EquipmnetChoose},
-        {14, 0, GameState::EquipmnetChoose}, {12, 0, GameState::Gameplay},
-        {4, 4, GameState::Gameplay},         {4, 3, GameState::EquipmnetChoose},
-        {16, 0, GameState::EquipmnetChoose},  // level 1's scene again, but only level 1 skips it
+        {1, 0, false}, {2, 0, false}, {4, 0, true},  {5, 0, false}, {8, 0, true}, {11, 0, true},
+        {14, 0, true}, {12, 0, false}, {4, 4, false}, {4, 3, true},
+        {16, 0, true},  // level 1's scene again, but only level 1 skips it
     };
+    const std::string entered = "[GameController] State: EquipmnetChoose";
     bool first = true;
     for (const Case& c : cases) {
         if (c.rouletteChosenOn > 0) {
@@ -71,21 +70,41 @@ TEST_F(GameControllerTest, FirstTouchOpensTheRouletteOnlyOnItsLevels) {
             flow.controller->DevGotoLevel(c.level);
             flow.Frames(2);
         }
+        const int before = log.Count(engine::LogLevel::Info, {entered});
         flow.controller->StartLevel();
-        EXPECT_EQ(State(), c.expected) << "level " << c.level;
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, {entered}) > before, c.roulette) << "level " << c.level;
+        EXPECT_EQ(State(), GameState::Gameplay) << "level " << c.level;
     }
 }
 
-TEST_F(GameControllerTest, RouletteStartsTheEnemiesAndItsEndStartsPlay) {
+TEST_F(GameControllerTest, RouletteStartsTheEnemiesAndWithoutItsScreenPlayStarts) {
     StartOn(4);
     flow.controller->StartLevel();
-    ASSERT_EQ(State(), GameState::EquipmnetChoose);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, {"[GameController] State: EquipmnetChoose"}), 1);
     for (auto* enemy : flow.LevelEnemies()) {
-        EXPECT_EQ(enemy->startAI, 1);
+        EXPECT_GE(enemy->startAI, 1);
     }
-    flow.controller->OnAbilityFinishChoose();
     EXPECT_EQ(State(), GameState::Gameplay);
     EXPECT_EQ(flow.hero->startLevels, 1);
+}
+
+TEST_F(GameControllerTest, WithoutTheirScreensAWinGoesOnAndAFailReplays) {
+    StartOn(2);
+    flow.controller->StartLevel();
+    for (auto* enemy : flow.LevelEnemies()) {
+        enemy->Die();
+    }
+    ASSERT_EQ(State(), GameState::LevelCompleted);
+    flow.Frames(120);
+    EXPECT_EQ(State(), GameState::StartMenu) << "the level-end chain's last step ran";
+    EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), 3);
+
+    flow.controller->StartLevel();
+    flow.controller->SetLevelFailed();
+    ASSERT_EQ(State(), GameState::LevelFailed);
+    flow.Frames(120);
+    EXPECT_EQ(State(), GameState::LevelReplay) << "the fail screen's refusal replays the level";
+    EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), 3);
 }
 
 TEST_F(GameControllerTest, OnlyTheLastKillInGameplayCompletesTheLevel) {
