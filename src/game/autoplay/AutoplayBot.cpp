@@ -79,6 +79,10 @@ void AutoplayBot::Step() {
             std::fprintf(stderr, "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n", _frame,
                          p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x, _plan.direction.z,
                          _plan.attack ? 1 : 0);
+            for (const SeenGuard& g : seen.guards) {
+                std::fprintf(stderr, "    guard (%.2f, %.2f) facing (%.2f, %.2f) dist %.2f\n", g.position.x, g.position.z,
+                             g.forward.x, g.forward.z, engine::math::FlatDistance(g.position, p));
+            }
         }
     }
     if (_attackCooldownFrames > 0) {
@@ -95,15 +99,24 @@ void AutoplayBot::Step() {
     }
 }
 
+const EyeDetector* AutoplayBot::HeroZone() const {
+    // The hero's own cone, drawn on the floor: its attack zone.
+    engine::GameObject* heroObject = _world.FindWithTag("MainHero");
+    return heroObject == nullptr ? nullptr : heroObject->GetComponentInChildren<EyeDetector>();
+}
+
+float AutoplayBot::AttackReach() const {
+    const EyeDetector* zone = HeroZone();
+    return (zone != nullptr ? zone->viewRadius : 1.1f) * 0.95f;
+}
+
 bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward,
                                const glm::vec3& guard) const {
-    engine::GameObject* heroObject = _world.FindWithTag("MainHero");
-    EyeDetector* zone = heroObject == nullptr ? nullptr : heroObject->GetComponentInChildren<EyeDetector>();
-    const float radius = zone != nullptr ? zone->viewRadius : 1.5f;
+    const EyeDetector* zone = HeroZone();
     const float halfAngle = zone != nullptr ? zone->viewAngle * 0.5f : 45.0f;
     const glm::vec3 to = engine::math::Flat(guard - hero);
-    return glm::length(to) < radius * 0.9f &&
-           engine::math::Angle(engine::math::Flat(heroForward), to) < halfAngle * 0.8f;
+    return glm::length(to) < AttackReach() &&
+           engine::math::Angle(engine::math::Flat(heroForward), to) < std::min(halfAngle * 0.8f, 80.0f);
 }
 
 AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero,
@@ -113,6 +126,26 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
         return plan;
     }
     auto* physics = _world.GetService<engine::PhysicsWorld>();
+
+    // A guard within reach: turn to him and strike, whatever his cones say;
+    // backing off now would only let him turn round.
+    const float reach = AttackReach();
+    const SeenGuard* closest = nullptr;
+    for (const SeenGuard& guard : seen.guards) {
+        // Only from behind or the side: stepping up to a guard's face gets the hero seen.
+        const bool fromBehind =
+            engine::math::Angle(engine::math::Flat(guard.forward), engine::math::Flat(hero - guard.position)) > 75.0f;
+        if (fromBehind && engine::math::FlatDistance(guard.position, hero) < reach &&
+            (closest == nullptr ||
+             engine::math::FlatDistance(guard.position, hero) < engine::math::FlatDistance(closest->position, hero))) {
+            closest = &guard;
+        }
+    }
+    if (closest != nullptr) {
+        plan.direction = engine::math::Flat(closest->position - hero);
+        plan.attack = InAttackZone(hero, heroForward, closest->position);
+        return plan;
+    }
 
     // Already in a cone's reach: get out first.
     if (!seen.IsSafe(hero, 0.2f, 0.0f, physics)) {
@@ -125,21 +158,16 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
     float bestLength = 1e9f;
     for (std::size_t g = 0; g < seen.guards.size(); ++g) {
         const SeenGuard& guard = seen.guards[g];
-        if (InAttackZone(hero, heroForward, guard.position)) {
-            plan.attack = true;
-            plan.direction = engine::math::Flat(guard.position - hero);
-            return plan;
-        }
         // Candidate points behind the guard, straight behind first.
         const glm::vec3 back = -engine::math::Flat(guard.forward);
         for (float turn : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
             const glm::vec3 dir = engine::math::EulerDegrees(0.0f, turn, 0.0f) * back;
             const glm::vec3 spot = guard.position + dir * kBehindDistance;
-            if (!seen.IsSafe(spot, kConeMargin * 0.5f, kConeAngleMargin, physics)) {
+            if (!seen.IsSafe(spot, kConeMargin * 0.5f, kConeAngleMargin, physics, static_cast<int>(g))) {
                 continue;
             }
             float length = 0.0f;
-            const auto step = RouteStep(seen, hero, spot, &length);
+            const auto step = RouteStep(seen, hero, spot, &length, static_cast<int>(g));
             if (step && length < bestLength) {
                 bestLength = length;
                 plan.direction = *step;
@@ -158,7 +186,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
 }
 
 std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm::vec3& from,
-                                                const glm::vec3& to, float* length) const {
+                                                const glm::vec3& to, float* length, int target) const {
     const engine::NavMesh* mesh = NavMeshOf(_world);
     std::vector<glm::vec3> corners;
     if (mesh != nullptr) {
@@ -188,7 +216,7 @@ std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm
             if (walked + s > kLookAhead) {
                 break;
             }
-            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics)) {
+            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics, target)) {
                 return std::nullopt;
             }
         }

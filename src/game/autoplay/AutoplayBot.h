@@ -14,6 +14,8 @@ class NavMesh;
 
 namespace duskveil {
 
+class EyeDetector;
+
 // Plays a level through the touch screen as a player would: it looks at the
 // guards and their drawn cones, walks a navigation-mesh route that stays out
 // of the cones, comes at each guard from behind and presses attack when the
@@ -38,8 +40,10 @@ class AutoplayBot {
 
     Plan Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward);
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
-                                       float* length) const;
+                                       float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    const EyeDetector* HeroZone() const;
+    float AttackReach() const;
     bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;
 
     void Steer(const glm::vec3& worldDirection);

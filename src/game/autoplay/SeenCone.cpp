@@ -8,6 +8,12 @@
 #include "game/gameplay/enemies/EyeDetector.h"
 
 namespace duskveil {
+namespace {
+
+constexpr float kPersonalSpace = 1.6f;
+constexpr float kPersonalSpaceHalfAngle = 60.0f;
+
+}  // namespace
 
 bool SeenCone::Covers(const glm::vec3& point, float margin, float angleMarginDegrees,
                       const engine::PhysicsWorld* physics) const {
@@ -39,6 +45,9 @@ SeenLevel SeenLevel::Look(const engine::World& world) {
         const engine::Transform& t = enemy->transform();
         seen.guards.push_back({t.position(), t.forward(), enemy->IsArmed(), enemy});
         const int index = static_cast<int>(seen.guards.size()) - 1;
+        // Whatever is drawn, a careful player keeps off a guard's face at
+        // close range: he may sense more than he shows.
+        seen.cones.push_back({t.position(), t.forward(), kPersonalSpace, kPersonalSpaceHalfAngle, index, true});
         // Only the drawn cones: a player cannot see the others.
         for (EyeDetector* cone : enemy->gameObject().GetComponentsInChildren<EyeDetector>()) {
             if (!cone->IsMeshEnabled() || cone->NoMesh) {
@@ -52,9 +61,12 @@ SeenLevel SeenLevel::Look(const engine::World& world) {
     return seen;
 }
 
-bool SeenLevel::IsSafe(const glm::vec3& point, float margin, float angleMargin,
-                       const engine::PhysicsWorld* physics) const {
+bool SeenLevel::IsSafe(const glm::vec3& point, float margin, float angleMargin, const engine::PhysicsWorld* physics,
+                       int ignoreOwner) const {
     for (const SeenCone& cone : cones) {
+        if (cone.personal && cone.owner == ignoreOwner) {
+            continue;
+        }
         if (cone.Covers(point, margin, angleMargin, physics)) {
             return false;
         }

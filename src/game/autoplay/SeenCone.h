@@ -18,6 +18,7 @@ struct SeenCone {
     float radius = 0.0f;
     float halfAngle = 0.0f;  // degrees
     int owner = -1;          // index of the guard among the ones seen
+    bool personal = false;   // the caution zone around a guard, not a drawn cone
 
     // Whether a floor point lies inside the cone grown by a margin, with no
     // wall between it and the cone's origin.
@@ -39,8 +40,9 @@ struct SeenLevel {
     std::vector<SeenCone> cones;
 
     static SeenLevel Look(const engine::World& world);
-    bool IsSafe(const glm::vec3& point, float margin, float angleMargin,
-                const engine::PhysicsWorld* physics) const;
+    // ignoreOwner: a guard whose caution zone does not count (the one being approached).
+    bool IsSafe(const glm::vec3& point, float margin, float angleMargin, const engine::PhysicsWorld* physics,
+                int ignoreOwner = -1) const;
 };
 
 }  // namespace duskveil
