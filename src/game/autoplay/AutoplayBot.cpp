@@ -29,6 +29,8 @@ constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a co
 constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
 constexpr float kLookAhead = 2.5f;         // units of route checked for cones
 constexpr int kReplanFrames = 3;
+constexpr float kWalkerReach = 2.2f;  // units kept from a walking guard on every side
+constexpr int kPatienceFrames = 30 * 60;
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
 
@@ -43,6 +45,9 @@ AutoplayBot::AutoplayBot(engine::World& world) : _world(world), _trace(std::gete
 
 void AutoplayBot::Reset() {
     ReleaseStick();
+    _guardsLeft = 0;
+    _framesSinceKill = 0;
+    _lastGuardPositions.clear();
     _plan = {};
     _attackCooldownFrames = 0;
 }
@@ -66,13 +71,23 @@ void AutoplayBot::TapToStart() {
 
 void AutoplayBot::Step() {
     ++_frame;
+    ++_framesSinceKill;
     engine::GameObject* hero = _world.FindWithTag("MainHero");
     if (hero == nullptr) {
         ReleaseStick();
         return;
     }
     if (_frame % kReplanFrames == 0 || _plan.direction == glm::vec3(0.0f)) {
-        const SeenLevel seen = SeenLevel::Look(_world);
+        SeenLevel seen = SeenLevel::Look(_world);
+        if (seen.guards.size() != _guardsLeft) {
+            _guardsLeft = seen.guards.size();
+            _framesSinceKill = 0;
+        }
+        // Waiting out a walker who never stops gets nowhere: after a while
+        // without a kill, take him on his walk like anyone else.
+        if (_framesSinceKill < kPatienceFrames) {
+            MarkWalkers(seen);
+        }
         _plan = Decide(seen, hero->transform().position(), hero->transform().forward());
         if (_trace && _frame % 30 == 0) {
             const glm::vec3 p = hero->transform().position();
@@ -119,6 +134,23 @@ bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForwa
            engine::math::Angle(engine::math::Flat(heroForward), to) < std::min(halfAngle * 0.8f, 80.0f);
 }
 
+void AutoplayBot::MarkWalkers(SeenLevel& seen) {
+    // A guard on the move may turn round at the end of his walk: keep out of
+    // his cone's reach on every side until he stands still.
+    std::vector<std::pair<const void*, glm::vec3>> now;
+    for (std::size_t i = 0; i < seen.guards.size(); ++i) {
+        const SeenGuard& guard = seen.guards[i];
+        now.emplace_back(guard.identity, guard.position);
+        for (const auto& [who, where] : _lastGuardPositions) {
+            if (who == guard.identity && engine::math::FlatDistance(where, guard.position) > 0.02f) {
+                seen.cones.push_back(
+                    {guard.position, guard.forward, kWalkerReach, 180.0f, static_cast<int>(i), true});
+            }
+        }
+    }
+    _lastGuardPositions = std::move(now);
+}
+
 AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero,
                                       const glm::vec3& heroForward) {
     Plan plan;
@@ -133,9 +165,13 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
     const SeenGuard* closest = nullptr;
     for (const SeenGuard& guard : seen.guards) {
         // Only from behind or the side: stepping up to a guard's face gets the hero seen.
-        const bool fromBehind =
-            engine::math::Angle(engine::math::Flat(guard.forward), engine::math::Flat(hero - guard.position)) > 75.0f;
-        if (fromBehind && engine::math::FlatDistance(guard.position, hero) < reach &&
+        const float behindAngle =
+            engine::math::Angle(engine::math::Flat(guard.forward), engine::math::Flat(hero - guard.position));
+        // Straight behind him the hero may close in from further away: a guard
+        // walking off is only caught by following at once.
+        const float commitReach = behindAngle > 140.0f ? reach * 1.8f : reach;
+        const bool fromBehind = behindAngle > 75.0f;
+        if (fromBehind && engine::math::FlatDistance(guard.position, hero) < commitReach &&
             (closest == nullptr ||
              engine::math::FlatDistance(guard.position, hero) < engine::math::FlatDistance(closest->position, hero))) {
             closest = &guard;

@@ -38,6 +38,7 @@ class AutoplayBot {
         bool attack = false;
     };
 
+    void MarkWalkers(SeenLevel& seen);
     Plan Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward);
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
@@ -58,6 +59,9 @@ class AutoplayBot {
     int _frame = 0;
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
     Plan _plan;
+    std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
+    std::size_t _guardsLeft = 0;
+    int _framesSinceKill = 0;
 };
 
 }  // namespace duskveil

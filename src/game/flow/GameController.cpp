@@ -503,11 +503,13 @@ void GameController::OnEnemyNoticedHero(IGameEnemy* enemy) {
         return;
     }
     if (_state != GameState::LevelCompleted) {
+        A::Log("[GameController] An enemy noticed the hero.");
         SetState(GameState::LevelFailed);
     }
 }
 
 void GameController::OnHeroDeadListener() {
+    A::Log("[GameController] The hero died.");
     SetLevelFailed();
 }
 
