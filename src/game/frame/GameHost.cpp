@@ -24,6 +24,8 @@
 #include "game/gameplay/enemies/EnemyFactory.h"
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroBuilder.h"
+#include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookTemplates.h"
@@ -149,7 +151,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     camera.transform().SetRotation(engine::math::EulerDegrees(kCameraTiltDegrees, 0.0f, 0.0f));
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.SetMain(true);
-    cam.SetFieldOfView(40.0f);
+    cam.SetFieldOfView(50.0f);
     cam.SetClearColor({0.09f, 0.08f, 0.12f, 1.0f});
 
     engine::GameObject& light = w.CreateObject("Light");
@@ -190,11 +192,26 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     auto& controller = w.CreateObject("GameController").AddComponent<GameController>();
     controller.SetLevelManager(&manager);
     controller.Services().SetDeadBodies(&deadBodies);
-    BuildStartHero();
+    engine::GameObject& hero = BuildStartHero();
+    BuildCameraFollow(controller, hero);
+}
+
+// The camera rides behind the hero, looking down at the tilt the steering is
+// tuned for; its distance decides how much of a room a phone screen shows.
+void GameHost::BuildCameraFollow(GameController& controller, engine::GameObject& hero) {
+    engine::World& w = *_world;
+    engine::GameObject* camera = w.FindIncludingInactive("Main Camera");
+    auto& follow = w.CreateObject("CameraController").AddComponent<NewCameraController>();
+    follow.mouseY = kCameraTiltDegrees;
+    follow.StartCameraDist = 15.0f;
+    follow.smoothing = 0.35f;
+    follow.SetHero(hero.GetComponentInChildren<HeroController>(true));
+    follow.SetCamera(camera == nullptr ? nullptr : &camera->transform());
+    follow.SetGameController(&controller);
 }
 
 // The one hero, dressed in its look; the game controller finds it as the scene's IGameHero.
-void GameHost::BuildStartHero() {
+engine::GameObject& GameHost::BuildStartHero() {
     HeroBuildOptions options;
     options.contentDir = _options.contentDir.string();
     options.dress = [](engine::GameObject& root) {
@@ -207,7 +224,9 @@ void GameHost::BuildStartHero() {
         }
         return parts;
     };
-    BuildHero(_world->CreateObject("Hero"), options);
+    engine::GameObject& hero = _world->CreateObject("Hero");
+    BuildHero(hero, options);
+    return hero;
 }
 
 }  // namespace duskveil

@@ -15,6 +15,8 @@
 
 namespace duskveil {
 
+class GameController;
+
 class EntityRegistrator;
 
 struct GameHostOptions {
@@ -49,7 +51,8 @@ class GameHost {
     void AddServices();
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
-    void BuildStartHero();
+    engine::GameObject& BuildStartHero();
+    void BuildCameraFollow(GameController& controller, engine::GameObject& hero);
 
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;

@@ -1,0 +1,121 @@
+#include "game/gameplay/level_objects/NewCameraController.h"
+
+#include <algorithm>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/World.h"
+#include "game/flow/GameController.h"
+#include "game/gameplay/hero/HeroController.h"
+
+namespace duskveil {
+
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+void NewCameraController::SetGameController(GameController* controller) {
+    if (GameController* old = _gameController.Get(); old != nullptr && _levelStarted != 0) {
+        old->OnLevelStarted.Unsubscribe(_levelStarted);
+        _levelStarted = 0;
+    }
+    _gameController = controller;
+    if (controller != nullptr && IsActiveAndEnabled()) {
+        engine::Ref<NewCameraController> self(this);
+        _levelStarted = controller->OnLevelStarted.Subscribe([self](int level) {
+            if (NewCameraController* camera = self.Get()) {
+                camera->OnLevelStarted(level);
+            }
+        });
+    }
+}
+
+void NewCameraController::SetHero(HeroController* hero) { _hero = hero; }
+
+void NewCameraController::SetCamera(engine::Transform* cameraTransform) {
+    _camera = cameraTransform == nullptr ? nullptr : &cameraTransform->gameObject();
+}
+
+engine::Transform* NewCameraController::CamTransform() const {
+    engine::GameObject* camera = _camera.Get();
+    return camera == nullptr ? nullptr : &camera->transform();
+}
+
+glm::quat NewCameraController::GetCameraRotation() const {
+    engine::Transform* cam = CamTransform();
+    return cam == nullptr ? glm::quat(1, 0, 0, 0) : cam->rotation();
+}
+
+void NewCameraController::OnEnable() { SetGameController(_gameController.Get()); }
+
+void NewCameraController::OnDisable() {
+    if (GameController* controller = _gameController.Get(); controller != nullptr && _levelStarted != 0) {
+        controller->OnLevelStarted.Unsubscribe(_levelStarted);
+    }
+    _levelStarted = 0;
+}
+
+void NewCameraController::OnLevelStarted(int level) {
+    (void)level;
+    UpdateCameraSavedRotation();
+}
+
+void NewCameraController::UpdateCameraSavedRotation() {
+    HeroController* hero = _hero.Get();
+    engine::Transform* cam = CamTransform();
+    if (hero == nullptr || cam == nullptr) {
+        return;
+    }
+    _moveCameraOffset = glm::vec3(0.0f);
+    _baseYRot = hero->transform().eulerAngles().y;
+    _toRotation =
+        engine::math::LookRotation(hero->transform().position() - cam->position() + CameraLookAtOffset);
+}
+
+void NewCameraController::FixedUpdate() { UpdateCamera(); }
+
+void NewCameraController::UpdateCamera() {
+    GameController* controller = _gameController.Get();
+    HeroController* hero = _hero.Get();
+    engine::Transform* cam = CamTransform();
+    if (controller == nullptr || hero == nullptr || cam == nullptr) {
+        return;
+    }
+    _camDist = StartCameraDist;
+    const glm::vec2 input = hero->InputAxis;
+    if (glm::dot(input, input) > 0.01f) {
+        const glm::vec3 v(input.x * 0.5f, 0.0f, input.y * 0.9f);
+        const float m = glm::length(v);
+        glm::vec3 dir = transform().rotation() * (v / m);
+        const glm::vec3 up = hero->transform().up();
+        dir -= up * glm::dot(dir, up);
+        if (glm::length(dir) > 1e-5f) {
+            _moveCameraOffset = glm::normalize(dir) * m;
+        }
+    }
+    const glm::vec3 target = hero->transform().position() +
+                             engine::math::EulerDegrees(mouseY, _baseYRot + mouseX, 0.0f) * glm::vec3(0, 0, -_camDist) +
+                             _moveCameraOffset;
+    const bool snap = hero->TeleportCamera || controller->State() == GameState::EquipmnetChoose;
+    if (snap) {
+        hero->TeleportCamera = false;
+        _camWatchHeroPos = target;
+        _velocity = glm::vec3(0.0f);
+        cam->SetPosition(target);
+        UpdateCameraSavedRotation();
+    } else {
+        _camWatchHeroPos =
+            SmoothDamp(_camWatchHeroPos, target, _velocity, smoothing, world().time().fixedDeltaTime);
+        cam->SetPosition(_camWatchHeroPos);
+    }
+    cam->SetRotation(_toRotation);
+}
+
+}  // namespace duskveil

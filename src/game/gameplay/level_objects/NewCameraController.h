@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace duskveil {
+
+class GameController;
+class HeroController;
+
+// Keeps the main camera behind the hero at a fixed distance, smoothed, pushed a
+// little towards the player's input. Its rotation is fixed at each level start
+// (and at each snap), so the stick's steering frame never turns during play.
+class NewCameraController : public engine::Component {
+public:
+    float smoothing = 1.0f;
+    float mouseX = 0.0f;  // extra yaw of the orbit, degrees
+    float mouseY = 0.0f;  // extra pitch of the orbit, degrees
+    float StartCameraDist = 5.4f;
+    glm::vec3 CameraLookAtOffset{0.0f, 0.8f, 0.0f};
+
+    void SetGameController(GameController* controller);
+    void SetHero(HeroController* hero);
+    void SetCamera(engine::Transform* cameraTransform);
+
+    engine::Transform* CamTransform() const;
+    glm::quat GetCameraRotation() const;
+    void UpdateCameraSavedRotation();
+    void UpdateCamera();
+
+    const glm::vec3& camWatchHeroPos() const { return _camWatchHeroPos; }
+    const glm::vec3& moveCameraOffset() const { return _moveCameraOffset; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+private:
+    void OnLevelStarted(int level);
+
+    engine::Ref<GameController> _gameController;
+    engine::Ref<HeroController> _hero;
+    engine::Ref<engine::GameObject> _camera;
+    engine::SubscriptionId _levelStarted = 0;
+    glm::vec3 _camWatchHeroPos{0.0f};
+    glm::vec3 _velocity{0.0f};
+    glm::quat _toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float _baseYRot = 0.0f;
+    glm::vec3 _moveCameraOffset{0.0f};
+    float _camDist = 5.4f;
+};
+
+// Critically damped approach of a value to a target over about smoothTime
+// seconds, keeping its velocity between calls.
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime);
+
+}  // namespace duskveil
