@@ -21,6 +21,7 @@
 #include "game/flow/SceneLoader.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
+#include "game/frame/PrecacheObjects.h"
 #include "game/gameplay/enemies/EnemyFactory.h"
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroBuilder.h"
@@ -188,6 +189,7 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
         }
     });
 
+    BuildPrecacheObjects(w.CreateObject("PrecacheObjects"));
     auto& deadBodies = w.CreateObject("PrerenderedGO").AddComponent<PrerenderedGO>();
     auto& controller = w.CreateObject("GameController").AddComponent<GameController>();
     controller.SetLevelManager(&manager);

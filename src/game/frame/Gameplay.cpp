@@ -17,6 +17,9 @@ void Gameplay::AddedToEngine(engine::ecs::Engine& engine) {
 }
 
 void Gameplay::RemovedFromEngine(engine::ecs::Engine& engine) {
+    Remove<DeathSystem>();
+    Remove<BulletSystem>();
+    Remove<MeleeAttackSystem>();
     Scenario::RemovedFromEngine(engine);
 }
 
