@@ -58,4 +58,22 @@ constexpr std::optional<E> FromName(std::string_view name, bool ignoreCase = fal
     return std::nullopt;
 }
 
+// The same two lookups over a plain table of names, for enums that keep their
+// names next to them (kActionTypeNames and the like).
+template <class E, std::size_t N>
+constexpr std::string_view NameIn(const std::array<std::string_view, N>& names, E value) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < N ? names[index] : std::string_view{};
+}
+
+template <class E, std::size_t N>
+constexpr std::optional<E> ValueIn(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == name) {
+            return static_cast<E>(i);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace duskveil

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include "game/data/EnumNames.h"
 
 namespace duskveil {
 
@@ -25,18 +27,12 @@ inline constexpr std::array<std::string_view, 6> kActionTypeNames = {
 
 // "" for a value outside the enum.
 inline constexpr std::string_view ActionTypeName(ActionType value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < kActionTypeNames.size() ? kActionTypeNames[index] : std::string_view{};
+    return NameIn(kActionTypeNames, value);
 }
 
 // Exact, case-sensitive match of a constant name.
 inline constexpr std::optional<ActionType> ActionTypeFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kActionTypeNames.size(); ++i) {
-        if (kActionTypeNames[i] == name) {
-            return static_cast<ActionType>(i);
-        }
-    }
-    return std::nullopt;
+    return ValueIn<ActionType>(kActionTypeNames, name);
 }
 
 }  // namespace duskveil

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include "game/data/EnumNames.h"
 
 namespace duskveil {
 
@@ -23,18 +25,12 @@ inline constexpr std::array<std::string_view, 3> kEnemyModelIDNames = {
 
 // "" for a value outside the enum.
 inline constexpr std::string_view EnemyModelIDName(EnemyModelID value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < kEnemyModelIDNames.size() ? kEnemyModelIDNames[index] : std::string_view{};
+    return NameIn(kEnemyModelIDNames, value);
 }
 
 // Exact, case-sensitive match of a constant name.
 inline constexpr std::optional<EnemyModelID> EnemyModelIDFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kEnemyModelIDNames.size(); ++i) {
-        if (kEnemyModelIDNames[i] == name) {
-            return static_cast<EnemyModelID>(i);
-        }
-    }
-    return std::nullopt;
+    return ValueIn<EnemyModelID>(kEnemyModelIDNames, name);
 }
 
 }  // namespace duskveil

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include "game/data/EnumNames.h"
 
 namespace duskveil {
 
@@ -23,18 +25,12 @@ inline constexpr std::array<std::string_view, 3> kEnemySkinIdNames = {
 
 // "" for a value outside the enum.
 inline constexpr std::string_view EnemySkinIdName(EnemySkinId value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < kEnemySkinIdNames.size() ? kEnemySkinIdNames[index] : std::string_view{};
+    return NameIn(kEnemySkinIdNames, value);
 }
 
 // Exact, case-sensitive match of a constant name.
 inline constexpr std::optional<EnemySkinId> EnemySkinIdFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kEnemySkinIdNames.size(); ++i) {
-        if (kEnemySkinIdNames[i] == name) {
-            return static_cast<EnemySkinId>(i);
-        }
-    }
-    return std::nullopt;
+    return ValueIn<EnemySkinId>(kEnemySkinIdNames, name);
 }
 
 }  // namespace duskveil

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include "game/data/EnumNames.h"
 
 namespace duskveil {
 
@@ -25,18 +27,12 @@ inline constexpr std::array<std::string_view, 4> kEnemyWeaponsNames = {
 
 // "" for a value outside the enum.
 inline constexpr std::string_view EnemyWeaponsName(EnemyWeapons value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < kEnemyWeaponsNames.size() ? kEnemyWeaponsNames[index] : std::string_view{};
+    return NameIn(kEnemyWeaponsNames, value);
 }
 
 // Exact, case-sensitive match of a constant name.
 inline constexpr std::optional<EnemyWeapons> EnemyWeaponsFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kEnemyWeaponsNames.size(); ++i) {
-        if (kEnemyWeaponsNames[i] == name) {
-            return static_cast<EnemyWeapons>(i);
-        }
-    }
-    return std::nullopt;
+    return ValueIn<EnemyWeapons>(kEnemyWeaponsNames, name);
 }
 
 }  // namespace duskveil

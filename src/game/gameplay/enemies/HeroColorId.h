@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include "game/data/EnumNames.h"
 
 namespace duskveil {
 
@@ -25,18 +27,12 @@ inline constexpr std::array<std::string_view, 6> kHeroColorIdNames = {
 
 // "" for a value outside the enum.
 inline constexpr std::string_view HeroColorIdName(HeroColorId value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < kHeroColorIdNames.size() ? kHeroColorIdNames[index] : std::string_view{};
+    return NameIn(kHeroColorIdNames, value);
 }
 
 // Exact, case-sensitive match of a constant name.
 inline constexpr std::optional<HeroColorId> HeroColorIdFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kHeroColorIdNames.size(); ++i) {
-        if (kHeroColorIdNames[i] == name) {
-            return static_cast<HeroColorId>(i);
-        }
-    }
-    return std::nullopt;
+    return ValueIn<HeroColorId>(kHeroColorIdNames, name);
 }
 
 }  // namespace duskveil
