@@ -8,7 +8,9 @@ namespace duskveil {
 std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& out) {
     CLI::App app{"Duskveil: a stealth-action game"};
     app.add_flag("--headless", out.headless, "Run without window or audio on a virtual clock");
-    app.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--frames", out.frames,
+                   "Stop after N frames (headless default: 600; in a window: run until closed)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", out.dataDir, "Folder for saved progress and the log");
     app.add_option("--seed", out.seed, "Seed of the game's random generator");
     app.add_option("--level", out.level, "Development start level (1 and up)")->check(CLI::NonNegativeNumber);
