@@ -226,7 +226,13 @@ engine::GameObject& GameHost::BuildStartHero() {
         }
         return parts;
     };
-    engine::GameObject& hero = _world->CreateObject("Hero");
+    // The hero lives under "World", whose entities join the ECS engine with
+    // each level, so the death, bullet and melee systems see him too.
+    engine::GameObject* worldRoot = _world->FindIncludingInactive("World");
+    if (worldRoot == nullptr) {
+        worldRoot = &_world->CreateObject("World");
+    }
+    engine::GameObject& hero = _world->CreateObject("Hero", worldRoot);
     BuildHero(hero, options);
     return hero;
 }

@@ -18,7 +18,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The real game, headless, on a fresh data folder.
 struct HeadlessGame : ::testing::Test {
-    void SetUp() override {
+    int startLevel = 0;
+    void SetUp() override { Start(); }
+    void Start() {
         GameHostOptions options;
         options.contentDir = DUSKVEIL_CONTENT_DIR;
         options.dataDir = ::testing::TempDir() + "/duskveil-scenario-" +
@@ -26,6 +28,7 @@ struct HeadlessGame : ::testing::Test {
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         options.headless = true;
+        options.startLevel = startLevel;
         std::string error;
         host = GameHost::Create(options, &error);
         ASSERT_TRUE(host) << error;
@@ -67,6 +70,32 @@ TEST_F(HeadlessGame, StandingInAnUnarmedGuardsConeFailsTheLevelAtTheNextScan) {
     // Put the hero two units in front of the guard's face.
     hero->transform().SetPosition(guard->transform().position() + guard->transform().forward() * 2.0f);
     Frames(15);  // one 0.2 s scan at most
+    EXPECT_EQ(controller->State(), GameState::LevelFailed);
+}
+
+TEST_F(HeadlessGame, AnArmedGuardShootsTheHeroDownAndTheLevelIsLost) {
+    host.reset();
+    startLevel = 5;  // the first armed guard
+    Start();
+    Frames(40);
+    GameController* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    controller->StartLevel();
+    ASSERT_EQ(controller->State(), GameState::Gameplay);
+
+    EnemyController* gunman = nullptr;
+    for (EnemyController* enemy : host->world().FindObjectsOfType<EnemyController>()) {
+        if (enemy->IsArmed()) {
+            gunman = enemy;
+        }
+    }
+    ASSERT_NE(gunman, nullptr);
+    engine::GameObject* hero = host->world().FindWithTag("MainHero");
+    ASSERT_NE(hero, nullptr);
+    hero->transform().SetPosition(gunman->transform().position() + gunman->transform().forward() * 3.0f);
+    for (int i = 0; i < 60 * 20 && controller->State() == GameState::Gameplay; ++i) {
+        host->Frame(kFrame);
+    }
     EXPECT_EQ(controller->State(), GameState::LevelFailed);
 }
 

@@ -566,7 +566,8 @@ void EnemyController::TryAttack() {
         return;
     }
     engine::GameObject* hero = _noticedHero.Get();
-    const CharacterDeath* heroDeath = hero != nullptr ? hero->GetComponent<CharacterDeath>() : nullptr;
+    // The detectable marker may sit on a child of the hero; its death is on the hero itself.
+    const CharacterDeath* heroDeath = hero != nullptr ? hero->GetComponentInParent<CharacterDeath>() : nullptr;
     if (heroDeath == nullptr || !heroDeath->IsAlive) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/gameplay/looks/CharacterLooks.h"
 
+#include <cmath>
+
 #include <array>
 #include <functional>
 #include <utility>
@@ -86,12 +88,16 @@ CharacterLook BuildEnemyLook(engine::GameObject& root, EnemyModelID model, HeroC
         m.SetActive(armed && w == weapon);
     }
     // Bullets fly along the muzzle's up axis, which faces the enemy's front.
+    // The gun is in the right hand, off the body's centre line, so the muzzle
+    // toes in to cross that line at a typical shooting range: a guard who has
+    // turned to the hero then hits him instead of shooting past his side.
     const float handHeight = p.legLength + p.torsoHeight * 0.55f;
     const float reach = weapon == EnemyWeapons::Ak47 ? 0.62f : 0.42f;
-    look.bulletStart =
-        &AddPivot(root, std::string(look_parts::kBulletStart),
-                  {p.torsoWidth * 0.5f + p.armThickness * 0.5f, handHeight, p.torsoDepth * 0.5f + reach},
-                  {90.0f, 0.0f, 0.0f});
+    const float handSide = p.torsoWidth * 0.5f + p.armThickness * 0.5f;
+    constexpr float kAimRange = 4.0f;
+    const float toeIn = glm::degrees(std::atan2(handSide, kAimRange));
+    look.bulletStart = &AddPivot(root, std::string(look_parts::kBulletStart),
+                                 {handSide, handHeight, p.torsoDepth * 0.5f + reach}, {90.0f, -toeIn, 0.0f});
     return look;
 }
 
