@@ -31,6 +31,13 @@ constexpr float kLookAhead = 2.5f;         // units of route checked for cones
 constexpr int kReplanFrames = 3;
 constexpr float kWalkerReach = 2.2f;  // units kept from a walking guard on every side
 constexpr int kPatienceFrames = 30 * 60;
+constexpr float kForesightSeconds = 1.0f;      // how far ahead a learned round is played forward
+constexpr int kStrikeMemoryFrames = 60;        // how long a struck guard is kept at
+constexpr float kWaitForesightSeconds = 4.0f;  // the same, for the spot the hero waits on
+constexpr float kWalkingStep = 0.02f;          // units between glances that tell a walker
+constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
+constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
+constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
 
@@ -41,13 +48,16 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world) : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+AutoplayBot::AutoplayBot(engine::World& world)
+    : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
 void AutoplayBot::Reset() {
     ReleaseStick();
     _guardsLeft = 0;
     _framesSinceKill = 0;
     _lastGuardPositions.clear();
+    _struck = nullptr;
+    _patrols.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
 }
@@ -72,6 +82,7 @@ void AutoplayBot::TapToStart() {
 void AutoplayBot::Step() {
     ++_frame;
     ++_framesSinceKill;
+    ++_framesSinceStrike;
     engine::GameObject* hero = _world.FindWithTag("MainHero");
     if (hero == nullptr) {
         ReleaseStick();
@@ -83,20 +94,30 @@ void AutoplayBot::Step() {
             _guardsLeft = seen.guards.size();
             _framesSinceKill = 0;
         }
+        WatchSteps(seen);
+        const float now = static_cast<float>(_frame) / 60.0f;
+        _patrols.Watch(seen, now);
+        // Waiting is judged further ahead than walking: a spot to stand in
+        // must stay clear until the guard has walked on.
+        SeenLevel ahead = seen;
+        _patrols.AddComingCones(ahead, now, kWaitForesightSeconds);
+        _patrols.AddComingCones(seen, now, kForesightSeconds);
         // Waiting out a walker who never stops gets nowhere: after a while
         // without a kill, take him on his walk like anyone else.
         if (_framesSinceKill < kPatienceFrames) {
             MarkWalkers(seen);
         }
-        _plan = Decide(seen, hero->transform().position(), hero->transform().forward());
+        _plan = Decide(seen, ahead, hero->transform().position(), hero->transform().forward());
         if (_trace && _frame % 30 == 0) {
             const glm::vec3 p = hero->transform().position();
-            std::fprintf(stderr, "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n", _frame,
-                         p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x, _plan.direction.z,
-                         _plan.attack ? 1 : 0);
+            std::fprintf(stderr,
+                         "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n",
+                         _frame, p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x,
+                         _plan.direction.z, _plan.attack ? 1 : 0);
             for (const SeenGuard& g : seen.guards) {
-                std::fprintf(stderr, "    guard (%.2f, %.2f) facing (%.2f, %.2f) dist %.2f\n", g.position.x, g.position.z,
-                             g.forward.x, g.forward.z, engine::math::FlatDistance(g.position, p));
+                std::fprintf(stderr, "    guard (%.2f, %.2f) facing (%.2f, %.2f) dist %.2f\n", g.position.x,
+                             g.position.z, g.forward.x, g.forward.z,
+                             engine::math::FlatDistance(g.position, p));
             }
         }
     }
@@ -134,33 +155,62 @@ bool AutoplayBot::InAttackZone(const glm::vec3& hero, const glm::vec3& heroForwa
            engine::math::Angle(engine::math::Flat(heroForward), to) < std::min(halfAngle * 0.8f, 80.0f);
 }
 
-void AutoplayBot::MarkWalkers(SeenLevel& seen) {
-    // A guard on the move may turn round at the end of his walk: keep out of
-    // his cone's reach on every side until he stands still.
+void AutoplayBot::WatchSteps(SeenLevel& seen) {
+    // A player tells a walking guard from a standing one by watching him
+    // between glances; the bot does the same.
     std::vector<std::pair<const void*, glm::vec3>> now;
-    for (std::size_t i = 0; i < seen.guards.size(); ++i) {
-        const SeenGuard& guard = seen.guards[i];
+    for (SeenGuard& guard : seen.guards) {
         now.emplace_back(guard.identity, guard.position);
         for (const auto& [who, where] : _lastGuardPositions) {
-            if (who == guard.identity && engine::math::FlatDistance(where, guard.position) > 0.02f) {
-                seen.cones.push_back(
-                    {guard.position, guard.forward, kWalkerReach, 180.0f, static_cast<int>(i), true});
+            if (who == guard.identity) {
+                guard.step = engine::math::Flat(guard.position - where);
             }
         }
     }
     _lastGuardPositions = std::move(now);
 }
 
-AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& hero,
-                                      const glm::vec3& heroForward) {
-    Plan plan;
-    if (seen.guards.empty()) {
-        return plan;
+void AutoplayBot::MarkWalkers(SeenLevel& seen) {
+    // A guard on the move may turn round at the end of his walk: keep out of
+    // his cone's reach on every side until he stands still.
+    for (std::size_t i = 0; i < seen.guards.size(); ++i) {
+        const SeenGuard& guard = seen.guards[i];
+        if (glm::length(guard.step) > kWalkingStep) {
+            seen.cones.push_back(
+                {guard.position, guard.forward, kWalkerReach, 180.0f, static_cast<int>(i), true});
+        }
     }
-    auto* physics = _world.GetService<engine::PhysicsWorld>();
+}
 
-    // A guard within reach: turn to him and strike, whatever his cones say;
-    // backing off now would only let him turn round.
+bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const {
+    // A guard walking straight away across the screen is outrun (the hero is
+    // twice as quick sideways as up and down): close in at once rather than
+    // trail him until he turns round at the end of his walk.
+    const float stepLength = glm::length(guard.step);
+    if (stepLength < kWalkingStep || engine::math::FlatDistance(guard.position, hero) > kRunDownReach) {
+        return false;
+    }
+    const glm::vec3 heading = guard.step / stepLength;
+    const glm::vec3 fromHero = engine::math::Flat(guard.position - hero);
+    if (engine::math::Angle(heading, fromHero) > kRunDownAngle ||
+        engine::math::Angle(engine::math::Flat(guard.forward), heading) > kRunDownAngle) {
+        return false;
+    }
+    if (std::abs(glm::dot(heading, ScreenRight())) < kSidewaysDot) {
+        return false;
+    }
+    const int index = static_cast<int>(&guard - seen.guards.data());
+    return seen.IsSafe(hero, 0.2f, 0.0f, _world.GetService<engine::PhysicsWorld>(), index);
+}
+
+bool AutoplayBot::StillStriking(const SeenGuard& guard, float distance) const {
+    // A big guard takes more than one blow and turns round at the first:
+    // once the blows have started, backing off only hands him the shot.
+    return guard.identity == _struck && _framesSinceStrike < kStrikeMemoryFrames &&
+           distance < AttackReach() * 1.5f;
+}
+
+const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const glm::vec3& hero) const {
     const float reach = AttackReach();
     const SeenGuard* closest = nullptr;
     for (const SeenGuard& guard : seen.guards) {
@@ -171,15 +221,34 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
         // walking off is only caught by following at once.
         const float commitReach = behindAngle > 140.0f ? reach * 1.8f : reach;
         const bool fromBehind = behindAngle > 75.0f;
-        if (fromBehind && engine::math::FlatDistance(guard.position, hero) < commitReach &&
-            (closest == nullptr ||
-             engine::math::FlatDistance(guard.position, hero) < engine::math::FlatDistance(closest->position, hero))) {
+        const float distance = engine::math::FlatDistance(guard.position, hero);
+        const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, guard, hero) ||
+                             StillStriking(guard, distance);
+        if (inReach &&
+            (closest == nullptr || distance < engine::math::FlatDistance(closest->position, hero))) {
             closest = &guard;
         }
     }
-    if (closest != nullptr) {
+    return closest;
+}
+
+AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
+                                      const glm::vec3& heroForward) {
+    Plan plan;
+    if (seen.guards.empty()) {
+        return plan;
+    }
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+
+    // A guard within reach: turn to him and strike, whatever his cones say;
+    // backing off now would only let him turn round.
+    if (const SeenGuard* closest = Reachable(seen, hero)) {
         plan.direction = engine::math::Flat(closest->position - hero);
         plan.attack = InAttackZone(hero, heroForward, closest->position);
+        if (plan.attack) {
+            _struck = closest->identity;
+            _framesSinceStrike = 0;
+        }
         return plan;
     }
 
@@ -212,8 +281,8 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const glm::vec3& he
     }
     if (glm::length(plan.direction) < 1e-3f) {
         // No safe way now: wait, or back off if a cone is sweeping close.
-        if (!seen.IsSafe(hero, kConeMargin * 1.5f, kConeAngleMargin, physics)) {
-            if (auto away = Escape(seen, hero)) {
+        if (!ahead.IsSafe(hero, kConeMargin * 1.5f, kConeAngleMargin, physics)) {
+            if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
         }
@@ -252,7 +321,8 @@ std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm
             if (walked + s > kLookAhead) {
                 break;
             }
-            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics, target)) {
+            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics,
+                             target)) {
                 return std::nullopt;
             }
         }
@@ -289,6 +359,15 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         }
     }
     return best;
+}
+
+glm::vec3 AutoplayBot::ScreenRight() const {
+    engine::Camera* camera = engine::Camera::FindMain(_world);
+    if (camera == nullptr) {
+        return engine::math::Right;
+    }
+    const glm::vec3 right = engine::math::Flat(camera->transform().rotation() * engine::math::Right);
+    return glm::length(right) > 1e-6f ? glm::normalize(right) : engine::math::Right;
 }
 
 glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/autoplay/PatrolMemory.h"
 #include "game/autoplay/SeenCone.h"
 
 namespace engine {
@@ -38,8 +39,13 @@ class AutoplayBot {
         bool attack = false;
     };
 
-    void MarkWalkers(SeenLevel& seen);
-    Plan Decide(const SeenLevel& seen, const glm::vec3& hero, const glm::vec3& heroForward);
+    void WatchSteps(SeenLevel& seen);
+    static void MarkWalkers(SeenLevel& seen);
+    bool StillStriking(const SeenGuard& guard, float distance) const;
+    const SeenGuard* Reachable(const SeenLevel& seen, const glm::vec3& hero) const;
+    bool CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const;
+    Plan Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
+                const glm::vec3& heroForward);
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
@@ -51,6 +57,7 @@ class AutoplayBot {
     void ReleaseStick();
     void PressAttack();
     glm::vec2 ScreenSize() const;
+    glm::vec3 ScreenRight() const;
     glm::vec2 ScreenDelta(const glm::vec3& worldDirection) const;
 
     engine::World& _world;
@@ -60,8 +67,11 @@ class AutoplayBot {
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
+    PatrolMemory _patrols;
     std::size_t _guardsLeft = 0;
     int _framesSinceKill = 0;
+    const void* _struck = nullptr;  // the guard the last blow was aimed at
+    int _framesSinceStrike = 0;
 };
 
 }  // namespace duskveil
