@@ -95,6 +95,17 @@ int main(int argc, char** argv) {
                                               stdout);
     }
 
+    // A bad flag is reported before anything is loaded.
+    std::optional<duskveil::LevelRange> autoplay;
+    if (options.autoplay) {
+        autoplay = duskveil::LevelRange::Parse(options.levels);
+        if (!autoplay) {
+            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
+                         options.levels.c_str());
+            return 2;
+        }
+    }
+
     const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
     if (!dataDir) {
         std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
@@ -117,15 +128,6 @@ int main(int argc, char** argv) {
     if (!host) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
-    }
-    std::optional<duskveil::LevelRange> autoplay;
-    if (options.autoplay) {
-        autoplay = duskveil::LevelRange::Parse(options.levels);
-        if (!autoplay) {
-            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
-                         options.levels.c_str());
-            return 2;
-        }
     }
     if (options.headless) {
         return autoplay ? RunAutoplayHeadless(*host, *autoplay) : RunHeadless(*host, options);

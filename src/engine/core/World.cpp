@@ -136,47 +136,38 @@ Scene& World::BuildScene(std::string_view name) {
     Scene& ref = *scene;
     ref._loaded = true;
     _scenes.push_back(std::move(scene));
+    FillScene(ref);
+    return ref;
+}
 
-    auto it = _sceneBuilders.find(name);
-    Scene* previousBuild = _buildScene;
-    _buildScene = &ref;
-    ++_constructionDepth;
-    if (it != _sceneBuilders.end()) {
-        it->second(ref);
+void World::FillScene(Scene& scene) {
+    auto it = _sceneBuilders.find(scene.name());
+    if (it == _sceneBuilders.end()) {
+        return;
     }
+    Scene* previousBuild = _buildScene;
+    _buildScene = &scene;
+    ++_constructionDepth;
+    it->second(scene);
     --_constructionDepth;
     _buildScene = previousBuild;
-    if (!Constructing()) {
-        // Roots may be added by Awake; index loop.
-        for (std::size_t i = 0; i < ref._roots.size(); ++i) {
-            GameObject& root = *ref._roots[i];
-            if (root.activeInHierarchy()) {
-                ActivateTree(root);
-            }
+    if (Constructing()) {
+        return;
+    }
+    // Roots may be added by Awake; index loop.
+    for (std::size_t i = 0; i < scene._roots.size(); ++i) {
+        GameObject& root = *scene._roots[i];
+        if (root.activeInHierarchy()) {
+            ActivateTree(root);
         }
     }
-    return ref;
 }
 
 Scene& World::LoadSceneNow(std::string_view name) {
     if (name == startScene().name()) {
         // The start scene exists from construction; its builder fills it once.
-        Scene& start = startScene();
-        auto it = _sceneBuilders.find(name);
-        if (it != _sceneBuilders.end()) {
-            Scene* previousBuild = _buildScene;
-            _buildScene = &start;
-            ++_constructionDepth;
-            it->second(start);
-            --_constructionDepth;
-            _buildScene = previousBuild;
-            for (std::size_t i = 0; i < start._roots.size(); ++i) {
-                if (start._roots[i]->activeInHierarchy()) {
-                    ActivateTree(*start._roots[i]);
-                }
-            }
-        }
-        return start;
+        FillScene(startScene());
+        return startScene();
     }
     if (!HasSceneBuilder(name)) {
         log::Error("World: no scene named \"" + std::string(name) + "\" is registered");

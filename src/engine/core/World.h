@@ -159,6 +159,8 @@ class World {
     void Compact();
 
     Scene& BuildScene(std::string_view name);
+    // Runs the scene's builder with lifecycle held back, then wakes what it made.
+    void FillScene(Scene& scene);
     void UnloadSceneNow(Scene& scene);
 
     // Lifecycle plumbing, called by GameObject and Component.
