@@ -83,6 +83,7 @@ void WindowedRunner::SetPaused(bool paused) {
     if (!paused) {
         _lastFrame = Now();  // the paused time is not part of any frame
     }
+    _world->ApplicationPaused.Raise(paused);
 }
 
 void WindowedRunner::Handle(const SDL_Event& e) {

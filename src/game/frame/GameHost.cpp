@@ -1,5 +1,6 @@
 #include "game/frame/GameHost.h"
 
+#include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -26,10 +27,11 @@
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroController.h"
-#include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookTemplates.h"
+#include "game/services/AdWrapper.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
@@ -56,6 +58,10 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
+    host->_ads = options.makeAdsSdk ? options.makeAdsSdk() : nullptr;
+    if (!host->_ads) {
+        host->_ads = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
+    }
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->AddServices();
     GameHost* self = host.get();
@@ -141,6 +147,8 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
                                                  : _options.remoteConfig;
     auto& values = remote.AddComponent<RemoteValuesService>(remoteFile);
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
+
+    w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, AdWrapperSettings{});
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/ads/RewardedVideoSdk.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "game/data/DataLoadSave.h"
@@ -27,6 +29,8 @@ struct GameHostOptions {
     std::string deviceLanguage;
     int startLevel = 0;     // development start level, 0 for none
     bool headless = false;  // no window and no sound device
+    // Makes the rewarded-video provider; unset: a provider that never has a video.
+    std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -41,6 +45,7 @@ class GameHost {
 
     engine::World& world() { return *_world; }
     DataLoadSave& store() { return *_store; }
+    engine::ads::RewardedVideoSdk& ads() { return *_ads; }
     const GameHostOptions& options() const { return _options; }
 
     void Frame(float dt) { _world->Frame(dt); }
@@ -57,6 +62,7 @@ class GameHost {
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;
     std::unique_ptr<DataLoadSave> _store;
+    std::unique_ptr<engine::ads::RewardedVideoSdk> _ads;  // outlives the world
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;
