@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEMO_LEVELS ?= 1-10
 
-.PHONY: deps play test demo bench release debug format clean deps-web web serve-web web-test
+.PHONY: deps play test demo bench release debug format clean deps-web web-libs web serve-web web-test
 
 deps:
 	@scripts/install-deps
@@ -28,13 +28,16 @@ demo: release
 # The browser build: the whole game as WebAssembly + WebGL2 in build/web/site.
 WEB_BUILD := build/web
 # Debian's emscripten needs Debian's node modules, whichever Node.js runs it.
-web serve-web web-test: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+web-libs web serve-web web-test: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
 
 deps-web: deps
 	@scripts/install-deps --web
 
-web: deps-web
+# The libraries for WebAssembly, from Debian's sources, cached in ~/.cache/duskveil/wasm-libs.
+web-libs: deps-web
 	JOBS=$(JOBS) scripts/build-web-libs $(WEB_BUILD)/wasm-libs.cmake
+
+web: web-libs
 	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DDUSKVEIL_WASM_LIBS="$(abspath $(WEB_BUILD))/wasm-libs.cmake" >/dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS)

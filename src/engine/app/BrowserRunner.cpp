@@ -68,16 +68,7 @@ bool BrowserRunner::Init(World& world) {
     }
     AddFrameServices(world, _options, _options.silentAudio);
 
-    // true: the callbacks run during the event itself, which is what lets a touch start the sound.
-    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
-    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
-    // A button let go outside the canvas still ends the mouse touch.
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnMouse);
-    emscripten_set_visibilitychange_callback(this, true, OnVisibility);
+    Listen(true);
 
     EM_ASM(
         {
@@ -105,17 +96,26 @@ void BrowserRunner::Shutdown() {
     if (_context == 0) {
         return;
     }
-    emscripten_set_touchstart_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchend_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+    Listen(false);
     _renderer.reset();  // needs the context
     emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
     _context = 0;
+}
+
+void BrowserRunner::Listen(bool on) {
+    void* self = on ? this : nullptr;
+    const auto touch = on ? OnTouch : nullptr;
+    const auto mouse = on ? OnMouse : nullptr;
+    // Each runs inside the browser event itself (in the capture phase), so its preventDefault holds.
+    emscripten_set_touchstart_callback(kCanvas, self, true, touch);
+    emscripten_set_touchmove_callback(kCanvas, self, true, touch);
+    emscripten_set_touchend_callback(kCanvas, self, true, touch);
+    emscripten_set_touchcancel_callback(kCanvas, self, true, touch);
+    emscripten_set_mousedown_callback(kCanvas, self, true, mouse);
+    emscripten_set_mousemove_callback(kCanvas, self, true, mouse);
+    // A button let go outside the canvas still ends the mouse touch.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, true, mouse);
+    emscripten_set_visibilitychange_callback(self, true, on ? OnVisibility : nullptr);
 }
 
 glm::ivec2 BrowserRunner::FitCanvas() {
@@ -125,20 +125,18 @@ glm::ivec2 BrowserRunner::FitCanvas() {
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
     const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
                           std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
-    if (size != _drawable) {
-        emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
+    if (size == _drawable && static_cast<float>(ratio) == _pixelsPerCss) {
+        return size;
     }
+    // A new size: the first frame, a turned phone, a resized window.
+    emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
     _pixelsPerCss = static_cast<float>(ratio);
-    if (auto* screen = _world->GetService<Screen>()) {
-        screen->SetSize(size.x, size.y, _pixelsPerCss);
-        if (!_options.safeAreaOverride) {
-            SafeAreaInsets insets = CssSafeArea();
-            insets.left *= _pixelsPerCss;
-            insets.top *= _pixelsPerCss;
-            insets.right *= _pixelsPerCss;
-            insets.bottom *= _pixelsPerCss;
-            screen->SetSafeArea(insets);
-        }
+    Screen& screen = *_world->GetService<Screen>();
+    screen.SetSize(size.x, size.y, _pixelsPerCss);
+    if (!_options.safeAreaOverride) {
+        const SafeAreaInsets css = CssSafeArea();
+        screen.SetSafeArea({css.left * _pixelsPerCss, css.top * _pixelsPerCss, css.right * _pixelsPerCss,
+                            css.bottom * _pixelsPerCss});
     }
     return size;
 }

@@ -49,6 +49,8 @@ class BrowserRunner : public Runner {
     static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
+    // Starts (or stops) taking the page's touch, mouse and visibility events.
+    void Listen(bool on);
     void SetPaused(bool paused);
     int FingerId(long identifier);
     // Matches the canvas's pixels to its size on the page; returns the drawable size.
