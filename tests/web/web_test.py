@@ -7,7 +7,9 @@ Serves SITE on a free local port, opens it in Debian's Chromium through chromedr
 emulation on a 414 x 896 phone screen, and checks, in one browser profile:
   1. the first frame comes, and the lobby shows (a screenshot of many colours);
   2. a drag on the touch stick starts level 1 and moves the hero, while a second finger taps;
-  3. the bot (?autoplay=1) wins level 1;
+     the game pauses while its page is hidden behind another tab;
+  3. the bot (?autoplay=1) wins level 1, and the save of the win, made to fail once, is logged
+     and tried again;
   4. a reload starts at level 2: the stored progress survived in IndexedDB;
   5. the console showed no error on any of those pages.
 Screenshots go to SITE/../test/. Prints the time to the first frame and what the first load
@@ -184,15 +186,43 @@ def test_touch_play(page):
     check(colours(image) >= 200, f"the play screenshot is nearly blank: {path}")
 
 
+def test_pause_when_hidden(page):
+    game = page.driver.current_window_handle
+    page.driver.switch_to.new_window("tab")
+    time.sleep(1.0)
+    page.driver.close()
+    page.driver.switch_to.window(game)
+    page.wait_for_line(r"The page is hidden: paused", 10)
+    page.wait_for_line(r"The page is visible again: running", 10)
+    print("web-test: the game paused while its page was hidden")
+
+
+# The next save to IndexedDB fails once, as a full or locked storage would make it.
+FAIL_NEXT_SAVE = """
+    var save = FS.syncfs, failed = false;
+    FS.syncfs = function (populate, callback) {
+        if (populate || failed) return save.apply(FS, arguments);
+        failed = true;
+        setTimeout(function () { callback(new Error('storage refused (test)')); }, 0);
+    };
+"""
+EXPECTED_ERROR = "cannot save to the browser's storage (storage refused (test))"
+
+
 def test_bot_wins(page):
     page.open("&autoplay=1")
     page.wait_for_line(r"\[GameController\] State: Gameplay", 60)
+    page.driver.execute_script(FAIL_NEXT_SAVE)
     time.sleep(1.0)
     page.screenshot("bot-playing.png")
     result = page.wait_for_line(r"autoplay: (\d+) of (\d+) levels won", 300)
     _, path = page.screenshot("bot-won.png")
     print(f"web-test: {result.group(0)}: {path}")
     check(result.group(1) == result.group(2), "the bot lost level 1")
+    # The won level's save failed once; it is logged and tried again.
+    page.wait_for_line(re.escape(EXPECTED_ERROR) + r"; trying again in 1 s", 10)
+    page.wait_for_line(r"saved to the browser's storage after 1 failed tries", 10)
+    print("web-test: a failed save to IndexedDB was logged and tried again")
 
 
 def test_reload_keeps_level(page):
@@ -216,10 +246,11 @@ def main():
         url = server.stdout.readline().strip()
         check(url.startswith("http://"), "the server did not start")
         page = Page(url, shots)
-        tests = [test_lobby, test_touch_play, test_bot_wins, test_reload_keeps_level]
+        tests = [test_lobby, test_touch_play, test_pause_when_hidden, test_bot_wins, test_reload_keeps_level]
         for test in tests:
             test(page)
-        errors = [m for level, m in page.read_console() if level == "SEVERE" or "[error]" in m]
+        errors = [m for level, m in page.read_console()
+                  if (level == "SEVERE" or "[error]" in m) and EXPECTED_ERROR not in m]
         check(not errors, "the console showed errors:\n  " + "\n  ".join(errors[:20]))
         print(f"web-test: {len(tests) + 1} passed, 0 failed")
     except Failure as failure:
