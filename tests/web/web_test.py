@@ -65,7 +65,6 @@ class Page:
             "--disable-sync",
             "--disable-quic",
             "--disable-default-apps",
-            "--autoplay-policy=no-user-gesture-required",
             f"--user-data-dir={self.profile}",
             f"--window-size={PHONE['width']},{PHONE['height']}",
         ]:
@@ -138,6 +137,12 @@ class Page:
         self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": touch_points})
 
 
+def sound_state(page):
+    """The state of the page's audio context: browsers keep it suspended until a person's gesture."""
+    return page.driver.execute_script(
+        "return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none';")
+
+
 def colours(image):
     return len(set(image.resize((207, 448)).getdata()))
 
@@ -158,6 +163,7 @@ def test_lobby(page):
           f"first load transferred {transferred / 1e6:.2f} MB")
     page.wait_for_line(r"\[Level\] Level 1 \(.*\) is ready", 60)
     time.sleep(2.0)  # the curtain lifts and the lobby slides in
+    check(sound_state(page) == "suspended", f"the sound is {sound_state(page)} before any touch")
     image, path = page.screenshot("lobby.png")
     count = colours(image)
     print(f"web-test: lobby shown ({count} colours): {path}")
@@ -183,6 +189,9 @@ def test_touch_play(page):
     moved = sum((a - b) ** 2 for a, b in zip(start, page.hero())) ** 0.5
     print(f"web-test: level 1 started by touch; the hero moved {moved:.2f} m: {path}")
     check(moved > 0.5, f"the hero moved only {moved:.2f} m under the drag")
+    time.sleep(0.2)
+    check(sound_state(page) == "running", f"the sound is {sound_state(page)} after the first touch")
+    print("web-test: the sound started with the first touch")
     check(colours(image) >= 200, f"the play screenshot is nearly blank: {path}")
 
 
