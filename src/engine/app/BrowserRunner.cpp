@@ -24,16 +24,12 @@ constexpr const char* kCanvas = "#canvas";
 // Phones report ratios of 3 and more; past 2 the picture gains little and the fill rate suffers.
 constexpr double kMaxPixelRatio = 2.0;
 
-// What the page's CSS says the notch and the rounded corners cover (env(safe-area-inset-*)), in
-// CSS pixels; the page keeps the values on a probe element (see web/shell.html).
-SafeAreaInsets CssSafeArea() {
-    SafeAreaInsets insets;
-    insets.left = static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset(0) : 0; }));
-    insets.top = static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset(1) : 0; }));
-    insets.right = static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset(2) : 0; }));
-    insets.bottom =
-        static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset(3) : 0; }));
-    return insets;
+// What the page's CSS says the notch and the rounded corners cover (env(safe-area-inset-*)) on one
+// side (0 left, 1 top, 2 right, 3 bottom), in CSS pixels; the page reads it off a probe element
+// (web/pre.js).
+float CssSafeAreaInset(int side) {
+    return static_cast<float>(
+        EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset($0) : 0; }, side));
 }
 
 }  // namespace
@@ -134,9 +130,8 @@ glm::ivec2 BrowserRunner::FitCanvas() {
     Screen& screen = *_world->GetService<Screen>();
     screen.SetSize(size.x, size.y, _pixelsPerCss);
     if (!_options.safeAreaOverride) {
-        const SafeAreaInsets css = CssSafeArea();
-        screen.SetSafeArea({css.left * _pixelsPerCss, css.top * _pixelsPerCss, css.right * _pixelsPerCss,
-                            css.bottom * _pixelsPerCss});
+        screen.SetSafeArea({CssSafeAreaInset(0) * _pixelsPerCss, CssSafeAreaInset(1) * _pixelsPerCss,
+                            CssSafeAreaInset(2) * _pixelsPerCss, CssSafeAreaInset(3) * _pixelsPerCss});
     }
     return size;
 }
@@ -254,7 +249,8 @@ bool BrowserRunner::RunFrame() {
     if (_framesRun == 1) {
         // The page hides its loading screen and the tests take their time to the first frame here.
         EM_ASM({
-            if (Module.onFirstFrame) Module.onFirstFrame();
+            if (Module.onFirstFrame)
+                Module.onFirstFrame();
         });
     }
     return _options.frames <= 0 || _framesRun < _options.frames;

@@ -40,10 +40,12 @@ SyncState& State() {
 
 // Copies every IDBFS mount to IndexedDB, then calls duskveil_store_sync_finished (below).
 EM_JS(void, StartBrowserSync, (), {
-    FS.syncfs(false, function(error) {
-        var reason = error ? String(error.message || error.name || error.errno || error) : "";
-        Module.ccall("duskveil_store_sync_finished", null, [ "number", "string" ], [ error ? 0 : 1, reason ]);
-    });
+    FS.syncfs(
+        false, function(error) {
+            var reason = error ? String(error.message || error.name || error.errno || error) : "";
+            Module.ccall("duskveil_store_sync_finished", null, [ "number", "string" ],
+                         [ error ? 0 : 1, reason ]);
+        });
 });
 
 void Start() {
