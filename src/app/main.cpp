@@ -57,29 +57,26 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
-    engine::App runner(app);
+    auto runner = std::make_unique<engine::App>(app);
     engine::World& world = host.world();
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
+    runner->SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
         engine::GameObject* root = w.Find("UI Root");
         auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
         return ui == nullptr ? nullptr : &ui->renderList();
     });
-    std::unique_ptr<duskveil::AutoplayRun> bot;
     if (autoplay) {
-        bot = std::make_unique<duskveil::AutoplayRun>(world, *autoplay, stdout);
-        runner.SetFrameHook([&bot](engine::World&) {
+        // Owned by the hook: in a browser this function's stack is gone once the frames run.
+        auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
+        runner->SetFrameHook([bot](engine::World&) mutable {
             if (bot && !bot->Tick()) {
                 bot.reset();
             }
         });
     }
-    if (!runner.Init(world)) {
+    if (!runner->Init(world)) {
         return 1;
     }
-    while (runner.RunFrame()) {
-    }
-    runner.Shutdown();
-    return 0;
+    return engine::App::Run(std::move(runner));
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ class UiDrawList;
 class World;
 
 // What a platform backend provides: the headless runner (virtual clock, no
-// window), the windowed desktop runner (SDL2 + OpenGL), and later a browser
-// runner (whose animation-frame callback calls RunFrame) or a phone one.
+// window), the windowed desktop runner (SDL2 + OpenGL), the browser runner of
+// the WebAssembly build (WebGL2; the page's animation frames call RunFrame),
+// and later a phone one.
 // Each frame a runner: takes platform input into TouchInput, calls the frame
 // hook, runs World::Frame with its clock's delta, then draws (if it can) the
 // world and the UI draw list the provider returns.
