@@ -16,6 +16,7 @@
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
 #include "game/gameplay/enemies/EyeDetector.h"
+#include "game/gameplay/hero/HeroNewMovement.h"
 
 namespace duskveil {
 namespace {
@@ -371,15 +372,15 @@ glm::vec3 AutoplayBot::ScreenRight() const {
 }
 
 glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers through the camera's full rotation, flattened onto the
-    // floor: stick right gives wx, stick up gives wy. Solve for the stick
+    // The stick steers in the camera's frame laid flat on the floor: stick right
+    // gives wx, stick up gives wy (each a unit vector). Solve for the stick
     // position whose floor direction is the one wanted.
     glm::vec3 wx = engine::math::Right;
     glm::vec3 wy = engine::math::Forward;
     if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
         const glm::quat r = camera->transform().rotation();
-        wx = engine::math::Flat(r * engine::math::Right);
-        wy = engine::math::Flat(r * engine::math::Forward);
+        wx = HeroNewMovement::FloorDirection(r, {1.0f, 0.0f});
+        wy = HeroNewMovement::FloorDirection(r, {0.0f, 1.0f});
     }
     const glm::vec3 d = engine::math::Flat(worldDirection);
     const float det = wx.x * wy.z - wx.z * wy.x;

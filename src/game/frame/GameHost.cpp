@@ -132,7 +132,11 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     // Settings and remote configuration come before the bootstrap, which
     // looks them up when it is created.
     auto& settings = w.CreateObject("GameSettings").AddComponent<GameSettings>(*_store, _playerData);
-    settings.StartLevelNum = _options.startLevel;
+    // The command line's start level wins only when one was given; otherwise the designers'
+    // StartLevelNum stands.
+    if (_options.startLevel > 0) {
+        settings.StartLevelNum = _options.startLevel;
+    }
     settings.LevelsPreset = &_levels;
 
     engine::GameObject& remote = w.CreateObject("RemoteConfig");

@@ -534,6 +534,9 @@ void HeroController::Hit(EnemyController* target) {
     if (health->HealthProgress() <= 0.0f) {
         std::erase(_insideAttackZones, engine::Ref<EnemyController>(target));
         target->IsWaitingForKill = true;
+        // The cone still sees the victim, but as one waiting for its death it will never be
+        // reported as leaving: the count and the button's "attack possible" go down now.
+        UpdateZoneCount();
         OnMakeKill.Raise(this, target);
     }
 }

@@ -1,0 +1,145 @@
+#pragma once
+
+// The real game, headless, on a fresh data folder of its own: what a player sees and does is
+// tested through it (scripted touches in, the world, the UI draw list and the store out).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/World.h"
+#include "engine/input/TouchInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
+#include "engine/ui/Widget.h"
+#include "game/flow/BaseLevel.h"
+#include "game/flow/GameController.h"
+#include "game/frame/GameHost.h"
+
+namespace duskveil::testing {
+
+class RunningGame {
+  public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kFingerId = 1;
+    // The lobby's stick fades in after it is shown; a touch before that finds nothing to hold.
+    static constexpr int kSettleFrames = 30;
+
+    // Options before Start(); the data folder is named after the running test.
+    GameHostOptions options;
+
+    RunningGame() {
+        options.contentDir = DUSKVEIL_CONTENT_DIR;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name) {
+            c = (c == '/' ? '_' : c);
+        }
+        options.dataDir = std::filesystem::path(::testing::TempDir()) / ("duskveil-running-" + name);
+        std::filesystem::remove_all(options.dataDir);
+        std::filesystem::create_directories(options.dataDir);
+        options.headless = true;
+    }
+    ~RunningGame() {
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+    }
+
+    void Start() {
+        std::string error;
+        host = GameHost::Create(options, &error);
+        ASSERT_TRUE(host) << error;
+    }
+
+    engine::World& world() { return host->world(); }
+    GameController* Controller() { return world().FindObjectOfType<GameController>(); }
+    engine::TouchInput& Input() { return *world().GetService<engine::TouchInput>(); }
+    engine::Screen& Screen() { return *world().GetService<engine::Screen>(); }
+    glm::vec2 ScreenSize() { return {static_cast<float>(Screen().width()), static_cast<float>(Screen().height())}; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            host->Frame(kFrame);
+        }
+    }
+    // Frames until the level waits in the lobby for the first touch (at most two seconds), and
+    // until the lobby has settled.
+    void UntilLobby() {
+        for (int i = 0; i < 120 && !InLobby(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(InLobby()) << "the first level never became ready";
+        Frames(kSettleFrames);
+    }
+    bool InLobby() {
+        GameController* controller = Controller();
+        return controller != nullptr && controller->State() == GameState::StartMenu &&
+               world().FindObjectOfType<BaseLevel>() != nullptr;
+    }
+
+    // A finger put down at a point of the screen (fractions of its width and height from the
+    // top-left, as the platform reports touches) and held.
+    void Press(glm::vec2 fraction) {
+        _finger = fraction * ScreenSize();
+        Input().PointerDown(kFingerId, _finger);
+        Frames(1);
+    }
+    // The held finger dragged by pixels (y down), a few frames apart so the drag is seen.
+    void DragBy(glm::vec2 pixels) {
+        _finger += pixels;
+        Input().PointerMove(kFingerId, _finger);
+        Frames(1);
+    }
+    void Lift() {
+        Input().PointerUp(kFingerId, _finger);
+        Frames(1);
+    }
+    // The first touch starts the level: press, lift, and a few frames for play to begin.
+    void TouchToStart() {
+        Press({0.5f, 0.7f});
+        Lift();
+        Frames(5);
+    }
+
+    // The centre of a widget's rectangle in platform pixels (top-left, y down); nullopt when
+    // no such widget is up.
+    std::optional<glm::vec2> WidgetCentre(const std::string& objectName) {
+        engine::GameObject* object = world().Find(objectName);
+        auto* widget = object == nullptr ? nullptr : object->GetComponent<engine::ui::Widget>();
+        engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*object);
+        if (root == nullptr) {
+            return std::nullopt;
+        }
+        const engine::ui::UIRect rect =
+            engine::ui::space::ConvertRect(object->transform(), widget->localRect(), &root->transform());
+        return root->FlipY(root->UnitsToPixel(rect.center()));
+    }
+    // A tap on a widget with a second finger (the first may hold the stick).
+    void Tap(const std::string& objectName) {
+        const std::optional<glm::vec2> at = WidgetCentre(objectName);
+        ASSERT_TRUE(at.has_value()) << objectName << " is not on screen";
+        Input().PointerDown(kFingerId + 1, *at);
+        Input().PointerUp(kFingerId + 1, *at);
+        Frames(2);
+    }
+
+    // A file in the player's data folder (remote values, for instance).
+    void WriteDataFile(const std::string& name, const std::string& text) {
+        std::ofstream(options.dataDir / name, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::unique_ptr<GameHost> host;
+
+  private:
+    glm::vec2 _finger{0.0f};
+};
+
+}  // namespace duskveil::testing
