@@ -17,6 +17,9 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--lang", out.lang, "Device language, e.g. de or zh-TW (default: from the locale)");
     app.add_option("--remote-config", out.remoteConfig, "JSON file of remote configuration values")
         ->check(CLI::ExistingFile);
+    app.add_option("--remote-delay", out.remoteDelay,
+                   "Seconds until remote values arrive (default 0.5; the file is re-read when it changes)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)");
     app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it");
     app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");

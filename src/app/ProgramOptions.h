@@ -15,6 +15,7 @@ struct ProgramOptions {
     int level = 0;  // development start level; 0 keeps the stored one
     std::string lang;
     std::string remoteConfig;
+    float remoteDelay = 0.5f;  // seconds until remote values arrive
     std::string screenshot;
     bool validateLevels = false;
     bool autoplay = false;

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     hostOptions.contentDir = ContentDir(options);
     hostOptions.dataDir = *dataDir;
     hostOptions.remoteConfig = options.remoteConfig;
+    hostOptions.remoteConfigDelay = options.remoteDelay;
     hostOptions.seed = options.seed;
     hostOptions.deviceLanguage =
         options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;

@@ -144,6 +144,8 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
                                                  ? RemoteValuesService::DefaultPath(_options.dataDir)
                                                  : _options.remoteConfig;
     auto& values = remote.AddComponent<RemoteValuesService>(remoteFile);
+    values.deliveryDelay = _options.remoteConfigDelay;
+    values.recheckInterval = _options.remoteConfigRecheck;
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");

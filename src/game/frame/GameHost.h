@@ -23,6 +23,10 @@ struct GameHostOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;       // resolved, existing folder
     std::filesystem::path remoteConfig;  // empty: remote-config.json in the data folder
+    // Seconds after start-up before remote values arrive, as a download would take; and between
+    // looks at their file, which is read again whenever it changes (0: never).
+    float remoteConfigDelay = 0.5f;
+    float remoteConfigRecheck = 1.0f;
     std::uint64_t seed = 1;
     std::string deviceLanguage;
     int startLevel = 0;     // development start level, 0 for none

@@ -26,7 +26,6 @@
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
 #include "game/services/AbTestId.h"
-#include "game/services/AutoAttackABTest.h"
 #include "game/services/RemoteConfig.h"
 
 namespace duskveil {
@@ -455,15 +454,6 @@ void HeroController::CheckAutokill() {
         return;
     }
     decision->Execute();
-    // The variant's effects on the hero; the HUD hides its own button.
-    if (dynamic_cast<AutoAttackABTest*>(decision) != nullptr) {
-        if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
-            weapon->CooldownDuration = AutoAttackABTest::kCooldownSeconds;
-        }
-        UseWeapon();
-        EYE_RANGE_SHOOT = AutoAttackABTest::kEyeRangeShoot;
-        EYE_RANGE_MELEE = AutoAttackABTest::kEyeRangeMelee;
-    }
 }
 
 EnemyController* HeroController::NearestInZone() const {
