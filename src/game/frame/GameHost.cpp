@@ -29,6 +29,7 @@
 #include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/looks/CharacterLooks.h"
+#include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
@@ -230,6 +231,10 @@ engine::GameObject& GameHost::BuildStartHero() {
         if (look.rightHand != nullptr) {
             parts.weapons = BuildHeroWeaponLooks(*look.rightHand).byWeapon;
         }
+        const HeroEffects effects = BuildHeroEffects(root);
+        parts.feetDust = effects.feetDust;
+        parts.confetti1 = effects.confetti1;
+        parts.confetti2 = effects.confetti2;
         return parts;
     };
     // The hero lives under "World", whose entities join the ECS engine with

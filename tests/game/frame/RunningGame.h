@@ -15,6 +15,9 @@
 
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
@@ -129,6 +132,15 @@ class RunningGame {
         Input().PointerDown(kFingerId + 1, *at);
         Input().PointerUp(kFingerId + 1, *at);
         Frames(2);
+    }
+
+    // Whether the renderer would draw an object's mesh: active, an enabled renderer, a mesh with
+    // triangles, in a colour that shows.
+    static bool IsDrawn(const engine::GameObject& object) {
+        const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+        return object.activeInHierarchy() && renderer != nullptr && renderer->enabled() &&
+               renderer->mesh() != nullptr && !renderer->mesh()->triangles().empty() &&
+               renderer->sharedMaterial() != nullptr && renderer->sharedMaterial()->color().a > 0.0f;
     }
 
     // A file in the player's data folder (remote values, for instance).

@@ -375,6 +375,22 @@ void HeroController::SetHudEnabled(bool enabled) {
     if (engine::GameObject* hud = HUD.Get()) {
         hud->SetActive(enabled);
     }
+    // The attack zone on the floor is part of the hero's overlay of play: the player sees the
+    // reach an attack needs while playing, and nothing of it in the lobby or on the way out.
+    if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
+        cone->SetMeshEnabled(enabled);
+        if (enabled) {
+            ShowAttackZoneColor();
+        }
+    }
+}
+
+void HeroController::ShowAttackZoneColor() {
+    duskveil::EyeDetector* cone = EyeDetector.Get();
+    if (cone == nullptr || !cone->IsStarted()) {
+        return;
+    }
+    cone->SetMeshColor(_insideAttackZones.empty() ? cone->StartMeshColor() : AttackZoneReadyColor, true);
 }
 
 void HeroController::SetFeetDust(bool active) {
@@ -443,6 +459,7 @@ void HeroController::UpdateZoneCount() {
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->SetIsEnabled(count > 0);
     }
+    ShowAttackZoneColor();
 }
 
 void HeroController::CheckAutokill() {
