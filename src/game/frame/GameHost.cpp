@@ -36,6 +36,7 @@
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameViewTemplate.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 
@@ -66,6 +67,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
+    TouchStickViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }

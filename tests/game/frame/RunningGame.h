@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+#include <array>
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +21,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
@@ -132,6 +136,43 @@ class RunningGame {
         Input().PointerDown(kFingerId + 1, *at);
         Input().PointerUp(kFingerId + 1, *at);
         Frames(2);
+    }
+
+    // The UI root the game draws its screens under.
+    engine::ui::UIRoot& UiRoot() { return *world().Find("UI Root")->GetComponent<engine::ui::UIRoot>(); }
+
+    // The quads of the last UI frame that show a sprite's picture (matched by its atlas frame),
+    // as rectangles in platform pixels (top-left, y down) with their final alpha.
+    struct DrawnQuad {
+        engine::ui::UIRect pixels;
+        float alpha = 0.0f;
+    };
+    std::vector<DrawnQuad> QuadsOf(const engine::ui::Sprite& sprite) {
+        std::vector<DrawnQuad> found;
+        const engine::ui::SpriteAtlas* atlas = sprite.atlas().get();
+        const engine::ui::SpriteFrame* frame = atlas == nullptr ? nullptr : atlas->Find(sprite.spriteName());
+        if (frame == nullptr) {
+            return found;
+        }
+        const engine::ui::UIRect frameUv = atlas->UvRect(*frame);
+        const engine::ui::UIRect uv = Bounds({frameUv.min, frameUv.max, frameUv.min, frameUv.max});
+        for (const engine::ui::UIDrawQuad& quad : UiRoot().drawList()) {
+            const engine::ui::UIRect quadUv = Bounds(quad.uvs);
+            if (quad.texture != atlas->texture() || glm::length(quadUv.min - uv.min) > 1e-4f ||
+                glm::length(quadUv.max - uv.max) > 1e-4f) {
+                continue;
+            }
+            found.push_back({Bounds(quad.positions), quad.color.a});
+        }
+        return found;
+    }
+    static engine::ui::UIRect Bounds(const std::array<glm::vec2, 4>& corners) {
+        engine::ui::UIRect r{corners[0], corners[0]};
+        for (const glm::vec2& c : corners) {
+            r.min = glm::min(r.min, c);
+            r.max = glm::max(r.max, c);
+        }
+        return r;
     }
 
     // Whether the renderer would draw an object's mesh: active, an enabled renderer, a mesh with

@@ -16,6 +16,8 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TouchStickView.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 namespace duskveil::testing {
@@ -29,7 +31,7 @@ class HeroNewMovementTest : public HeroFixture {
         input = &world.AddService<engine::TouchInput>();
         touches = &input->AddSource<engine::ScriptedTouchSource>();
         world.AddService<engine::ui::UISystem>();
-        RegisterHeroTemplates(world);
+        TouchStickViewTemplate::Register(world, RegisterToolkitTemplates(world));
         engine::GameObject& root = world.CreateObject("UI Root");
         root.AddComponent<engine::ui::UIRoot>();
         root.AddComponent<ResizeScreenHandler>();
