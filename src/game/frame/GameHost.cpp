@@ -44,6 +44,7 @@ namespace duskveil {
 
 namespace {
 constexpr float kCameraTiltDegrees = 60.0f;
+constexpr float kCameraLookAhead = 2.0f;
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
@@ -215,6 +216,7 @@ void GameHost::BuildCameraFollow(GameController& controller, engine::GameObject&
     auto& follow = w.CreateObject("CameraController").AddComponent<NewCameraController>();
     follow.mouseY = kCameraTiltDegrees;
     follow.StartCameraDist = 15.0f;
+    follow.CameraLookAtOffset = {0.0f, 0.8f, kCameraLookAhead};
     follow.smoothing = 0.35f;
     follow.SetHero(hero.GetComponentInChildren<HeroController>(true));
     follow.SetCamera(camera == nullptr ? nullptr : &camera->transform());
