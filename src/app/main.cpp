@@ -57,6 +57,10 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
+    app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
+    if (!options.safeArea.empty()) {
+        app.safeAreaOverride = host.options().safeArea;
+    }
     engine::App runner(app);
     engine::World& world = host.world();
     runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
@@ -123,6 +127,13 @@ int main(int argc, char** argv) {
         options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
+    if (const auto size = duskveil::ParseWindowSize(options.window)) {
+        hostOptions.screenSize = {size->first, size->second};
+    }
+    if (const auto insets = duskveil::ParseSafeArea(options.safeArea)) {
+        const auto [top, right, bottom, left] = *insets;
+        hostOptions.safeArea = {.left = left, .top = top, .right = right, .bottom = bottom};
+    }
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);

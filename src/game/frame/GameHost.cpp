@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Widget.h"
 #include "game/data/GameSettings.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
@@ -38,6 +39,7 @@
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil {
@@ -113,7 +115,8 @@ bool GameHost::LoadContent(std::string* error) {
 }
 
 void GameHost::AddServices() {
-    _world->AddService<engine::Screen>(414, 896);  // a portrait phone until a window reports its size
+    auto& screen = _world->AddService<engine::Screen>(_options.screenSize.x, _options.screenSize.y);
+    screen.SetSafeArea(_options.safeArea);
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::ui::UISystem>();
     _world->AddService<engine::PhysicsWorld>();
@@ -154,6 +157,11 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
+    // The safe area as a rectangle under the root, for screens to anchor their edge-bound parts
+    // to; it follows every resize.
+    engine::GameObject& safeArea = w.CreateObject(std::string(kSafeAreaName), &uiRoot);
+    safeArea.AddComponent<engine::ui::Widget>();
+    safeArea.AddComponent<SafeAreaFitter>();
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.

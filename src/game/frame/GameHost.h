@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Screen.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
@@ -31,6 +34,10 @@ struct GameHostOptions {
     std::string deviceLanguage;
     int startLevel = 0;     // development start level, 0 for none
     bool headless = false;  // no window and no sound device
+    // The screen in pixels until a window reports its own (a portrait phone), and the insets a
+    // notched phone would report (none on desktop).
+    glm::ivec2 screenSize{414, 896};
+    engine::SafeAreaInsets safeArea;
 };
 
 // Everything one run of the game owns: the store, the content, the world with

@@ -121,13 +121,22 @@ class RunningGame {
     std::optional<glm::vec2> WidgetCentre(const std::string& objectName) {
         engine::GameObject* object = world().Find(objectName);
         auto* widget = object == nullptr ? nullptr : object->GetComponent<engine::ui::Widget>();
-        engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*object);
-        if (root == nullptr) {
+        if (widget == nullptr) {
             return std::nullopt;
         }
-        const engine::ui::UIRect rect =
-            engine::ui::space::ConvertRect(object->transform(), widget->localRect(), &root->transform());
-        return root->FlipY(root->UnitsToPixel(rect.center()));
+        return PixelRect(*widget).center();
+    }
+    // A widget's rectangle on screen, in platform pixels (top-left origin, y down).
+    engine::ui::UIRect PixelRect(const engine::ui::Widget& widget) {
+        engine::ui::UIRoot* root = engine::ui::space::FindRoot(widget.gameObject());
+        if (root == nullptr) {
+            return {};
+        }
+        const engine::ui::UIRect rect = engine::ui::space::ConvertRect(widget.transform(), widget.localRect(),
+                                                                       &root->transform());
+        const glm::vec2 a = root->FlipY(root->UnitsToPixel(rect.min));
+        const glm::vec2 b = root->FlipY(root->UnitsToPixel(rect.max));
+        return {glm::min(a, b), glm::max(a, b)};
     }
     // A tap on a widget with a second finger (the first may hold the stick).
     void Tap(const std::string& objectName) {

@@ -339,8 +339,7 @@ void InGameView::ShowAttackButton(bool aVisible, AttackButtonKind aKind, AttackB
                                      .SetEase(engine::Ease::OutCubic);
         } else {
             _tweenAttackButton =
-                UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2),
-                                              WithX(t, w / 2 - bar->width() / 2 + kRightRestOffset),
+                UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2), WithX(t, RightShownX()),
                                               kAttackSlideDuration)
                     .SetEase(engine::Ease::OutCubic);
         }
@@ -443,8 +442,9 @@ void InGameView::ShowProgress(bool aVisible) {
 void InGameView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScreenSize;
     (void)aScale;
-    // The view follows the root through its anchor; the bars follow the edges. A bar that a
-    // slide is moving is left to the slide, which ends at the same place.
+    // The view follows the root through its anchor; the bars follow the edges of the safe area.
+    // A bar that a slide is moving is left to the slide, which ends at the same place.
+    FitBarsToSafeArea();
     if (engine::ui::Widget* w = top.Get()) {
         w->transform().SetLocalPosition(WithY(w->transform(), TopShownY()));
     }
@@ -455,9 +455,14 @@ void InGameView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
         w->transform().SetLocalPosition(WithY(w->transform(), BottomShownY()));
     }
     if (engine::ui::Widget* w = right.Get()) {
-        w->transform().SetLocalPosition(
-            WithX(w->transform(), Width() / 2 - w->width() / 2 + kRightRestOffset));
+        w->transform().SetLocalPosition(WithX(w->transform(), RightShownX()));
     }
+}
+
+float InGameView::RightShownX() {
+    const engine::ui::Widget* w = right.Get();
+    const float width = w != nullptr ? w->width() : 0.0f;
+    return Width() / 2 - SafeInsets().right - width / 2 + kRightRestOffset;
 }
 
 // ---- look-ups ------------------------------------------------------------------------------------

@@ -91,6 +91,8 @@ class InGameView : public ScreenView {
     void ShowProgress(bool aVisible);
 
     void UpdateVisual(glm::vec2 aScreenSize, float aScale) override;
+    // Where the right bar rests: at the screen's right edge, inside the safe area.
+    float RightShownX();
 
     // The first button at that place, the first state of that kind; empty ones when none.
     AttackButtonItem GetAttackButton(AttackButtonPlace aPlace) const;
