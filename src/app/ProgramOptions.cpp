@@ -1,6 +1,8 @@
 #include "ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
+
+#include "game/services/LanguageSelection.h"
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -53,14 +55,21 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--data-dir", out.dataDir, "Folder for saved progress and the log");
     app.add_option("--seed", out.seed, "Seed of the game's random generator");
     app.add_option("--level", out.level, "Development start level (1 and up)")->check(CLI::NonNegativeNumber);
-    app.add_option("--lang", out.lang, "Device language, e.g. de or zh-TW (default: from the locale)");
+    app.add_option("--lang", out.lang,
+                   "Interface language for this run: " + LanguageCodes() +
+                       " (default: English, or Chinese on a Chinese device)")
+        ->check([](const std::string& text) {
+            return LanguageFromTag(text) ? std::string() : "wants one of " + LanguageCodes();
+        });
+    app.add_option("--device-lang", out.deviceLang,
+                   "The device's language, e.g. de or zh-TW (default: from the locale)");
     app.add_option("--remote-config", out.remoteConfig, "JSON file of remote configuration values")
         ->check(CLI::ExistingFile);
     app.add_option("--remote-delay", out.remoteDelay,
                    "Seconds until remote values arrive (default 0.5; the file is re-read when it changes)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)");
-    app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it");
+    app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it, and check the text table");
     app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");

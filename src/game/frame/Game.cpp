@@ -105,7 +105,7 @@ void Game::Start() {
 }
 
 void Game::SelectLanguage() {
-    const LanguageId language = SelectStartLanguage(_context.deviceLanguage);
+    const LanguageId language = _context.language.value_or(SelectStartLanguage(_context.deviceLanguage));
     if (TextLoader* texts = _textLoader.Get()) {
         texts->SetLanguage(language);
     }

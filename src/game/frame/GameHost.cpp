@@ -89,7 +89,9 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _playerData = std::move(*player.value);
 
-    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir));
+    // An empty translation shows as "%key%" rather than keeping the game from starting; the
+    // content check (--validate-levels, the tests) still refuses it.
+    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir), EmptyCells::ShowKey);
     if (!texts.Ok()) {
         *error = texts.error;
         return false;
@@ -178,7 +180,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
-    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
+    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage, _options.language});
     game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/services/LanguageId.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -32,6 +34,7 @@ struct GameHostOptions {
     float remoteConfigRecheck = 1.0f;
     std::uint64_t seed = 1;
     std::string deviceLanguage;
+    std::optional<LanguageId> language;  // chosen for the run; otherwise the device's picks
     int startLevel = 0;     // development start level, 0 for none
     bool headless = false;  // no window and no sound device
     // The screen in pixels until a window reports its own (a portrait phone), and the insets a

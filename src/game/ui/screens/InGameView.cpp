@@ -10,7 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/ecs/Injector.h"
+#include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameProgress.h"
+#include "game/ui/toolkit/NumberText.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UIWidgetExtension.h"
@@ -22,22 +25,6 @@ namespace {
 constexpr float kBarTargetShift = 64.0f;
 
 // Whole numbers with thousands separators and at least two digits ("05", "1,250").
-std::string CoinsText(int value) {
-    std::string digits = std::to_string(std::abs(value));
-    if (digits.size() < 2) {
-        digits.insert(0, 2 - digits.size(), '0');
-    }
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out.push_back(',');
-        }
-        out.push_back(digits[static_cast<std::size_t>(i)]);
-    }
-    return value < 0 ? "-" + out : out;
-}
-
 void SetLabel(const engine::Ref<engine::ui::Label>& label, std::string text) {
     if (engine::ui::Label* l = label.Get()) {
         l->SetText(std::move(text));
@@ -78,6 +65,11 @@ glm::vec3 AtX(const engine::Transform& t, float x) {
 
 // ---- creation -----------------------------------------------------------------------------
 
+void InGameView::Inject(engine::ecs::Injector& injector) {
+    ScreenView::Inject(injector);
+    _textLoader = injector.Resolve<TextLoader>();
+}
+
 void InGameView::Awake() {
     ScreenView::Awake();
     topRestOffset = kTopRestOffset;
@@ -85,7 +77,7 @@ void InGameView::Awake() {
     engine::Ref<InGameView> self(this);
     _coins.OnChangeDisplay([self](int value) {
         if (InGameView* view = self.Get()) {
-            SetLabel(view->lblCashbar, CoinsText(value));
+            SetLabel(view->lblCashbar, NumberText::Grouped(value, 2, NumberText::Separator(view->_textLoader.Get())));
         }
     });
     _keys.OnChangeDisplay([self](int value) {

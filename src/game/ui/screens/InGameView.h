@@ -26,6 +26,7 @@ class Widget;
 namespace duskveil {
 
 class InGameProgress;
+class TextLoader;
 class UIButtonTrigger;
 
 // The HUD during play: the attack button with its cooldown fill and its "ready" ring, the kill
@@ -64,6 +65,9 @@ class InGameView : public ScreenView {
     engine::Ref<engine::ui::Label> lblCashbar;
     engine::Ref<engine::ui::Widget> keybarContainer;
     engine::Ref<engine::ui::Label> lblKeybar;
+
+    // The resize handler (ScreenView) and the texts, for the number format of the coin bar.
+    void Inject(engine::ecs::Injector& injector) override;
 
     // Reading gives the counter's target rounded; setting starts the run towards it.
     int Cash() const;
@@ -125,6 +129,7 @@ class InGameView : public ScreenView {
     void UnsubscribeAttack(AttackButtonItem& item);
     void SubscribeRestart(bool on);
 
+    engine::Ref<TextLoader> _textLoader;
     CoinsContainer _coins{kCounterSpeed};
     KeysContainer _keys{kCounterSpeed};
     engine::TweenHandle _tweenCashbar;
