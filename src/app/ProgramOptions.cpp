@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/services/LanguageSelection.h"
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+#include "game/services/LanguageSelection.h"
 
 namespace duskveil {
 
@@ -69,7 +69,8 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
                    "Seconds until remote values arrive (default 0.5; the file is re-read when it changes)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)");
-    app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it, and check the text table");
+    app.add_flag("--validate-levels", out.validateLevels,
+                 "Load every level headless and check it, and check the text table");
     app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");

@@ -14,7 +14,7 @@ struct ProgramOptions {
     std::optional<long> frames;
     std::string dataDir;
     std::uint64_t seed = 1;
-    int level = 0;  // development start level; 0 keeps the stored one
+    int level = 0;           // development start level; 0 keeps the stored one
     std::string lang;        // interface language for the run ("ar", "ja"); empty: the device's picks
     std::string deviceLang;  // the device's language ("de", "zh-TW"); empty: from the locale
     std::string remoteConfig;

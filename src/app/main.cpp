@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     if (options.validateLevels) {
         const std::filesystem::path content = ContentDir(options);
-        const int levels = duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
+        const int levels =
+            duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
         const int texts = CheckTexts(content);
         return levels != 0 ? levels : texts;
     }

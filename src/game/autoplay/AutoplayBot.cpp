@@ -305,7 +305,8 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
     // coming cone that makes a dance on the spot. Wait there instead.
     const float backOffMargin = kConeMargin * 1.5f;
     if (glm::length(plan.direction) > 1e-3f &&
-        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics, bestTarget) &&
+        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics,
+                      bestTarget) &&
         ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
         plan.direction = glm::vec3(0.0f);
         return plan;

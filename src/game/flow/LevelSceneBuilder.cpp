@@ -89,7 +89,8 @@ std::vector<glm::vec3> FloorCorners(const LevelMap& map) {
     std::vector<glm::vec3> corners;
     for (const FloorSpec& floor : map.floors) {
         const glm::quat turn = engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f);
-        for (const glm::vec2 side : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        for (const glm::vec2 side :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
             const glm::vec3 local(side.x * floor.size.x * 0.5f, 0.0f, side.y * floor.size.y * 0.5f);
             corners.push_back(floor.center + turn * local);
         }

@@ -35,8 +35,8 @@ struct GameHostOptions {
     std::uint64_t seed = 1;
     std::string deviceLanguage;
     std::optional<LanguageId> language;  // chosen for the run; otherwise the device's picks
-    int startLevel = 0;     // development start level, 0 for none
-    bool headless = false;  // no window and no sound device
+    int startLevel = 0;                  // development start level, 0 for none
+    bool headless = false;               // no window and no sound device
     // The screen in pixels until a window reports its own (a portrait phone), and the insets a
     // notched phone would report (none on desktop).
     glm::ivec2 screenSize{414, 896};

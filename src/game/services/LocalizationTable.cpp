@@ -85,8 +85,8 @@ std::string CheckRecord(const engine::CsvRow& record, std::string_view source, E
         if (!fields[i].empty()) {
             continue;
         }
-        std::string problem =
-            at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " + std::to_string(i + 1) + ")" + keyNote;
+        std::string problem = at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " +
+                              std::to_string(i + 1) + ")" + keyNote;
         const bool translation = i >= Row::kFirstLanguageField;
         if (!translation || emptyCells == EmptyCells::Reject) {
             return problem;
@@ -158,7 +158,8 @@ LocalizationLoadResult Duskveil3DLocalization::FromRecords(engine::CsvResult csv
     return {{}, std::move(warnings)};
 }
 
-LocalizationLoadResult Duskveil3DLocalization::LoadFile(const std::filesystem::path& path, EmptyCells emptyCells) {
+LocalizationLoadResult Duskveil3DLocalization::LoadFile(const std::filesystem::path& path,
+                                                        EmptyCells emptyCells) {
     const std::string source = path.string();
     LocalizationLoadResult result = FromRecords(engine::CsvReader::ReadFile(path), source, emptyCells);
     if (result.Ok()) {

@@ -53,7 +53,8 @@ class Duskveil3DLocalization {
                                  EmptyCells emptyCells = EmptyCells::Reject);
 
     // Parse plus the content check that every TextId constant has a row.
-    LocalizationLoadResult LoadFile(const std::filesystem::path& path, EmptyCells emptyCells = EmptyCells::Reject);
+    LocalizationLoadResult LoadFile(const std::filesystem::path& path,
+                                    EmptyCells emptyCells = EmptyCells::Reject);
 
     // The default table of the game under a content folder.
     static std::filesystem::path DefaultPath(const std::filesystem::path& contentDir);

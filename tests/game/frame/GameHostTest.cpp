@@ -2,31 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
-#include "game/frame/RunningGame.h"
 #include "game/data/GameData.h"
 #include "game/flow/LevelManager.h"
+#include "game/frame/RunningGame.h"
 
 namespace duskveil {
 namespace {
-
-// A copy of the shipped content whose game settings name a start level.
-std::filesystem::path ContentWithStartLevel(const std::filesystem::path& into, int startLevel) {
-    std::filesystem::remove_all(into);
-    std::filesystem::copy(DUSKVEIL_CONTENT_DIR, into, std::filesystem::copy_options::recursive);
-    const std::filesystem::path settings = into / "data" / "game-settings.json";
-    std::stringstream text;
-    text << std::ifstream(settings).rdbuf();
-    const std::string edited = std::regex_replace(text.str(), std::regex(R"("StartLevelNum": *-?\d+)"),
-                                                  "\"StartLevelNum\": " + std::to_string(startLevel));
-    std::ofstream(settings, std::ios::trunc) << edited;
-    return into;
-}
 
 struct StartLevelCase {
     const char* name;
@@ -40,9 +23,9 @@ class GameHostStartLevel : public ::testing::TestWithParam<StartLevelCase> {};
 TEST_P(GameHostStartLevel, TheCommandLineOverridesTheSettingsOnlyWhenGiven) {
     const StartLevelCase& c = GetParam();
     testing::RunningGame game;
-    const std::filesystem::path content = game.options.dataDir.parent_path() /
-                                          (game.options.dataDir.filename().string() + "-content");
-    game.options.contentDir = ContentWithStartLevel(content, c.designers);
+    ASSERT_TRUE(testing::RunningGame::EditFile(game.CopyContent() / "data" / "game-settings.json",
+                                               R"("StartLevelNum": *-?\d+)",
+                                               "\"StartLevelNum\": " + std::to_string(c.designers)));
     game.options.startLevel = c.flag;
     game.Start();
     game.UntilLobby();
@@ -50,8 +33,6 @@ TEST_P(GameHostStartLevel, TheCommandLineOverridesTheSettingsOnlyWhenGiven) {
     LevelManager* levels = game.Controller()->GetLevelManager();
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->loadedSceneName().value_or(""), "Warehouse0" + std::to_string(c.expected));
-    game.host.reset();
-    std::filesystem::remove_all(content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameHostStartLevel,

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
-#include <array>
 
 #include <glm/vec2.hpp>
 
@@ -58,6 +60,32 @@ class RunningGame {
         host.reset();
         std::error_code ignored;
         std::filesystem::remove_all(options.dataDir, ignored);
+        if (!_contentCopy.empty()) {
+            std::filesystem::remove_all(_contentCopy, ignored);
+        }
+    }
+
+    // The game plays on a copy of the shipped content (removed with the game), for a test that
+    // changes one of its files; returns the copy's folder.
+    std::filesystem::path CopyContent() {
+        _contentCopy = options.dataDir.parent_path() / (options.dataDir.filename().string() + "-content");
+        std::filesystem::remove_all(_contentCopy);
+        std::filesystem::copy(DUSKVEIL_CONTENT_DIR, _contentCopy, std::filesystem::copy_options::recursive);
+        options.contentDir = _contentCopy;
+        return _contentCopy;
+    }
+    // Rewrites a text file with every match of `pattern` replaced; false when nothing matched.
+    static bool EditFile(const std::filesystem::path& file, const std::string& pattern,
+                         const std::string& replacement) {
+        std::stringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        const std::regex expression(pattern);
+        if (!std::regex_search(text.str(), expression)) {
+            return false;
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << std::regex_replace(text.str(), expression, replacement);
+        return true;
     }
 
     void Start() {
@@ -70,7 +98,9 @@ class RunningGame {
     GameController* Controller() { return world().FindObjectOfType<GameController>(); }
     engine::TouchInput& Input() { return *world().GetService<engine::TouchInput>(); }
     engine::Screen& Screen() { return *world().GetService<engine::Screen>(); }
-    glm::vec2 ScreenSize() { return {static_cast<float>(Screen().width()), static_cast<float>(Screen().height())}; }
+    glm::vec2 ScreenSize() {
+        return {static_cast<float>(Screen().width()), static_cast<float>(Screen().height())};
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -132,8 +162,8 @@ class RunningGame {
         if (root == nullptr) {
             return {};
         }
-        const engine::ui::UIRect rect = engine::ui::space::ConvertRect(widget.transform(), widget.localRect(),
-                                                                       &root->transform());
+        const engine::ui::UIRect rect =
+            engine::ui::space::ConvertRect(widget.transform(), widget.localRect(), &root->transform());
         const glm::vec2 a = root->FlipY(root->UnitsToPixel(rect.min));
         const glm::vec2 b = root->FlipY(root->UnitsToPixel(rect.max));
         return {glm::min(a, b), glm::max(a, b)};
@@ -202,6 +232,7 @@ class RunningGame {
 
   private:
     glm::vec2 _finger{0.0f};
+    std::filesystem::path _contentCopy;
 };
 
 }  // namespace duskveil::testing

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "engine/prefs/Preferences.h"
@@ -67,33 +64,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageInPlay,
 
 TEST(LanguageInPlay, AnEmptyCellShowsItsKeyWhileTheContentCheckRefusesIt) {
     RunningGame game;
-    const std::filesystem::path content =
-        game.options.dataDir.parent_path() / (game.options.dataDir.filename().string() + "-content");
-    std::filesystem::remove_all(content);
-    std::filesystem::copy(DUSKVEIL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path table = Duskveil3DLocalization::DefaultPath(content);
-    std::stringstream text;
-    text << std::ifstream(table).rdbuf();
+    const std::filesystem::path table = Duskveil3DLocalization::DefaultPath(game.CopyContent());
     // The Japanese cell of "Level" (the eleventh column) left empty.
-    const std::string edited =
-        std::regex_replace(text.str(), std::regex("\\n(2,Level(,[^,\\n]*){8}),[^,\\n]*,"), "\n$1,,");
-    ASSERT_NE(edited, text.str());
-    std::ofstream(table, std::ios::trunc) << edited;
+    ASSERT_TRUE(RunningGame::EditFile(table, "\\n(2,Level(,[^,\\n]*){8}),[^,\\n]*,", "\n$1,,"));
 
     Duskveil3DLocalization checked;
     const LocalizationLoadResult check = checked.LoadFile(table);
     EXPECT_FALSE(check.Ok()) << "the content check refuses an empty cell";
     EXPECT_NE(check.error.find("empty 'japanese' cell"), std::string::npos) << check.error;
 
-    game.options.contentDir = content;
     game.options.language = LanguageId::Japanese;
     game.Start();
     game.UntilLobby();
     TextLoader* texts = game.world().FindObjectOfType<Game>()->Texts();
     EXPECT_EQ(texts->Get(TextId::Level), "%Level%") << "the game runs and shows the missing text's key";
     EXPECT_EQ(texts->Get(TextId::Fail), "失敗！") << "the other texts are there";
-    game.host.reset();
-    std::filesystem::remove_all(content);
 }
 
 }  // namespace

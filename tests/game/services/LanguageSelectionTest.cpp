@@ -26,11 +26,16 @@ TEST(LanguageFromTag, CodesRegionalFormsAndNamesPickTheLanguageAndAnythingElseNo
         const char* tag;
         std::optional<LanguageId> language;
     };
-    const Case cases[] = {{"ar", LanguageId::Arabic},       {"ja-JP", LanguageId::Japanese},
-                          {"zh-TW", LanguageId::ChineseSimp}, {"pt_BR.UTF-8", LanguageId::Portuguese},
-                          {"Thai", LanguageId::Thai},        {"chinesesimp", LanguageId::ChineseSimp},
-                          {"EN", LanguageId::English},       {"xx", std::nullopt},
-                          {"", std::nullopt},                {"arab", std::nullopt}};
+    const Case cases[] = {{"ar", LanguageId::Arabic},
+                          {"ja-JP", LanguageId::Japanese},
+                          {"zh-TW", LanguageId::ChineseSimp},
+                          {"pt_BR.UTF-8", LanguageId::Portuguese},
+                          {"Thai", LanguageId::Thai},
+                          {"chinesesimp", LanguageId::ChineseSimp},
+                          {"EN", LanguageId::English},
+                          {"xx", std::nullopt},
+                          {"", std::nullopt},
+                          {"arab", std::nullopt}};
     for (const Case& c : cases) {
         EXPECT_EQ(LanguageFromTag(c.tag), c.language) << c.tag;
     }

@@ -43,8 +43,8 @@ TEST(RemoteValuesInPlay, ArriveAfterStartUpAndAgainWhenTheirFileChanges) {
     EXPECT_TRUE(tracking->IsInitialized());
     EXPECT_FALSE(tracking->PermissionRequested()) << "the values name another version";
 
-    game.WriteDataFile(kValuesFile, std::string(R"({"AppTracking": ")") + DUSKVEIL_VERSION +
-                                        R"(", "EveryNLevel": "7"})");
+    game.WriteDataFile(kValuesFile,
+                       std::string(R"({"AppTracking": ")") + DUSKVEIL_VERSION + R"(", "EveryNLevel": "7"})");
     game.Frames(30);
     EXPECT_EQ(updates, 2) << "a changed file is a second arrival";
     EXPECT_EQ(RemoteConfig::GetKey(ParamTestId::EveryNLevel).value_or(""), "7");

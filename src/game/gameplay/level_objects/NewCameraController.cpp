@@ -125,7 +125,8 @@ glm::vec3 NewCameraController::KeepLevelInView(const glm::vec3& position) const 
     GameController* controller = _gameController.Get();
     const BaseLevel* level = controller != nullptr ? controller->currentLevel() : nullptr;
     engine::GameObject* cameraObject = _camera.Get();
-    const engine::Camera* lens = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* lens =
+        cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
     HeroController* hero = _hero.Get();
     if (level == nullptr || level->FloorCorners().empty() || lens == nullptr || hero == nullptr) {
         return position;

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ecs/Injector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "engine/ecs/Injector.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameProgress.h"
 #include "game/ui/toolkit/NumberText.h"
@@ -77,7 +77,8 @@ void InGameView::Awake() {
     engine::Ref<InGameView> self(this);
     _coins.OnChangeDisplay([self](int value) {
         if (InGameView* view = self.Get()) {
-            SetLabel(view->lblCashbar, NumberText::Grouped(value, 2, NumberText::Separator(view->_textLoader.Get())));
+            SetLabel(view->lblCashbar,
+                     NumberText::Grouped(value, 2, NumberText::Separator(view->_textLoader.Get())));
         }
     });
     _keys.OnChangeDisplay([self](int value) {
@@ -330,10 +331,9 @@ void InGameView::ShowAttackButton(bool aVisible, AttackButtonKind aKind, AttackB
                                                                WithY(t, BottomShownY()), kAttackSlideDuration)
                                      .SetEase(engine::Ease::OutCubic);
         } else {
-            _tweenAttackButton =
-                UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2), WithX(t, RightShownX()),
-                                              kAttackSlideDuration)
-                    .SetEase(engine::Ease::OutCubic);
+            _tweenAttackButton = UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2),
+                                                               WithX(t, RightShownX()), kAttackSlideDuration)
+                                     .SetEase(engine::Ease::OutCubic);
         }
         return;
     }

@@ -73,8 +73,8 @@ engine::ui::Widget& Group(engine::GameObject& parent, std::string name, glm::vec
 // A counter bar: dark rounded strip, icon on the left, number on the right. It rests at its
 // holder's origin (pinned to the left side of the top bar) and slides in from the right.
 engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::GameObject& parent, const std::string& name,
-                               glm::vec2 fromLeft, std::string_view icon, engine::Ref<engine::ui::Label>& label,
-                               std::string startText) {
+                               glm::vec2 fromLeft, std::string_view icon,
+                               engine::Ref<engine::ui::Label>& label, std::string startText) {
     engine::GameObject& holder = PinnedHolder(parent, name + "Holder", UIPin::Left, fromLeft);
     engine::ui::Widget& bar = Group(holder, name, {0.0f, 0.0f}, kBarSize);
     engine::ui::Sprite& back = b.Sprite(bar.gameObject(), "Background", GameSprites::BarBack, kBarSize);
@@ -138,7 +138,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
         &CounterBar(b, top, "Cashbar", {kCounterFromLeft, 48.0f}, GameSprites::Coin, view.lblCashbar, "00");
     view.keybarContainer =
         &CounterBar(b, top, "Keybar", {kCounterFromLeft, -48.0f}, GameSprites::Key, view.lblKeybar, "0");
-    engine::GameObject& restartHolder = PinnedHolder(top, "RestartHolder", UIPin::Right, {-kRestartFromRight, 30.0f});
+    engine::GameObject& restartHolder =
+        PinnedHolder(top, "RestartHolder", UIPin::Right, {-kRestartFromRight, 30.0f});
     view.restartContainer = &Group(restartHolder, "Restart", {0.0f, 0.0f}, kRestartSize);
     UIButtonTrigger& restart = b.Button(view.restartContainer->gameObject(), "RestartButton", kRestartSize);
     restart.Widget()->SetColor(kRestartTint);

@@ -21,11 +21,13 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     area.SetSize({kTouchAreaSize, kTouchAreaSize});
     area.SetTouchable(true);
     area.SetDepth(kTouchAreaDepth);
-    engine::ui::Sprite& base = b.Sprite(root, "TouchStick", GameSprites::StickBase,
-                                        {TouchStickViewTemplate::kBaseSize, TouchStickViewTemplate::kBaseSize});
+    engine::ui::Sprite& base =
+        b.Sprite(root, "TouchStick", GameSprites::StickBase,
+                 {TouchStickViewTemplate::kBaseSize, TouchStickViewTemplate::kBaseSize});
     base.SetTouchable(false);
-    engine::ui::Sprite& knob = b.Sprite(base.gameObject(), "Stick", GameSprites::StickKnob,
-                                        {TouchStickViewTemplate::kKnobSize, TouchStickViewTemplate::kKnobSize});
+    engine::ui::Sprite& knob =
+        b.Sprite(base.gameObject(), "Stick", GameSprites::StickKnob,
+                 {TouchStickViewTemplate::kKnobSize, TouchStickViewTemplate::kKnobSize});
     knob.SetTouchable(false);
     auto& view = root.AddComponent<TouchStickView>();
     view.stick = &knob.gameObject();

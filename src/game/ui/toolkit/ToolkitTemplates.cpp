@@ -46,8 +46,8 @@ engine::ui::Label& ToolkitBuilder::Label(engine::GameObject& parent, std::string
     return label;
 }
 
-engine::ui::Label& ToolkitBuilder::LocalizedLabel(engine::GameObject& parent, std::string name, std::string key,
-                                                  int fontSize, glm::vec2 size) const {
+engine::ui::Label& ToolkitBuilder::LocalizedLabel(engine::GameObject& parent, std::string name,
+                                                  std::string key, int fontSize, glm::vec2 size) const {
     engine::ui::Label& label = Label(parent, std::move(name), "", fontSize, size);
     LocalizationHelper::Localize(label, std::move(key));
     return label;

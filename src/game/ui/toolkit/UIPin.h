@@ -23,6 +23,7 @@ glm::vec2 PinPoint(UIPin pin);
 // (fitted across the safe area by its view) or the UI root's "SafeArea" object (SafeAreaFitter).
 //
 //   PinTo(restart, topBar, UIPin::Right, {-94.0f, 30.0f});  // 94 units in from the right side
-void PinTo(engine::ui::Widget& widget, engine::GameObject& target, UIPin pin, glm::vec2 offset = {0.0f, 0.0f});
+void PinTo(engine::ui::Widget& widget, engine::GameObject& target, UIPin pin,
+           glm::vec2 offset = {0.0f, 0.0f});
 
 }  // namespace duskveil

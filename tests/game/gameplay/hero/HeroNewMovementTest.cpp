@@ -17,8 +17,8 @@
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TouchStickView.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
-#include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil::testing {
 namespace {
@@ -63,9 +63,9 @@ TEST_F(HeroNewMovementTest, TheDragSteersThroughTheCameraAndReleaseStops) {
     // diagonal as fast as either. A drag of 30 px (60 units) is half the radius: half speed.
     const float d = 2.8f / std::sqrt(2.0f);
     const Case cases[] = {
-        {{100.0f, 0.0f}, {2.8f, 0.0f, 0.0f}},  {{0.0f, -100.0f}, {0.0f, 0.0f, 2.8f}},
+        {{100.0f, 0.0f}, {2.8f, 0.0f, 0.0f}},   {{0.0f, -100.0f}, {0.0f, 0.0f, 2.8f}},
         {{-100.0f, 0.0f}, {-2.8f, 0.0f, 0.0f}}, {{0.0f, 100.0f}, {0.0f, 0.0f, -2.8f}},
-        {{80.0f, -80.0f}, {d, 0.0f, d}},         {{0.0f, -30.0f}, {0.0f, 0.0f, 1.4f}},
+        {{80.0f, -80.0f}, {d, 0.0f, d}},        {{0.0f, -30.0f}, {0.0f, 0.0f, 1.4f}},
     };
     int id = 1;
     for (const Case& c : cases) {

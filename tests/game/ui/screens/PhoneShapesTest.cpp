@@ -79,7 +79,8 @@ void ExpectInsideTheSafeAreaAndApart(RunningGame& game, const PhoneShape& shape)
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
             const engine::ui::UIRect& a = parts[i].pixels;
             const engine::ui::UIRect& b = parts[j].pixels;
-            const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            const bool apart =
+                a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
             EXPECT_TRUE(apart) << parts[i].name << " overlaps " << parts[j].name;
         }
     }

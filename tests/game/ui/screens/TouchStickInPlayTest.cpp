@@ -34,7 +34,8 @@ TEST(TouchStickInPlay, TheStickIsDrawnWhereTheFingerLandsAndItsKnobFollowsTheDra
     auto knobs = game.QuadsOf(knob);
     ASSERT_EQ(bases.size(), 1u);
     ASSERT_EQ(knobs.size(), 1u);
-    EXPECT_NEAR(glm::distance(bases[0].pixels.center(), finger), 0.0f, 1.5f) << "the base jumps under the finger";
+    EXPECT_NEAR(glm::distance(bases[0].pixels.center(), finger), 0.0f, 1.5f)
+        << "the base jumps under the finger";
     EXPECT_NEAR(glm::distance(knobs[0].pixels.center(), finger), 0.0f, 1.5f);
     EXPECT_GT(bases[0].alpha, 0.2f) << "and can be seen";
     EXPECT_GT(bases[0].pixels.width(), 60.0f);

@@ -66,8 +66,8 @@ TEST(LocalizationHelper, LabelsBuiltLocalizedTakeTheirTextAndMirrorTheirSideRigh
     container.injector.Register<TextLoader>(texts);
     texts.SetLanguage(LanguageId::Arabic);
 
-    const ToolkitBuilder builder(std::make_shared<engine::ui::SpriteAtlas>(glm::ivec2(4, 4),
-                                                                           std::vector<engine::ui::SpriteFrame>{}));
+    const ToolkitBuilder builder(
+        std::make_shared<engine::ui::SpriteAtlas>(glm::ivec2(4, 4), std::vector<engine::ui::SpriteFrame>{}));
     engine::ui::Label& claim = builder.LocalizedLabel(scene.rootObject, "Claim", "Claim", 40, {300, 80});
     engine::ui::Label& side = builder.LocalizedLabel(scene.rootObject, "Side", "Claim", 40, {300, 80});
     side.SetAlignment(engine::ui::TextAlignment::Left);
