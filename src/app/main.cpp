@@ -15,6 +15,7 @@
 #include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
+#include "game/services/LocalizationTable.h"
 
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
@@ -33,6 +34,19 @@ std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
         return "content";
     }
     return DUSKVEIL_CONTENT_DIR;
+}
+
+// The content check of the text table: every cell filled in every language (the game itself
+// shows a missing translation as "%key%" and goes on).
+int CheckTexts(const std::filesystem::path& contentDir) {
+    duskveil::Duskveil3DLocalization table;
+    const auto result = table.LoadFile(duskveil::Duskveil3DLocalization::DefaultPath(contentDir));
+    if (!result.Ok()) {
+        std::fprintf(stdout, "texts FAILED: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::fprintf(stdout, "texts ok: %zu keys in every language\n", table.dataArray().size());
+    return 0;
 }
 
 int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
@@ -57,6 +71,10 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
+    app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
+    if (!options.safeArea.empty()) {
+        app.safeAreaOverride = host.options().safeArea;
+    }
     auto runner = std::make_unique<engine::App>(app);
     engine::World& world = host.world();
     runner->SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
@@ -88,8 +106,11 @@ int main(int argc, char** argv) {
     }
 
     if (options.validateLevels) {
-        return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)),
-                                              stdout);
+        const std::filesystem::path content = ContentDir(options);
+        const int levels =
+            duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
+        const int texts = CheckTexts(content);
+        return levels != 0 ? levels : texts;
     }
 
     // A bad flag is reported before anything is loaded.
@@ -114,11 +135,20 @@ int main(int argc, char** argv) {
     hostOptions.contentDir = ContentDir(options);
     hostOptions.dataDir = *dataDir;
     hostOptions.remoteConfig = options.remoteConfig;
+    hostOptions.remoteConfigDelay = options.remoteDelay;
     hostOptions.seed = options.seed;
     hostOptions.deviceLanguage =
-        options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
+        options.deviceLang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.deviceLang;
+    hostOptions.language = duskveil::LanguageFromTag(options.lang);
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
+    if (const auto size = duskveil::ParseWindowSize(options.window)) {
+        hostOptions.screenSize = {size->first, size->second};
+    }
+    if (const auto insets = duskveil::ParseSafeArea(options.safeArea)) {
+        const auto [top, right, bottom, left] = *insets;
+        hostOptions.safeArea = {.left = left, .top = top, .right = right, .bottom = bottom};
+    }
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);

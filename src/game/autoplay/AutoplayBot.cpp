@@ -16,6 +16,7 @@
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
 #include "game/gameplay/enemies/EyeDetector.h"
+#include "game/gameplay/hero/HeroNewMovement.h"
 
 namespace duskveil {
 namespace {
@@ -38,6 +39,7 @@ constexpr float kWalkingStep = 0.02f;          // units between glances that tel
 constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
+constexpr float kStepCheck = 0.4f;             // units ahead a step is checked against coming cones
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
 
@@ -182,10 +184,12 @@ void AutoplayBot::MarkWalkers(SeenLevel& seen) {
     }
 }
 
-bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const {
+bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenLevel& ahead, const SeenGuard& guard,
+                             const glm::vec3& hero) const {
     // A guard walking straight away across the screen is outrun (the hero is
-    // twice as quick sideways as up and down): close in at once rather than
-    // trail him until he turns round at the end of his walk.
+    // much quicker than a guard): close in at once rather than trail him until
+    // he turns round at the end of his walk. Walks up and down the screen are
+    // left to the approach from behind, which has proved the safer there.
     const float stepLength = glm::length(guard.step);
     if (stepLength < kWalkingStep || engine::math::FlatDistance(guard.position, hero) > kRunDownReach) {
         return false;
@@ -200,7 +204,20 @@ bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, cons
         return false;
     }
     const int index = static_cast<int>(&guard - seen.guards.data());
-    return seen.IsSafe(hero, 0.2f, 0.0f, _world.GetService<engine::PhysicsWorld>(), index);
+    return !TurnsOnHero(ahead, index, hero) &&
+           seen.IsSafe(hero, 0.2f, 0.0f, _world.GetService<engine::PhysicsWorld>(), index);
+}
+
+bool AutoplayBot::TurnsOnHero(const SeenLevel& ahead, int guardIndex, const glm::vec3& hero) const {
+    // A walker about to turn round at the end of his walk, as he did last round, faces the hero
+    // before a chase from behind catches him.
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+    for (const SeenCone& cone : ahead.cones) {
+        if (cone.owner == guardIndex && !cone.personal && cone.Covers(hero, 0.2f, 0.0f, physics)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoplayBot::StillStriking(const SeenGuard& guard, float distance) const {
@@ -210,7 +227,8 @@ bool AutoplayBot::StillStriking(const SeenGuard& guard, float distance) const {
            distance < AttackReach() * 1.5f;
 }
 
-const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const glm::vec3& hero) const {
+const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& ahead,
+                                        const glm::vec3& hero) const {
     const float reach = AttackReach();
     const SeenGuard* closest = nullptr;
     for (const SeenGuard& guard : seen.guards) {
@@ -219,10 +237,12 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const glm::vec3& 
             engine::math::Angle(engine::math::Flat(guard.forward), engine::math::Flat(hero - guard.position));
         // Straight behind him the hero may close in from further away: a guard
         // walking off is only caught by following at once.
-        const float commitReach = behindAngle > 140.0f ? reach * 1.8f : reach;
+        const int index = static_cast<int>(&guard - seen.guards.data());
+        const bool longReach = behindAngle > 140.0f && !TurnsOnHero(ahead, index, hero);
+        const float commitReach = longReach ? reach * 1.8f : reach;
         const bool fromBehind = behindAngle > 75.0f;
         const float distance = engine::math::FlatDistance(guard.position, hero);
-        const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, guard, hero) ||
+        const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, ahead, guard, hero) ||
                              StillStriking(guard, distance);
         if (inReach &&
             (closest == nullptr || distance < engine::math::FlatDistance(closest->position, hero))) {
@@ -242,7 +262,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
 
     // A guard within reach: turn to him and strike, whatever his cones say;
     // backing off now would only let him turn round.
-    if (const SeenGuard* closest = Reachable(seen, hero)) {
+    if (const SeenGuard* closest = Reachable(seen, ahead, hero)) {
         plan.direction = engine::math::Flat(closest->position - hero);
         plan.attack = InAttackZone(hero, heroForward, closest->position);
         if (plan.attack) {
@@ -261,6 +281,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
     }
 
     float bestLength = 1e9f;
+    int bestTarget = -1;
     for (std::size_t g = 0; g < seen.guards.size(); ++g) {
         const SeenGuard& guard = seen.guards[g];
         // Candidate points behind the guard, straight behind first.
@@ -276,12 +297,23 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (step && length < bestLength) {
                 bestLength = length;
                 plan.direction = *step;
+                bestTarget = static_cast<int>(g);
             }
         }
     }
+    // Never step where the next look would send the hero running back: on the edge of a
+    // coming cone that makes a dance on the spot. Wait there instead.
+    const float backOffMargin = kConeMargin * 1.5f;
+    if (glm::length(plan.direction) > 1e-3f &&
+        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics,
+                      bestTarget) &&
+        ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
+        plan.direction = glm::vec3(0.0f);
+        return plan;
+    }
     if (glm::length(plan.direction) < 1e-3f) {
         // No safe way now: wait, or back off if a cone is sweeping close.
-        if (!ahead.IsSafe(hero, kConeMargin * 1.5f, kConeAngleMargin, physics)) {
+        if (!ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics)) {
             if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
@@ -371,15 +403,15 @@ glm::vec3 AutoplayBot::ScreenRight() const {
 }
 
 glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers through the camera's full rotation, flattened onto the
-    // floor: stick right gives wx, stick up gives wy. Solve for the stick
+    // The stick steers in the camera's frame laid flat on the floor: stick right
+    // gives wx, stick up gives wy (each a unit vector). Solve for the stick
     // position whose floor direction is the one wanted.
     glm::vec3 wx = engine::math::Right;
     glm::vec3 wy = engine::math::Forward;
     if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
         const glm::quat r = camera->transform().rotation();
-        wx = engine::math::Flat(r * engine::math::Right);
-        wy = engine::math::Flat(r * engine::math::Forward);
+        wx = HeroNewMovement::FloorDirection(r, {1.0f, 0.0f});
+        wy = HeroNewMovement::FloorDirection(r, {0.0f, 1.0f});
     }
     const glm::vec3 d = engine::math::Flat(worldDirection);
     const float det = wx.x * wy.z - wx.z * wy.x;

@@ -42,8 +42,10 @@ class AutoplayBot {
     void WatchSteps(SeenLevel& seen);
     static void MarkWalkers(SeenLevel& seen);
     bool StillStriking(const SeenGuard& guard, float distance) const;
-    const SeenGuard* Reachable(const SeenLevel& seen, const glm::vec3& hero) const;
-    bool CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const;
+    const SeenGuard* Reachable(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero) const;
+    bool TurnsOnHero(const SeenLevel& ahead, int guardIndex, const glm::vec3& hero) const;
+    bool CanRunDown(const SeenLevel& seen, const SeenLevel& ahead, const SeenGuard& guard,
+                    const glm::vec3& hero) const;
     Plan Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
                 const glm::vec3& heroForward);
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,

@@ -12,6 +12,9 @@ namespace {
 
 // The lobby must have stood still this long before the bot touches the screen.
 constexpr int kSettleFrames = 30;
+// A player's finger is off the glass a moment between the tap that starts a level and the first
+// drag; that release is what shows the stick.
+constexpr int kLiftFrames = 2;
 
 std::optional<int> ToInt(std::string_view text) {
     int value = 0;
@@ -77,7 +80,7 @@ bool AutoplayRun::Tick() {
                 FinishLevel(false, "seen or killed");
             } else if (elapsed > kLevelTimeLimit) {
                 FinishLevel(false, "out of time");
-            } else {
+            } else if (++_playingFrames > kLiftFrames) {
                 _bot->Step();
                 const int progress = static_cast<int>(elapsed);
                 if (progress != _lastProgress && progress % 5 == 0) {
@@ -99,6 +102,7 @@ void AutoplayRun::BeginLevel() {
     _phase = Phase::Loading;
     _phaseStart = _world.time().time;
     _settledFrames = 0;
+    _playingFrames = 0;
     _lastProgress = -1;
 }
 

@@ -57,6 +57,7 @@ class AutoplayRun {
     Phase _phase = Phase::StartLevel;
     int _level = 0;
     int _settledFrames = 0;
+    int _playingFrames = 0;
     double _phaseStart = 0.0;
     int _lastProgress = -1;
     AutoplayResult _result;

@@ -85,6 +85,19 @@ void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelM
     }
 }
 
+std::vector<glm::vec3> FloorCorners(const LevelMap& map) {
+    std::vector<glm::vec3> corners;
+    for (const FloorSpec& floor : map.floors) {
+        const glm::quat turn = engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f);
+        for (const glm::vec2 side :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            const glm::vec3 local(side.x * floor.size.x * 0.5f, 0.0f, side.y * floor.size.y * 0.5f);
+            corners.push_back(floor.center + turn * local);
+        }
+    }
+    return corners;
+}
+
 engine::NavMeshBox FloorBox(const FloorSpec& floor) {
     return {floor.center, glm::vec3(floor.size.x, 0.0f, floor.size.y), floor.yaw};
 }
@@ -125,6 +138,7 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
         root.AddComponent<LevelNavMesh>(NavigationInput(map));
 
         BuildFloors(world, world.CreateObject("Floor", &root), map, looks);
+        level.SetFloorCorners(FloorCorners(map));
         engine::GameObject& walls = world.CreateObject("Walls", &root);
         for (const BlockSpec& wall : map.walls) {
             BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall);

@@ -87,10 +87,10 @@ void Game::Start() {
     InitializeSystems();
     InitializeUI();
 
+    // Remote values may arrive at any time after this, and more than once.
     if (RemoteConfig* remote = _remoteConfig.Get()) {
-        (void)remote;
         engine::Ref<Game> self(this);
-        RemoteConfig::OnConfigUpdate([self] {
+        _configUpdate = remote->EventConfigUpdate.Subscribe([self] {
             if (Game* game = self.Get()) {
                 game->RemoteConfigUpdateHandler();
             }
@@ -105,7 +105,7 @@ void Game::Start() {
 }
 
 void Game::SelectLanguage() {
-    const LanguageId language = SelectStartLanguage(_context.deviceLanguage);
+    const LanguageId language = _context.language.value_or(SelectStartLanguage(_context.deviceLanguage));
     if (TextLoader* texts = _textLoader.Get()) {
         texts->SetLanguage(language);
     }
@@ -158,6 +158,9 @@ void Game::FixedUpdate() {
 }
 
 void Game::OnDestroy() {
+    if (RemoteConfig* remote = _remoteConfig.Get(); remote != nullptr && _configUpdate != 0) {
+        remote->EventConfigUpdate.Unsubscribe(_configUpdate);
+    }
     if (engine::ecs::Injector::Global() == &_injector) {
         engine::ecs::Injector::SetGlobal(nullptr);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ecs/Engine.h"
 #include "engine/ecs/Injector.h"
 #include "game/frame/GameContext.h"
@@ -66,6 +67,7 @@ class Game : public engine::Component {
     engine::Ref<RemoteConfig> _remoteConfig;
     engine::Ref<AppTracking> _appTracking;
     engine::Ref<TextLoader> _textLoader;
+    engine::SubscriptionId _configUpdate = 0;
 };
 
 }  // namespace duskveil

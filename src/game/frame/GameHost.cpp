@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Widget.h"
 #include "game/data/GameSettings.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
@@ -30,6 +31,7 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/looks/CharacterLooks.h"
+#include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
 #include "game/services/AppTracking.h"
@@ -37,13 +39,16 @@
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameViewTemplate.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil {
 
 namespace {
 constexpr float kCameraTiltDegrees = 60.0f;
+constexpr float kCameraLookAhead = 2.0f;
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
@@ -71,6 +76,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
+    TouchStickViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -89,7 +95,9 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _playerData = std::move(*player.value);
 
-    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir));
+    // An empty translation shows as "%key%" rather than keeping the game from starting; the
+    // content check (--validate-levels, the tests) still refuses it.
+    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir), EmptyCells::ShowKey);
     if (!texts.Ok()) {
         *error = texts.error;
         return false;
@@ -115,7 +123,8 @@ bool GameHost::LoadContent(std::string* error) {
 }
 
 void GameHost::AddServices() {
-    _world->AddService<engine::Screen>(414, 896);  // a portrait phone until a window reports its size
+    auto& screen = _world->AddService<engine::Screen>(_options.screenSize.x, _options.screenSize.y);
+    screen.SetSafeArea(_options.safeArea);
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::ui::UISystem>();
     _world->AddService<engine::PhysicsWorld>();
@@ -138,7 +147,11 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     // Settings and remote configuration come before the bootstrap, which
     // looks them up when it is created.
     auto& settings = w.CreateObject("GameSettings").AddComponent<GameSettings>(*_store, _playerData);
-    settings.StartLevelNum = _options.startLevel;
+    // The command line's start level wins only when one was given; otherwise the designers'
+    // StartLevelNum stands.
+    if (_options.startLevel > 0) {
+        settings.StartLevelNum = _options.startLevel;
+    }
     settings.LevelsPreset = &_levels;
 
     engine::GameObject& remote = w.CreateObject("RemoteConfig");
@@ -146,12 +159,19 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
                                                  ? RemoteValuesService::DefaultPath(_options.dataDir)
                                                  : _options.remoteConfig;
     auto& values = remote.AddComponent<RemoteValuesService>(remoteFile);
+    values.deliveryDelay = _options.remoteConfigDelay;
+    values.recheckInterval = _options.remoteConfigRecheck;
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
     w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, AdWrapperSettings{});
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
+    // The safe area as a rectangle under the root, for screens to anchor their edge-bound parts
+    // to; it follows every resize.
+    engine::GameObject& safeArea = w.CreateObject(std::string(kSafeAreaName), &uiRoot);
+    safeArea.AddComponent<engine::ui::Widget>();
+    safeArea.AddComponent<SafeAreaFitter>();
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.
@@ -168,7 +188,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
-    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
+    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage, _options.language});
     game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
@@ -214,6 +234,7 @@ void GameHost::BuildCameraFollow(GameController& controller, engine::GameObject&
     auto& follow = w.CreateObject("CameraController").AddComponent<NewCameraController>();
     follow.mouseY = kCameraTiltDegrees;
     follow.StartCameraDist = 15.0f;
+    follow.CameraLookAtOffset = {0.0f, 0.8f, kCameraLookAhead};
     follow.smoothing = 0.35f;
     follow.SetHero(hero.GetComponentInChildren<HeroController>(true));
     follow.SetCamera(camera == nullptr ? nullptr : &camera->transform());
@@ -232,6 +253,10 @@ engine::GameObject& GameHost::BuildStartHero() {
         if (look.rightHand != nullptr) {
             parts.weapons = BuildHeroWeaponLooks(*look.rightHand).byWeapon;
         }
+        const HeroEffects effects = BuildHeroEffects(root);
+        parts.feetDust = effects.feetDust;
+        parts.confetti1 = effects.confetti1;
+        parts.confetti2 = effects.confetti2;
         return parts;
     };
     // The hero lives under "World", whose entities join the ECS engine with

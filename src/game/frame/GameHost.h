@@ -4,14 +4,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ads/RewardedVideoSdk.h"
+#include <glm/vec2.hpp>
+
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Screen.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/services/LanguageId.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -25,12 +30,21 @@ struct GameHostOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;       // resolved, existing folder
     std::filesystem::path remoteConfig;  // empty: remote-config.json in the data folder
+    // Seconds after start-up before remote values arrive, as a download would take; and between
+    // looks at their file, which is read again whenever it changes (0: never).
+    float remoteConfigDelay = 0.5f;
+    float remoteConfigRecheck = 1.0f;
     std::uint64_t seed = 1;
     std::string deviceLanguage;
-    int startLevel = 0;     // development start level, 0 for none
-    bool headless = false;  // no window and no sound device
+    std::optional<LanguageId> language;  // chosen for the run; otherwise the device's picks
+    int startLevel = 0;                  // development start level, 0 for none
+    bool headless = false;               // no window and no sound device
     // Makes the rewarded-video provider; unset: a provider that never has a video.
     std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
+    // The screen in pixels until a window reports its own (a portrait phone), and the insets a
+    // notched phone would report (none on desktop).
+    glm::ivec2 screenSize{414, 896};
+    engine::SafeAreaInsets safeArea;
 };
 
 // Everything one run of the game owns: the store, the content, the world with

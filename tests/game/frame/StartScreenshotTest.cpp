@@ -67,8 +67,9 @@ TEST(StartScreenshot, LobbyShowsTheFloorAndTheCoinBar) {
     // The floor, a mid grey, fills the middle of the screen (not the clear colour).
     EXPECT_TRUE(any(w / 4, h / 3, 3 * w / 4, h / 2,
                     [](int r, int g, int b) { return r > 70 && g > 70 && b > 60 && std::abs(r - g) < 30; }));
-    // The hero, yellow, stands in the lower middle.
-    EXPECT_TRUE(any(w / 4, h / 3, 3 * w / 4, 3 * h / 4, [](int r, int g, int b) { return r > 180 && g > 150 && b < 80; }));
+    // The hero, yellow, stands in the lower middle, with the level ahead of him filling the screen.
+    EXPECT_TRUE(any(w / 4, h / 2, 3 * w / 4, 9 * h / 10,
+                    [](int r, int g, int b) { return r > 180 && g > 150 && b < 80; }));
     stbi_image_free(pixels);
 }
 

@@ -134,6 +134,9 @@ void EnemyController::Init() {
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetEnabled(false);
     }
+    // Until play begins the guard neither looks nor shows where he looks: in the lobby no cone
+    // is drawn and nothing is noticed.
+    SetConesActive(false);
 }
 
 void EnemyController::StartAI() {
@@ -142,6 +145,7 @@ void EnemyController::StartAI() {
     }
     _aiStarted = true;
     _state = EnemyState::AI_CHAIN;
+    SetConesActive(true);
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetEnabled(true);
     }
@@ -676,6 +680,14 @@ void EnemyController::SetConeColor(const glm::vec4& color) {
 void EnemyController::FadeVisibleConeToStart() {
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetMeshColor(cone->StartMeshColor(), true);
+    }
+}
+
+void EnemyController::SetConesActive(bool active) {
+    for (const auto& cone : {EyeDetector, InvisibleEyeDecector}) {
+        if (duskveil::EyeDetector* c = cone.Get(); c != nullptr && &c->gameObject() != &gameObject()) {
+            c->gameObject().SetActive(active);
+        }
     }
 }
 

@@ -1,15 +1,21 @@
 #include "game/gameplay/hero/HeroBuilder.h"
 
 #include <filesystem>
+#include <memory>
+
+#include <glm/vec4.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/EnumNames.h"
 #include "game/flow/GameLayers.h"
 #include "game/gameplay/enemies/CharacterDeath.h"
@@ -29,6 +35,10 @@ namespace {
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.6f;
 constexpr float kModelHeight = 0.8f;  // where the muzzle of a held weapon sits
+constexpr float kAttackZoneHeight = 0.04f;
+// At rest, and while an enemy is in reach.
+constexpr glm::vec4 kAttackZoneColor{1.0f, 0.82f, 0.25f, 0.18f};
+constexpr glm::vec4 kAttackZoneReadyColor{1.0f, 0.82f, 0.25f, 0.42f};
 
 bool IsRanged(WeaponNames weapon) {
     return weapon == WeaponNames::WEAPON_RANGE_AK47 || weapon == WeaponNames::WEAPON_RANGE_UZI ||
@@ -86,7 +96,12 @@ void BuildHero(engine::GameObject& root, const HeroBuildOptions& options) {
     root.AddComponent<CharacterDeath>().isPlayer = true;
     auto& marker = root.AddComponent<EyeDetectableObject>(DetectableObjectType::MAIN_HERO);
 
+    // The attack zone is drawn on the floor in the hero's colour, a little below the guards'
+    // cones so that the two never fight over the same height.
     engine::GameObject& zone = world.CreateObject("AttackZone", &root);
+    zone.transform().SetLocalPosition({0.0f, kAttackZoneHeight, 0.0f});
+    zone.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+        std::make_shared<engine::Material>(kAttackZoneColor, false));
     auto& cone = zone.AddComponent<EyeDetector>();
     cone.targetMask = engine::LayerBit(GameLayers::Enemy);
     cone.obstacleMask = GameLayers::SightBlockersMask;
@@ -115,6 +130,10 @@ void BuildHero(engine::GameObject& root, const HeroBuildOptions& options) {
     hero.Weapon = &weapon;
     hero.Animator = &animator;
     hero.WeaponContainer = &weapons;
+    hero.AttackZoneReadyColor = kAttackZoneReadyColor;
+    hero.FeetDust = parts.feetDust;
+    hero.Confeti1 = parts.confetti1;
+    hero.Confeti2 = parts.confetti2;
     root.AddComponent<HeroNewMovement>();
 }
 

@@ -26,7 +26,6 @@
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
 #include "game/services/AbTestId.h"
-#include "game/services/AutoAttackABTest.h"
 #include "game/services/RemoteConfig.h"
 
 namespace duskveil {
@@ -376,6 +375,22 @@ void HeroController::SetHudEnabled(bool enabled) {
     if (engine::GameObject* hud = HUD.Get()) {
         hud->SetActive(enabled);
     }
+    // The attack zone on the floor is part of the hero's overlay of play: the player sees the
+    // reach an attack needs while playing, and nothing of it in the lobby or on the way out.
+    if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
+        cone->SetMeshEnabled(enabled);
+        if (enabled) {
+            ShowAttackZoneColor();
+        }
+    }
+}
+
+void HeroController::ShowAttackZoneColor() {
+    duskveil::EyeDetector* cone = EyeDetector.Get();
+    if (cone == nullptr || !cone->IsStarted()) {
+        return;
+    }
+    cone->SetMeshColor(_insideAttackZones.empty() ? cone->StartMeshColor() : AttackZoneReadyColor, true);
 }
 
 void HeroController::SetFeetDust(bool active) {
@@ -444,6 +459,7 @@ void HeroController::UpdateZoneCount() {
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->SetIsEnabled(count > 0);
     }
+    ShowAttackZoneColor();
 }
 
 void HeroController::CheckAutokill() {
@@ -455,15 +471,6 @@ void HeroController::CheckAutokill() {
         return;
     }
     decision->Execute();
-    // The variant's effects on the hero; the HUD hides its own button.
-    if (dynamic_cast<AutoAttackABTest*>(decision) != nullptr) {
-        if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
-            weapon->CooldownDuration = AutoAttackABTest::kCooldownSeconds;
-        }
-        UseWeapon();
-        EYE_RANGE_SHOOT = AutoAttackABTest::kEyeRangeShoot;
-        EYE_RANGE_MELEE = AutoAttackABTest::kEyeRangeMelee;
-    }
 }
 
 EnemyController* HeroController::NearestInZone() const {
@@ -534,6 +541,9 @@ void HeroController::Hit(EnemyController* target) {
     if (health->HealthProgress() <= 0.0f) {
         std::erase(_insideAttackZones, engine::Ref<EnemyController>(target));
         target->IsWaitingForKill = true;
+        // The cone still sees the victim, but as one waiting for its death it will never be
+        // reported as leaving: the count and the button's "attack possible" go down now.
+        UpdateZoneCount();
         OnMakeKill.Raise(this, target);
     }
 }

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -81,6 +82,8 @@ class HeroController : public engine::Component, public IGameHero {
     engine::Ref<engine::GameObject> DeadBodyPosition;
     engine::Ref<engine::GameObject> BloodParticlePos;
     engine::Ref<engine::Camera> mainCamera;
+    // The drawn attack zone's colour while an enemy is in reach (at rest it has its own).
+    glm::vec4 AttackZoneReadyColor{1.0f, 1.0f, 1.0f, 0.5f};
     float turnSpeed = 5.0f;
     float stationaryTurnSpeedMlp = 1.0f;
 
@@ -177,6 +180,7 @@ class HeroController : public engine::Component, public IGameHero {
     void UnsubscribeCone();
     void UnbindAttackButton();
     void SetHudEnabled(bool enabled);
+    void ShowAttackZoneColor();
     void SetFeetDust(bool active);
 
     std::optional<HeroState> _state;

@@ -4,13 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
 #include "game/flow/GameLayers.h"
 #include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/ProjectileShoot.h"
-#include "game/ui/screens/TouchStickController.h"
-#include "game/ui/screens/TouchStickView.h"
 
 namespace duskveil {
 
@@ -43,31 +39,6 @@ void BuildEnemyBullet(engine::GameObject& root) {
     bullet.speed = 9.0f;
 }
 
-constexpr float kStickBaseSize = 240.0f;
-constexpr float kStickKnobSize = 110.0f;
-constexpr float kTouchAreaSize = 4000.0f;  // wider than any screen: the stick floats anywhere
-
-void BuildTouchStickView(engine::GameObject& root) {
-    engine::World& world = root.world();
-    auto& area = root.AddComponent<engine::ui::Widget>();
-    area.SetSize({kTouchAreaSize, kTouchAreaSize});
-    area.SetTouchable(true);
-    area.SetDepth(-100);  // under every screen's buttons
-    engine::GameObject& base = world.CreateObject("TouchStick", &root);
-    auto& baseSprite = base.AddComponent<engine::ui::Sprite>();
-    baseSprite.SetSize({kStickBaseSize, kStickBaseSize});
-    baseSprite.SetTouchable(false);
-    engine::GameObject& knob = world.CreateObject("Stick", &base);
-    auto& knobSprite = knob.AddComponent<engine::ui::Sprite>();
-    knobSprite.SetSize({kStickKnobSize, kStickKnobSize});
-    knobSprite.SetTouchable(false);
-    auto& view = root.AddComponent<TouchStickView>();
-    view.stick = &knob;
-    view.stickSprite = &knobSprite;
-    view.touchStickSprite = &baseSprite;
-    view.radius = 120.0f;
-}
-
 }  // namespace
 
 void RegisterHeroTemplates(engine::World& world) {
@@ -75,7 +46,6 @@ void RegisterHeroTemplates(engine::World& world) {
         world.resources().Register(path, BuildProjectile);
     }
     world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
-    world.resources().Register(TouchStickController::kViewPath, BuildTouchStickView);
 }
 
 }  // namespace duskveil

@@ -12,7 +12,7 @@ inline constexpr const char* kUziBulletPath = "Bullets/UziBullet";
 inline constexpr const char* kPistolBulletPath = "Bullets/PistolBullet";
 inline constexpr const char* kEnemyBulletPath = "Bullets/EnemyBullets/Bullet";
 
-// Registers the projectile and bullet templates and the touch stick's view template.
+// Registers the projectile and bullet templates.
 void RegisterHeroTemplates(engine::World& world);
 
 }  // namespace duskveil

@@ -4,6 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/ui/toolkit/GameSprites.h"
+#include "game/ui/toolkit/LocalizationHelper.h"
 #include "game/ui/toolkit/RotateAnimation.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 
@@ -42,6 +43,13 @@ engine::ui::Label& ToolkitBuilder::Label(engine::GameObject& parent, std::string
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
     label.SetSize(size);
+    return label;
+}
+
+engine::ui::Label& ToolkitBuilder::LocalizedLabel(engine::GameObject& parent, std::string name,
+                                                  std::string key, int fontSize, glm::vec2 size) const {
+    engine::ui::Label& label = Label(parent, std::move(name), "", fontSize, size);
+    LocalizationHelper::Localize(label, std::move(key));
     return label;
 }
 

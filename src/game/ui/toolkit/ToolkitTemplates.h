@@ -63,6 +63,10 @@ class ToolkitBuilder {
                                glm::vec2 size) const;
     engine::ui::Label& Label(engine::GameObject& parent, std::string name, std::string text, int fontSize,
                              glm::vec2 size) const;
+    // A label whose text is the row `key` of the text table in the player's language, set when
+    // the view starts (LocalizationHelper).
+    engine::ui::Label& LocalizedLabel(engine::GameObject& parent, std::string name, std::string key,
+                                      int fontSize, glm::vec2 size) const;
     // A button on its own object under parent (see ToolkitPaths).
     UIButtonTrigger& Button(engine::GameObject& parent, std::string name, glm::vec2 size) const;
     UIButtonTrigger& VideoButton(engine::GameObject& parent, std::string name, glm::vec2 size) const;
