@@ -22,6 +22,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
+    app.add_option("--ads", out.ads,
+                   "Rewarded videos for this run: Normal, NeverReady (no video ever comes), FailShow (every "
+                   "show fails) or Instant (always ready, pays at once)")
+        ->check(CLI::IsMember({"Normal", "NeverReady", "FailShow", "Instant"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

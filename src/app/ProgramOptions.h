@@ -20,6 +20,7 @@ struct ProgramOptions {
     bool autoplay = false;
     std::string levels = "1-10";
     std::string contentDir;
+    std::string ads;  // the house video provider's mode for this run; empty: the ad settings'
 };
 
 // Parses argv. On a bad flag prints one line to stderr and returns the exit

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgramOptions.h"
+#include "engine/ads/HouseVideoSettings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
@@ -64,6 +65,7 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
         auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
         return ui == nullptr ? nullptr : &ui->renderList();
     });
+    runner.SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
     std::unique_ptr<duskveil::AutoplayRun> bot;
     if (autoplay) {
         bot = std::make_unique<duskveil::AutoplayRun>(world, *autoplay, stdout);
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
         options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
+    if (!options.ads.empty()) {
+        hostOptions.adsMode = engine::ads::HouseVideoModeFromName(options.ads);
+    }
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);

@@ -33,6 +33,10 @@ void App::SetUiProvider(Runner::UiProvider provider) {
     _runner->SetUiProvider(std::move(provider));
 }
 
+void App::SetOverlayProvider(Runner::UiProvider provider) {
+    _runner->SetOverlayProvider(std::move(provider));
+}
+
 int RunApp(const AppOptions& options, World& world, Runner::FrameHook perFrameHook) {
     App app(options);
     app.SetFrameHook(std::move(perFrameHook));

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
+
 namespace duskveil {
 
 class GameController;
+class LobbyController;
 
 // The game flow's calls into the screens, the touch stick and the health-bar layer, in one
 // place. Each operation is the call site of one screen operation; a screen that is not built
@@ -65,6 +68,11 @@ class FlowScreens {
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
     void PauseHealthBars(bool paused);
+
+  private:
+    // The lobby whose shop button the controller listens to (the Menu owns it).
+    LobbyController* _lobby = nullptr;
+    engine::SubscriptionId _goToShop = 0;
 };
 
 }  // namespace duskveil

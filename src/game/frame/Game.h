@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ecs/Engine.h"
 #include "engine/ecs/Injector.h"
 #include "game/frame/GameContext.h"
@@ -19,6 +20,7 @@ class RemoteConfig;
 class AppTracking;
 class TextLoader;
 class Menu;
+class TransitionController;
 
 // The bootstrap. When created it fills the injection container with the
 // game's singletons and creates the ECS engine; on its first frame it builds
@@ -46,6 +48,9 @@ class Game : public engine::Component {
     static void ActivateAll(engine::GameObject& root);
 
     void RemoteConfigUpdateHandler();
+    // The game controller's level loads: the curtain goes up and comes down.
+    void SceneStartLoadingHandler();
+    void SceneLoadedHandler();
 
   protected:
     void Awake() override;
@@ -56,6 +61,7 @@ class Game : public engine::Component {
 
   private:
     void Configure(engine::ecs::Injector& container);
+    TransitionController* Transition() const;
 
     GameContext _context;
     engine::ecs::Injector _injector;
@@ -66,6 +72,8 @@ class Game : public engine::Component {
     engine::Ref<RemoteConfig> _remoteConfig;
     engine::Ref<AppTracking> _appTracking;
     engine::Ref<TextLoader> _textLoader;
+    engine::SubscriptionId _sceneStartLoading = 0;
+    engine::SubscriptionId _sceneLoaded = 0;
 };
 
 }  // namespace duskveil

@@ -31,6 +31,9 @@ constexpr float kDotSize = 46.0f;
 constexpr float kDotInterval = 58.0f;
 constexpr float kStripHeight = 64.0f;
 constexpr float kStripWidth = 820.0f;  // far enough to slide the longest row off screen
+// Distances from the bars' side edges, which lie 10 units beyond the screen's (the view overhangs).
+constexpr float kCornerInset = 44.0f;
+constexpr float kAttackRightInset = 224.0f;
 
 const glm::vec4 kFaceMelee{1.0f, 0.93f, 0.86f, 1.0f};
 const glm::vec4 kFaceDim{0.12f, 0.13f, 0.17f, 0.75f};
@@ -56,11 +59,11 @@ engine::ui::Widget& Group(engine::GameObject& parent, std::string name, glm::vec
 
 // A counter bar: dark rounded strip, icon on the left, number on the right. It rests at its
 // holder's origin and slides in from the right.
-engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::GameObject& parent, const std::string& name,
-                               glm::vec2 at, std::string_view icon, engine::Ref<engine::ui::Label>& label,
+engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::ui::Widget& top, const std::string& name,
+                               glm::vec2 fromLeft, std::string_view icon, engine::Ref<engine::ui::Label>& label,
                                std::string startText) {
-    engine::GameObject& holder = Child(parent, name + "Holder", at);
-    engine::ui::Widget& bar = Group(holder, name, {0.0f, 0.0f}, kBarSize);
+    engine::ui::Widget& holder = b.Pin(top, name + "Holder", 0.0f, fromLeft);
+    engine::ui::Widget& bar = Group(holder.gameObject(), name, {0.0f, 0.0f}, kBarSize);
     engine::ui::Sprite& back = b.Sprite(bar.gameObject(), "Background", GameSprites::BarBack, kBarSize);
     back.SetType(engine::ui::SpriteType::Sliced);
     back.SetColor(kBarTint);
@@ -112,25 +115,28 @@ void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
 
 void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     InGameView& view = b.ScreenRoot<InGameView>(root, kTopHeight, kBottomHeight);
-    engine::GameObject& top = view.top->gameObject();
+    engine::ui::Widget& top = *view.top;
     engine::GameObject& bottom = view.bottom->gameObject();
 
-    // Coins and keys at the top left, restart at the top right.
+    // Coins and keys at the top left, restart at the top right, each pinned to its edge.
     view.cashbarContainer =
-        &CounterBar(b, top, "Cashbar", {-255.0f, 48.0f}, GameSprites::Coin, view.lblCashbar, "00");
+        &CounterBar(b, top, "Cashbar", {kCornerInset + kBarSize.x / 2, 48.0f}, GameSprites::Coin, view.lblCashbar,
+                    "00");
     view.keybarContainer =
-        &CounterBar(b, top, "Keybar", {-255.0f, -48.0f}, GameSprites::Key, view.lblKeybar, "0");
-    engine::GameObject& restartHolder = Child(top, "RestartHolder", {320.0f, 30.0f});
-    view.restartContainer = &Group(restartHolder, "Restart", {0.0f, 0.0f}, kRestartSize);
+        &CounterBar(b, top, "Keybar", {kCornerInset + kBarSize.x / 2, -48.0f}, GameSprites::Key, view.lblKeybar,
+                    "0");
+    engine::ui::Widget& restartHolder =
+        b.Pin(top, "RestartHolder", 1.0f, {-kCornerInset - kRestartSize.x / 2, 30.0f});
+    view.restartContainer = &Group(restartHolder.gameObject(), "Restart", {0.0f, 0.0f}, kRestartSize);
     UIButtonTrigger& restart = b.Button(view.restartContainer->gameObject(), "RestartButton", kRestartSize);
     restart.Widget()->SetColor(kRestartTint);
-    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Spinner, {76.0f, 76.0f});
+    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Restart, {80.0f, 80.0f});
     icon.SetColor(kRestartIcon);
     view.btnRestart = &restart;
 
     // The kill dots under the top bar, from the left edge.
-    engine::GameObject& dotsHolder = Child(top, "ProgressHolder", {-400.0f, -kTopHeight / 2 - 50.0f});
-    engine::GameObject& dots = Child(dotsHolder, "Progress");
+    engine::ui::Widget& dotsHolder = b.Pin(top, "ProgressHolder", 0.0f, {14.0f, -kTopHeight / 2 - 50.0f});
+    engine::GameObject& dots = Child(dotsHolder.gameObject(), "Progress");
     auto& dotsArea = dots.AddComponent<engine::ui::Widget>();
     dotsArea.SetSize({kStripWidth, kStripHeight});
     dotsArea.SetPivot({0.0f, 0.5f});
@@ -147,8 +153,11 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
 
     // The attack buttons: bottom, right of centre, within a thumb's reach; a spare one on the
     // right edge.
-    view.attackButtons.push_back(AttackButton(b, bottom, InGameViewTemplate::AttackButtonName,
-                                              AttackButtonPlace::Bottom, {200.0f, 20.0f}));
+    AttackButtonItem attack =
+        AttackButton(b, bottom, InGameViewTemplate::AttackButtonName, AttackButtonPlace::Bottom, {0.0f, 0.0f});
+    attack.rootTransform->GetComponent<engine::ui::Widget>()->SetAnchor(
+        bottom, {-kAttackRightInset, 20.0f}, {.left = 1.0f, .bottom = 0.5f, .right = 1.0f, .top = 0.5f});
+    view.attackButtons.push_back(attack);
     engine::ui::Widget& right = b.Bar(root, "Right", kRightSize.y);
     right.SetWidth(kRightSize.x);
     view.right = &right;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/Injector.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"
@@ -65,14 +67,24 @@ float ScreenView::BarHeight(const engine::Ref<engine::ui::Widget>& bar) {
     return w != nullptr ? w->height() : 0.0f;
 }
 
+float ScreenView::SafeTopInset() {
+    const engine::ui::UIRoot* root = engine::ui::space::FindRoot(gameObject());
+    return root != nullptr ? root->safeInsets().top / root->pixelsPerUnit() : 0.0f;
+}
+
+float ScreenView::SafeBottomInset() {
+    const engine::ui::UIRoot* root = engine::ui::space::FindRoot(gameObject());
+    return root != nullptr ? root->safeInsets().bottom / root->pixelsPerUnit() : 0.0f;
+}
+
 float ScreenView::TopShownY() {
-    return Height() / 2 - BarHeight(top) / 2 + topRestOffset;
+    return Height() / 2 - BarHeight(top) / 2 + topRestOffset - SafeTopInset();
 }
 float ScreenView::TopHiddenY() {
     return Height() / 2 + BarHeight(top) / 2;
 }
 float ScreenView::BottomShownY() {
-    return -Height() / 2 + BarHeight(bottom) / 2 + bottomRestOffset;
+    return -Height() / 2 + BarHeight(bottom) / 2 + bottomRestOffset + SafeBottomInset();
 }
 float ScreenView::BottomHiddenY() {
     return -Height() / 2 - BarHeight(bottom) / 2;
@@ -81,8 +93,14 @@ float ScreenView::BottomHiddenY() {
 void ScreenView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScreenSize;
     (void)aScale;
-    // The view is anchored to the root, so its own height already follows the
-    // screen; only bars that rest on screen are moved, a hidden one stays out.
+    // The view is anchored to the root, so its own size already follows the screen. The bars
+    // span its width (what is anchored to their edges follows); only bars that rest on screen
+    // are moved, a hidden one stays out.
+    for (engine::ui::Widget* bar : {top.Get(), bottom.Get()}) {
+        if (bar != nullptr) {
+            bar->SetWidth(Width());
+        }
+    }
     if (!Active()) {
         return;
     }

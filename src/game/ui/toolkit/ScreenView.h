@@ -56,11 +56,16 @@ class ScreenView : public UIElement {
     // Pins the bars to their edges for a new screen size.
     virtual void UpdateVisual(glm::vec2 aScreenSize, float aScale);
 
-    // Resting and off-screen y of each bar, for the view's present height.
+    // Resting and off-screen y of each bar, for the view's present height. A resting bar keeps
+    // out of the screen's unsafe edges (a notch above, a home indicator below).
     float TopShownY();
     float TopHiddenY();
     float BottomShownY();
     float BottomHiddenY();
+
+    // The unsafe top and bottom edges of the screen, in UI units (0 without a UI root).
+    float SafeTopInset();
+    float SafeBottomInset();
 
   protected:
     virtual void AddHandlers() {}
