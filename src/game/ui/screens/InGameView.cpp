@@ -445,6 +445,7 @@ void InGameView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScale;
     // The view follows the root through its anchor; the bars follow the edges. A bar that a
     // slide is moving is left to the slide, which ends at the same place.
+    StretchBars();
     if (engine::ui::Widget* w = top.Get()) {
         w->transform().SetLocalPosition(WithY(w->transform(), TopShownY()));
     }

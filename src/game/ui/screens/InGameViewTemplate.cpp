@@ -120,13 +120,13 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
 
     // Coins and keys at the top left, restart at the top right, each pinned to its edge.
     view.cashbarContainer =
-        &CounterBar(b, top, "Cashbar", {kCornerInset + kBarSize.x / 2, 48.0f}, GameSprites::Coin, view.lblCashbar,
+        &CounterBar(b, top, "Cashbar", {kCornerInset + kBarSize.x / 2, 38.0f}, GameSprites::Coin, view.lblCashbar,
                     "00");
     view.keybarContainer =
-        &CounterBar(b, top, "Keybar", {kCornerInset + kBarSize.x / 2, -48.0f}, GameSprites::Key, view.lblKeybar,
+        &CounterBar(b, top, "Keybar", {kCornerInset + kBarSize.x / 2, -58.0f}, GameSprites::Key, view.lblKeybar,
                     "0");
     engine::ui::Widget& restartHolder =
-        b.Pin(top, "RestartHolder", 1.0f, {-kCornerInset - kRestartSize.x / 2, 30.0f});
+        b.Pin(top, "RestartHolder", 1.0f, {-kCornerInset - kRestartSize.x / 2, 14.0f});
     view.restartContainer = &Group(restartHolder.gameObject(), "Restart", {0.0f, 0.0f}, kRestartSize);
     UIButtonTrigger& restart = b.Button(view.restartContainer->gameObject(), "RestartButton", kRestartSize);
     restart.Widget()->SetColor(kRestartTint);
@@ -135,7 +135,7 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     view.btnRestart = &restart;
 
     // The kill dots under the top bar, from the left edge.
-    engine::ui::Widget& dotsHolder = b.Pin(top, "ProgressHolder", 0.0f, {14.0f, -kTopHeight / 2 - 50.0f});
+    engine::ui::Widget& dotsHolder = b.Pin(top, "ProgressHolder", 0.0f, {kCornerInset, -kTopHeight / 2 - 58.0f});
     engine::GameObject& dots = Child(dotsHolder.gameObject(), "Progress");
     auto& dotsArea = dots.AddComponent<engine::ui::Widget>();
     dotsArea.SetSize({kStripWidth, kStripHeight});

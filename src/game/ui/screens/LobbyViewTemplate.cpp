@@ -40,7 +40,7 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, glm::vec
 }
 
 void BuildOptions(const ToolkitBuilder& b, LobbyView& view) {
-    engine::ui::Widget& pin = b.Pin(*view.top, "OptionsHolder", 1.0f, {-kCornerInset - kOptionsSize.x / 2, 30.0f});
+    engine::ui::Widget& pin = b.Pin(*view.top, "OptionsHolder", 1.0f, {-kCornerInset - kOptionsSize.x / 2, 14.0f});
     UIButtonTrigger& options =
         b.Button(pin.gameObject(), std::string(LobbyViewTemplate::OptionsButtonName), kOptionsSize);
     options.Widget()->SetColor(kButtonTint);

@@ -489,8 +489,9 @@ void PaintCrate(Canvas& c) {
 // near the apex; drawn white for the picture to tint.
 void PaintCone(Canvas& c) {
     const Point apex{1.0f, c.height() * 0.5f};
-    const float reach = c.width() - 3.0f;
     const float half = 35.0f * std::numbers::pi_v<float> / 180.0f;
+    // As long as the sprite lets the rim's corners stay inside it.
+    const float reach = std::min(c.width() - 3.0f, (c.height() * 0.5f - 2.0f) / std::sin(half));
     const auto wedge = [&](float radius) {
         return [&, radius](Point p) {
             const Point d = p - apex;
@@ -547,6 +548,34 @@ std::vector<SpriteRecipe> Recipes() {
 constexpr int kAtlasWidth = 512;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
 
+// Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
+// edges blends with itself rather than with empty padding: a solid sprite stretched over the
+// screen stays solid up to its edges.
+void Extrude(std::vector<std::uint8_t>& atlas, int atlasHeight, glm::ivec2 at, glm::ivec2 size) {
+    const auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        if (toX < 0 || toY < 0 || toX >= kAtlasWidth || toY >= atlasHeight) {
+            return;
+        }
+        const std::size_t from = (static_cast<std::size_t>(fromY) * kAtlasWidth + fromX) * 4;
+        const std::size_t to = (static_cast<std::size_t>(toY) * kAtlasWidth + toX) * 4;
+        std::copy_n(atlas.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                    atlas.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    const int x0 = at.x;
+    const int y0 = at.y;
+    const int x1 = at.x + size.x - 1;
+    const int y1 = at.y + size.y - 1;
+    for (int x = x0; x <= x1; ++x) {
+        copy(x, y0, x, y0 - 1);
+        copy(x, y1, x, y1 + 1);
+    }
+    for (int y = y0 - 1; y <= y1 + 1; ++y) {
+        const int from = std::clamp(y, y0, y1);
+        copy(x0, from, x0 - 1, y);
+        copy(x1, from, x1 + 1, y);
+    }
+}
+
 // Rows of sprites, tallest first (Recipes is ordered so), left to right.
 std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* height) {
     std::vector<glm::ivec2> positions;
@@ -583,6 +612,7 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
         Canvas canvas(r.size.x, r.size.y);
         r.paint(canvas);
         canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
+        Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
         frame.name = std::string(r.name);
         frame.position = positions[i];

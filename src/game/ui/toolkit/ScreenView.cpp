@@ -93,14 +93,9 @@ float ScreenView::BottomHiddenY() {
 void ScreenView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScreenSize;
     (void)aScale;
-    // The view is anchored to the root, so its own size already follows the screen. The bars
-    // span its width (what is anchored to their edges follows); only bars that rest on screen
-    // are moved, a hidden one stays out.
-    for (engine::ui::Widget* bar : {top.Get(), bottom.Get()}) {
-        if (bar != nullptr) {
-            bar->SetWidth(Width());
-        }
-    }
+    // The view is anchored to the root, so its own size already follows the screen; only bars
+    // that rest on screen are moved, a hidden one stays out.
+    StretchBars();
     if (!Active()) {
         return;
     }
@@ -109,6 +104,14 @@ void ScreenView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     }
     if (engine::ui::Widget* w = bottom.Get(); w != nullptr && !_tweenBottom.IsActive()) {
         w->transform().SetLocalPosition(WithY(*w, BottomShownY()));
+    }
+}
+
+void ScreenView::StretchBars() {
+    for (engine::ui::Widget* bar : {top.Get(), bottom.Get()}) {
+        if (bar != nullptr) {
+            bar->SetWidth(Width());
+        }
     }
 }
 
