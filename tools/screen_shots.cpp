@@ -59,7 +59,8 @@ std::optional<duskveil::LanguageId> Language(const std::string& name) {
     if (auto byName = duskveil::LanguageIdFromName(name)) {
         return byName;
     }
-    static constexpr const char* kTags[] = {"en", "ru", "es", "de", "fr", "it", "pt", "zh", "ja", "ko", "th", "ar"};
+    static constexpr const char* kTags[] = {"en", "ru", "es", "de", "fr", "it",
+                                            "pt", "zh", "ja", "ko", "th", "ar"};
     for (std::size_t i = 0; i < duskveil::kLanguageCount; ++i) {
         if (name == kTags[i]) {
             return static_cast<duskveil::LanguageId>(i);

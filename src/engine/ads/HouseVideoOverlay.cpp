@@ -126,13 +126,16 @@ void HouseVideoOverlay::Build(World& world, glm::vec2 screen) {
     const float barWidth = screen.x - 64.0f * u;
     const float barY = screen.y - insets.bottom - 96.0f * u;
     const float barHeight = 10.0f * u;
-    const float progress = _sdk.Duration() > 0.0f ? std::clamp(_sdk.Elapsed() / _sdk.Duration(), 0.0f, 1.0f) : 1.0f;
+    const float progress =
+        _sdk.Duration() > 0.0f ? std::clamp(_sdk.Elapsed() / _sdk.Duration(), 0.0f, 1.0f) : 1.0f;
     _list.AddRect({32.0f * u, barY, barWidth, barHeight}, kTrack);
     _list.AddRect({32.0f * u, barY, barWidth * progress, barHeight}, kFill);
     if (_content) {
         const bool done = _sdk.RewardEarned();
-        const std::string caption = done ? _content->RewardedCaption() : _content->CountdownCaption(_sdk.SecondsLeft());
-        DrawCaption(world, caption, 30.0f * u, {screen.x * 0.5f, barY - 34.0f * u}, done ? kRewarded : kCaption);
+        const std::string caption =
+            done ? _content->RewardedCaption() : _content->CountdownCaption(_sdk.SecondsLeft());
+        DrawCaption(world, caption, 30.0f * u, {screen.x * 0.5f, barY - 34.0f * u},
+                    done ? kRewarded : kCaption);
     }
 
     // The close button, always there: pressed before the end it forfeits the reward.
@@ -150,7 +153,8 @@ void HouseVideoOverlay::DrawCaption(World& world, const std::string& text, float
     if (ui == nullptr || text.empty()) {
         return;
     }
-    const glm::u8vec3 rgb(static_cast<std::uint8_t>(color.r * 255.0f), static_cast<std::uint8_t>(color.g * 255.0f),
+    const glm::u8vec3 rgb(static_cast<std::uint8_t>(color.r * 255.0f),
+                          static_cast<std::uint8_t>(color.g * 255.0f),
                           static_cast<std::uint8_t>(color.b * 255.0f));
     const std::shared_ptr<const Texture> image =
         ui->text().Rasterize(text, static_cast<int>(std::lround(pixelSize)), rgb, ui::TextAlignment::Center);
@@ -158,8 +162,8 @@ void HouseVideoOverlay::DrawCaption(World& world, const std::string& text, float
         return;
     }
     const glm::vec2 size(image->width(), image->height());
-    _list.AddRect({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y}, {1.0f, 1.0f, 1.0f, color.a},
-                  image);
+    _list.AddRect({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y},
+                  {1.0f, 1.0f, 1.0f, color.a}, image);
 }
 
 }  // namespace engine::ads

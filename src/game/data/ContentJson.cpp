@@ -186,7 +186,8 @@ bool ContentJson::Array(const Json& object, std::string_view where, std::string_
     return out->is_array() || Fail(Path(where, name), "must be an array");
 }
 
-bool ContentJson::Object(const Json& object, std::string_view where, std::string_view name, const Json*& out) {
+bool ContentJson::Object(const Json& object, std::string_view where, std::string_view name,
+                         const Json*& out) {
     out = Member(object, where, name);
     if (out == nullptr) {
         return false;

@@ -192,10 +192,16 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-bool FlowScreens::ShowRoulette() { return false; }    // HorizontalAbilitiesController.Show
-bool FlowScreens::ShowFailScreen() { return false; }  // FailController.Show
-bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.ShowView
-void FlowScreens::ShowShop() {}        // ShopController.ShowView
+bool FlowScreens::ShowRoulette() {
+    return false;
+}  // HorizontalAbilitiesController.Show
+bool FlowScreens::ShowFailScreen() {
+    return false;
+}  // FailController.Show
+bool FlowScreens::ShowLevelEnd() {
+    return false;
+}  // EndLevelController.ShowView
+void FlowScreens::ShowShop() {}  // ShopController.ShowView
 void FlowScreens::HideCurtain() {
     HideTransition();
 }

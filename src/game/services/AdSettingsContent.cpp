@@ -17,7 +17,8 @@ bool ReadMode(ContentJson& reader, const Json& house, engine::ads::HouseVideoMod
         out = *mode;
         return true;
     }
-    return reader.Fail("house.mode", "unknown mode \"" + name + "\" (Normal, NeverReady, FailShow or Instant)");
+    return reader.Fail("house.mode",
+                       "unknown mode \"" + name + "\" (Normal, NeverReady, FailShow or Instant)");
 }
 
 bool ReadHouse(ContentJson& reader, const Json& house, engine::ads::HouseVideoSettings& out) {
@@ -44,7 +45,8 @@ ContentLoadResult<AdSettingsContent> AdSettingsContent::Load(const std::filesyst
     const Json* house = nullptr;
     std::optional<Json> json = reader.Read(file);
     (void)(json && reader.IsObject(*json, "") &&
-           reader.OnlyMembers(*json, "", {"debugLog", "debugMode", "androidKey", "debugAndroidKey", "house"}) &&
+           reader.OnlyMembers(*json, "",
+                              {"debugLog", "debugMode", "androidKey", "debugAndroidKey", "house"}) &&
            reader.Bool(*json, "", "debugLog", content.wrapper.debugLog) &&
            reader.Bool(*json, "", "debugMode", content.wrapper.debugMode) &&
            reader.String(*json, "", "androidKey", content.wrapper.androidKey) &&

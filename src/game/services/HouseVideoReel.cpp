@@ -111,13 +111,15 @@ void HouseVideoReel::DrawFloor(const Frame& f) const {
     }
 }
 
-void HouseVideoReel::DrawFigure(const Frame& f, glm::vec2 at, float facing, glm::vec4 body, glm::vec4 head) const {
+void HouseVideoReel::DrawFigure(const Frame& f, glm::vec2 at, float facing, glm::vec4 body,
+                                glm::vec4 head) const {
     const glm::vec2 centre = f.At(at);
     const glm::vec2 ahead(std::cos(facing), std::sin(facing));
-    DrawSprite(f, GameSprites::RadialFill, centre + glm::vec2(3.0f, 4.0f) * f.unit, glm::vec2(46.0f) * f.unit, 0.0f,
-               {0.0f, 0.0f, 0.0f, 0.35f});
+    DrawSprite(f, GameSprites::RadialFill, centre + glm::vec2(3.0f, 4.0f) * f.unit, glm::vec2(46.0f) * f.unit,
+               0.0f, {0.0f, 0.0f, 0.0f, 0.35f});
     DrawSprite(f, GameSprites::RadialFill, centre, glm::vec2(44.0f) * f.unit, 0.0f, body);
-    DrawSprite(f, GameSprites::RadialFill, centre + ahead * (6.0f * f.unit), glm::vec2(24.0f) * f.unit, 0.0f, head);
+    DrawSprite(f, GameSprites::RadialFill, centre + ahead * (6.0f * f.unit), glm::vec2(24.0f) * f.unit, 0.0f,
+               head);
 }
 
 void HouseVideoReel::DrawCaption(const Frame& f, const std::string& text, float pixelSize, glm::vec2 centre,
@@ -133,8 +135,8 @@ void HouseVideoReel::DrawCaption(const Frame& f, const std::string& text, float 
         return;
     }
     const glm::vec2 size(image->width(), image->height());
-    f.out.AddRect({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y}, {1.0f, 1.0f, 1.0f, alpha},
-                  image);
+    f.out.AddRect({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y},
+                  {1.0f, 1.0f, 1.0f, alpha}, image);
 }
 
 void HouseVideoReel::DrawPicture(engine::UiDrawList& out, const engine::UiRect& area, float seconds) const {
@@ -149,11 +151,13 @@ void HouseVideoReel::DrawPicture(engine::UiDrawList& out, const engine::UiRect& 
         const float reach = 170.0f * f.unit;
         const float sweep = 0.32f * std::sin(t * 1.9f);
         const glm::vec2 dir(std::cos(sweep), std::sin(sweep));
-        DrawSprite(f, GameSprites::Cone, f.At(guard) + dir * (reach * 0.5f), {reach, reach}, sweep, kConeTint);
+        DrawSprite(f, GameSprites::Cone, f.At(guard) + dir * (reach * 0.5f), {reach, reach}, sweep,
+                   kConeTint);
         DrawFigure(f, guard, 0.0f, kGuardBody, kGuardHead);
     } else {
         const float fade = Smooth(sinceStrike / 0.4f);
-        DrawSprite(f, GameSprites::Skull, f.At(guard), glm::vec2(40.0f * f.unit), 0.0f, {1.0f, 1.0f, 1.0f, fade});
+        DrawSprite(f, GameSprites::Skull, f.At(guard), glm::vec2(40.0f * f.unit), 0.0f,
+                   {1.0f, 1.0f, 1.0f, fade});
     }
 
     const glm::vec2 hero = sinceStrike < 0.0f ? HeroAt(t) : HeroAt(kStrikeAt);
@@ -172,7 +176,8 @@ void HouseVideoReel::DrawPicture(engine::UiDrawList& out, const engine::UiRect& 
             const float angle = -kPi / 2 + (static_cast<float>(i) - (kCoins - 1) * 0.5f) * 0.32f;
             const glm::vec2 velocity = glm::vec2(std::cos(angle), std::sin(angle)) * (260.0f * f.unit);
             const float tau = std::min(sinceStrike, 1.6f);
-            const glm::vec2 at = f.At(guard) + velocity * tau + glm::vec2(0.0f, 0.5f * 420.0f * f.unit * tau * tau);
+            const glm::vec2 at =
+                f.At(guard) + velocity * tau + glm::vec2(0.0f, 0.5f * 420.0f * f.unit * tau * tau);
             const float alpha = 1.0f - Smooth((sinceStrike - 1.2f) / 0.4f);
             DrawSprite(f, GameSprites::Coin, at, glm::vec2(28.0f * f.unit), 0.0f, {1.0f, 1.0f, 1.0f, alpha});
         }

@@ -30,8 +30,8 @@ class AdSettingsBroken : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(AdSettingsBroken, IsRejectedNamingTheFileAndTheField) {
     const BrokenCase& c = GetParam();
     testing::TempFolder folder;
-    const auto file = folder.Write("ad-settings.json", R"({"debugLog": false, "debugMode": false, )" + c.keys +
-                                                           R"(, "house": )" + c.house + "}");
+    const auto file = folder.Write("ad-settings.json", R"({"debugLog": false, "debugMode": false, )" +
+                                                           c.keys + R"(, "house": )" + c.house + "}");
     const auto content = AdSettingsContent::Load(file);
     ASSERT_FALSE(content.Ok());
     EXPECT_NE(content.error.find("ad-settings.json"), std::string::npos) << content.error;
@@ -45,20 +45,25 @@ const std::string kHouse =
 INSTANTIATE_TEST_SUITE_P(
     Fields, AdSettingsBroken,
     ::testing::Values(
-        BrokenCase{"EmptyReleaseKey", kHouse, R"("androidKey": "", "debugAndroidKey": "1a2b3c4d")", "androidKey"},
+        BrokenCase{"EmptyReleaseKey", kHouse, R"("androidKey": "", "debugAndroidKey": "1a2b3c4d")",
+                   "androidKey"},
         BrokenCase{"MissingDevelopmentKey", kHouse, R"("androidKey": "d5c8a31e")", "debugAndroidKey"},
-        BrokenCase{"UnknownMode",
-                   R"({"mode": "Sometimes", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSeconds": 5, "closeDelay": 1})",
-                   kKeys, "house.mode"},
-        BrokenCase{"VideoOfNoLength",
-                   R"({"mode": "Normal", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSeconds": 0, "closeDelay": 1})",
-                   kKeys, "house.videoSeconds"},
-        BrokenCase{"NegativeDelay",
-                   R"({"mode": "Normal", "firstVideoDelay": -1, "nextVideoDelay": 5, "videoSeconds": 5, "closeDelay": 1})",
-                   kKeys, "house.firstVideoDelay"},
-        BrokenCase{"MisspeltField",
-                   R"({"mode": "Normal", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSecs": 5, "closeDelay": 1})",
-                   kKeys, "videoSecs"}),
+        BrokenCase{
+            "UnknownMode",
+            R"({"mode": "Sometimes", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSeconds": 5, "closeDelay": 1})",
+            kKeys, "house.mode"},
+        BrokenCase{
+            "VideoOfNoLength",
+            R"({"mode": "Normal", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSeconds": 0, "closeDelay": 1})",
+            kKeys, "house.videoSeconds"},
+        BrokenCase{
+            "NegativeDelay",
+            R"({"mode": "Normal", "firstVideoDelay": -1, "nextVideoDelay": 5, "videoSeconds": 5, "closeDelay": 1})",
+            kKeys, "house.firstVideoDelay"},
+        BrokenCase{
+            "MisspeltField",
+            R"({"mode": "Normal", "firstVideoDelay": 3, "nextVideoDelay": 5, "videoSecs": 5, "closeDelay": 1})",
+            kKeys, "videoSecs"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

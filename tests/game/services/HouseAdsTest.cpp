@@ -101,7 +101,8 @@ TEST(HouseAds, AVideoIsReadyAfterTheDelayAndAgainAfterEachVideo) {
     const auto next = ads.WaitReady(10.0f);
     ASSERT_TRUE(next.has_value());
     EXPECT_NEAR(*next, 3.0f, 0.2f);
-    EXPECT_EQ(ads.log.Count(engine::LogLevel::Info, {"[AdWrapper] Rewarded Availability is Changed, IsReady = True"}),
+    EXPECT_EQ(ads.log.Count(engine::LogLevel::Info,
+                            {"[AdWrapper] Rewarded Availability is Changed, IsReady = True"}),
               2);
 }
 
@@ -134,19 +135,35 @@ TEST_P(HouseAdsShow, EndsInOneCallbackAndThenTheClose) {
     EXPECT_EQ(ads.log.Count(engine::LogLevel::Info, {"[AdWrapper] Rewarded is Closed."}), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Branches, HouseAdsShow,
-    ::testing::Values(
-        ShowCase{"WatchedToTheEnd", HouseVideoMode::Normal, false, {"success", "closed"},
-                 "[AdWrapper] Rewarded is Recieved: Coins 1."},
-        ShowCase{"ClosedEarly", HouseVideoMode::Normal, true, {"failure", "closed"}, "[HouseAds] Closed after"},
-        ShowCase{"NeverReady", HouseVideoMode::NeverReady, false, {"failure", "closed"},
-                 "[AdWrapper] Rewarded not ready yet."},
-        ShowCase{"FailingShow", HouseVideoMode::FailShow, false, {"failure", "closed"},
-                 "[AdWrapper] Rewarded show Failed. Code: 520"},
-        ShowCase{"Instant", HouseVideoMode::Instant, false, {"success", "closed"},
-                 "[AdWrapper] Rewarded is Recieved: Coins 1."}),
-    [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Branches, HouseAdsShow,
+                         ::testing::Values(ShowCase{"WatchedToTheEnd",
+                                                    HouseVideoMode::Normal,
+                                                    false,
+                                                    {"success", "closed"},
+                                                    "[AdWrapper] Rewarded is Recieved: Coins 1."},
+                                           ShowCase{"ClosedEarly",
+                                                    HouseVideoMode::Normal,
+                                                    true,
+                                                    {"failure", "closed"},
+                                                    "[HouseAds] Closed after"},
+                                           ShowCase{"NeverReady",
+                                                    HouseVideoMode::NeverReady,
+                                                    false,
+                                                    {"failure", "closed"},
+                                                    "[AdWrapper] Rewarded not ready yet."},
+                                           ShowCase{"FailingShow",
+                                                    HouseVideoMode::FailShow,
+                                                    false,
+                                                    {"failure", "closed"},
+                                                    "[AdWrapper] Rewarded show Failed. Code: 520"},
+                                           ShowCase{"Instant",
+                                                    HouseVideoMode::Instant,
+                                                    false,
+                                                    {"success", "closed"},
+                                                    "[AdWrapper] Rewarded is Recieved: Coins 1."}),
+                         [](const ::testing::TestParamInfo<ShowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HouseAds, InstantIsReadyAtOnceAndAgainRightAfterAVideo) {
     HouseAds ads(HouseVideoMode::Instant);

@@ -80,7 +80,8 @@ void InGameProgress::Initialize() {
         if (dot == nullptr) {
             break;  // no dot template: the factory has said so
         }
-        const glm::vec3 at = FirstDotPosition() + glm::vec3(static_cast<float>(i - 1) * DotInterval(), 0.0f, 0.0f);
+        const glm::vec3 at =
+            FirstDotPosition() + glm::vec3(static_cast<float>(i - 1) * DotInterval(), 0.0f, 0.0f);
         dot->transform().SetLocalPosition(at);
         dot->SetKind(KindAt(i));
         dot->gameObject().SetActive(true);

@@ -60,8 +60,8 @@ engine::ui::Widget& Group(engine::GameObject& parent, std::string name, glm::vec
 // A counter bar: dark rounded strip, icon on the left, number on the right. It rests at its
 // holder's origin and slides in from the right.
 engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::ui::Widget& top, const std::string& name,
-                               glm::vec2 fromLeft, std::string_view icon, engine::Ref<engine::ui::Label>& label,
-                               std::string startText) {
+                               glm::vec2 fromLeft, std::string_view icon,
+                               engine::Ref<engine::ui::Label>& label, std::string startText) {
     engine::ui::Widget& holder = b.Pin(top, name + "Holder", 0.0f, fromLeft);
     engine::ui::Widget& bar = Group(holder.gameObject(), name, {0.0f, 0.0f}, kBarSize);
     engine::ui::Sprite& back = b.Sprite(bar.gameObject(), "Background", GameSprites::BarBack, kBarSize);
@@ -103,10 +103,7 @@ AttackButtonItem AttackButton(const ToolkitBuilder& b, engine::GameObject& paren
 }
 
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
-    auto& sprite = root.AddComponent<engine::ui::Sprite>();
-    sprite.SetAtlas(b.sprites());
-    sprite.SetSpriteName(std::string(GameSprites::Skull));
-    sprite.SetSize({kDotSize, kDotSize});
+    b.FillSprite(root, GameSprites::Skull, {kDotSize, kDotSize});
     auto& dot = root.AddComponent<InGameProgressDot>();
     dot.colors = {{InGameProgressDot::DotKind::Active, kDotDone},
                   {InGameProgressDot::DotKind::Current, kDotLatest},
@@ -119,12 +116,10 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     engine::GameObject& bottom = view.bottom->gameObject();
 
     // Coins and keys at the top left, restart at the top right, each pinned to its edge.
-    view.cashbarContainer =
-        &CounterBar(b, top, "Cashbar", {kCornerInset + kBarSize.x / 2, 38.0f}, GameSprites::Coin, view.lblCashbar,
-                    "00");
-    view.keybarContainer =
-        &CounterBar(b, top, "Keybar", {kCornerInset + kBarSize.x / 2, -58.0f}, GameSprites::Key, view.lblKeybar,
-                    "0");
+    view.cashbarContainer = &CounterBar(b, top, "Cashbar", {kCornerInset + kBarSize.x / 2, 38.0f},
+                                        GameSprites::Coin, view.lblCashbar, "00");
+    view.keybarContainer = &CounterBar(b, top, "Keybar", {kCornerInset + kBarSize.x / 2, -58.0f},
+                                       GameSprites::Key, view.lblKeybar, "0");
     engine::ui::Widget& restartHolder =
         b.Pin(top, "RestartHolder", 1.0f, {-kCornerInset - kRestartSize.x / 2, 14.0f});
     view.restartContainer = &Group(restartHolder.gameObject(), "Restart", {0.0f, 0.0f}, kRestartSize);
@@ -135,7 +130,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     view.btnRestart = &restart;
 
     // The kill dots under the top bar, from the left edge.
-    engine::ui::Widget& dotsHolder = b.Pin(top, "ProgressHolder", 0.0f, {kCornerInset, -kTopHeight / 2 - 58.0f});
+    engine::ui::Widget& dotsHolder =
+        b.Pin(top, "ProgressHolder", 0.0f, {kCornerInset, -kTopHeight / 2 - 58.0f});
     engine::GameObject& dots = Child(dotsHolder.gameObject(), "Progress");
     auto& dotsArea = dots.AddComponent<engine::ui::Widget>();
     dotsArea.SetSize({kStripWidth, kStripHeight});
@@ -153,8 +149,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
 
     // The attack buttons: bottom, right of centre, within a thumb's reach; a spare one on the
     // right edge.
-    AttackButtonItem attack =
-        AttackButton(b, bottom, InGameViewTemplate::AttackButtonName, AttackButtonPlace::Bottom, {0.0f, 0.0f});
+    AttackButtonItem attack = AttackButton(b, bottom, InGameViewTemplate::AttackButtonName,
+                                           AttackButtonPlace::Bottom, {0.0f, 0.0f});
     attack.rootTransform->GetComponent<engine::ui::Widget>()->SetAnchor(
         bottom, {-kAttackRightInset, 20.0f}, {.left = 1.0f, .bottom = 0.5f, .right = 1.0f, .top = 0.5f});
     view.attackButtons.push_back(attack);

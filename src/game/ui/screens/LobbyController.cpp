@@ -124,7 +124,8 @@ void LobbyController::ShowShopABTest() {
     if (view == nullptr) {
         return;
     }
-    const bool shown = _hasShop && IsShopLevel(CurrentLevel(), RemoteConfig::GetConfig(ParamTestId::EveryNLevel));
+    const bool shown =
+        _hasShop && IsShopLevel(CurrentLevel(), RemoteConfig::GetConfig(ParamTestId::EveryNLevel));
     view->ShowShopButton(shown);
     if (!shown) {
         view->ShowShopAttention(false);

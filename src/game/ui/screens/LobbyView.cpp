@@ -60,7 +60,8 @@ void LobbyView::SlideLeft(bool visible) {
         return;
     }
     if (visible) {
-        _tweenLeft = UIWidgetExtension::DoPosition(*l, WithX(*l, LeftHiddenX()), WithX(*l, LeftShownX()), kBarsDuration)
+        _tweenLeft = UIWidgetExtension::DoPosition(*l, WithX(*l, LeftHiddenX()), WithX(*l, LeftShownX()),
+                                                   kBarsDuration)
                          .SetEase(engine::Ease::OutCubic);
     } else {
         _tweenLeft = UIWidgetExtension::DoPosition(*l, WithX(*l, LeftHiddenX()), kBarsDuration)
@@ -139,7 +140,8 @@ void LobbyView::SetHandRotation(const glm::vec3& from, const glm::vec3& to, floa
 
 bool LobbyView::DoRotateHand(float dt) {
     _time += dt;
-    SetHandRotation(fromRotation, toRotation, engine::Evaluate(rotationCurve, std::min(1.0f, _time / rotationDuration)));
+    SetHandRotation(fromRotation, toRotation,
+                    engine::Evaluate(rotationCurve, std::min(1.0f, _time / rotationDuration)));
     if (_time >= rotationDuration) {
         _time = 0.0f;
         return true;
@@ -199,9 +201,11 @@ void LobbyView::StartAttentionCycle() {
             }
             _tweenWave.Kill();
             _tweenWaveScale.Kill();
-            _tweenWave = UISpriteExtension::DoAlpha(*wave, 1.0f, 0.0f, kAttentionWave).SetEase(engine::Ease::InSine);
-            _tweenWaveScale = UISpriteExtension::DoScale(*wave, glm::vec3(0.0f), glm::vec3(1.0f), kAttentionWave)
-                                  .SetEase(engine::Ease::OutSine);
+            _tweenWave =
+                UISpriteExtension::DoAlpha(*wave, 1.0f, 0.0f, kAttentionWave).SetEase(engine::Ease::InSine);
+            _tweenWaveScale =
+                UISpriteExtension::DoScale(*wave, glm::vec3(0.0f), glm::vec3(1.0f), kAttentionWave)
+                    .SetEase(engine::Ease::OutSine);
         })
         .AppendDelay(kAttentionPause)
         .OnComplete([this] { StartAttentionCycle(); });

@@ -40,7 +40,8 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, glm::vec
 }
 
 void BuildOptions(const ToolkitBuilder& b, LobbyView& view) {
-    engine::ui::Widget& pin = b.Pin(*view.top, "OptionsHolder", 1.0f, {-kCornerInset - kOptionsSize.x / 2, 14.0f});
+    engine::ui::Widget& pin =
+        b.Pin(*view.top, "OptionsHolder", 1.0f, {-kCornerInset - kOptionsSize.x / 2, 14.0f});
     UIButtonTrigger& options =
         b.Button(pin.gameObject(), std::string(LobbyViewTemplate::OptionsButtonName), kOptionsSize);
     options.Widget()->SetColor(kButtonTint);
@@ -76,7 +77,8 @@ void BuildShop(engine::GameObject& root, const ToolkitBuilder& b, LobbyView& vie
     view.btnShop = &shop;
 
     const glm::vec2 badgeAt{kShopSize.x / 2 - 14.0f, kShopSize.y / 2 - 14.0f};
-    engine::ui::Sprite& wave = b.Sprite(container, "AttentionWave", GameSprites::AttackRing, {110.0f, 110.0f});
+    engine::ui::Sprite& wave =
+        b.Sprite(container, "AttentionWave", GameSprites::AttackRing, {110.0f, 110.0f});
     wave.transform().SetLocalPosition({badgeAt, 0.0f});
     wave.SetColor({0.93f, 0.22f, 0.27f, 1.0f});
     engine::ui::Sprite& badge = b.Sprite(container, "Attention", GameSprites::Attention, {64.0f, 64.0f});

@@ -63,7 +63,8 @@ void NewPreloaderView::Show(bool aAnimate) {
         return;
     }
     if (aAnimate) {
-        _tweenAlpha = UIWidgetExtension::DoAlpha(*w, 0.0f, 1.0f, kFadeDuration).SetEase(engine::Ease::OutSine);
+        _tweenAlpha =
+            UIWidgetExtension::DoAlpha(*w, 0.0f, 1.0f, kFadeDuration).SetEase(engine::Ease::OutSine);
     } else {
         w->SetAlpha(1.0f);
     }
@@ -77,11 +78,12 @@ void NewPreloaderView::Hide(bool aAnimate) {
         return;
     }
     engine::Ref<NewPreloaderView> self(this);
-    _tweenAlpha = UIWidgetExtension::DoAlpha(*w, 0.0f, kFadeDuration).SetEase(engine::Ease::InSine).OnComplete([self] {
-        if (NewPreloaderView* view = self.Get()) {
-            view->SetActive(false);
-        }
-    });
+    _tweenAlpha =
+        UIWidgetExtension::DoAlpha(*w, 0.0f, kFadeDuration).SetEase(engine::Ease::InSine).OnComplete([self] {
+            if (NewPreloaderView* view = self.Get()) {
+                view->SetActive(false);
+            }
+        });
 }
 
 }  // namespace duskveil

@@ -41,10 +41,7 @@ const glm::vec4 kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kCard{0.05f, 0.05f, 0.09f, 0.6f};
 
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
-    auto& sprite = root.AddComponent<engine::ui::Sprite>();
-    sprite.SetAtlas(b.sprites());
-    sprite.SetSpriteName(std::string(GameSprites::RadialFill));
-    sprite.SetSize({kDotSize, kDotSize});
+    b.FillSprite(root, GameSprites::RadialFill, {kDotSize, kDotSize});
     auto& dot = root.AddComponent<InGameProgressDot>();
     dot.colors = {{InGameProgressDot::DotKind::Active, kDone},
                   {InGameProgressDot::DotKind::Current, kNow},
@@ -58,9 +55,11 @@ void BuildStrip(engine::GameObject& parent, const ToolkitBuilder& b, StartLevelV
     area.SetSize({2.0f * kIconX + kIconSize, kIconSize});
     engine::ui::Sprite& back = b.Sprite(holder, "Background", GameSprites::BarBack, {80.0f, kStripHeight});
     back.SetType(engine::ui::SpriteType::Sliced);
-    engine::ui::Sprite& left = b.Sprite(holder, "CurrentWorld", GameSprites::BiomWarehouse, {kIconSize, kIconSize});
+    engine::ui::Sprite& left =
+        b.Sprite(holder, "CurrentWorld", GameSprites::BiomWarehouse, {kIconSize, kIconSize});
     left.transform().SetLocalPosition({-kIconX, 0.0f, 0.0f});
-    engine::ui::Sprite& right = b.Sprite(holder, "NextWorld", GameSprites::BiomWarehouse, {kIconSize, kIconSize});
+    engine::ui::Sprite& right =
+        b.Sprite(holder, "NextWorld", GameSprites::BiomWarehouse, {kIconSize, kIconSize});
     right.transform().SetLocalPosition({kIconX, 0.0f, 0.0f});
     right.SetColor({1.0f, 1.0f, 1.0f, 0.6f});  // still to reach
 
@@ -100,7 +99,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
 }  // namespace
 
 void StartLevelViewTemplate::Register(engine::World& world, const ToolkitBuilder& builder) {
-    world.resources().Register(std::string(DotPath), [builder](engine::GameObject& root) { BuildDot(root, builder); });
+    world.resources().Register(std::string(DotPath),
+                               [builder](engine::GameObject& root) { BuildDot(root, builder); });
     world.resources().Register(std::string(ViewPath),
                                [builder](engine::GameObject& root) { BuildView(root, builder); });
 }

@@ -45,9 +45,7 @@ TransitionController& TransitionController::Show() {
 
 TransitionController& TransitionController::Show(bool aShowPreloader) {
     if (!_isVisible) {
-        if (TransitionView* view = _view.Get()) {
-            view->ShowPreloader(aShowPreloader);
-        }
+        ShowPreloader(aShowPreloader);
         ShowView();
         _isVisible = true;
     }
@@ -77,9 +75,7 @@ TransitionController& TransitionController::ImmediatelyShow() {
 
 TransitionController& TransitionController::ImmediatelyShow(bool aShowPreloader) {
     if (!_isVisible) {
-        if (TransitionView* view = _view.Get()) {
-            view->ShowPreloader(aShowPreloader);
-        }
+        ShowPreloader(aShowPreloader);
         ImmediatelyShow();
     }
     return *this;
@@ -99,6 +95,12 @@ void TransitionController::ShowView() {
 void TransitionController::HideView() {
     if (TransitionView* view = _view.Get()) {
         view->Hide();
+    }
+}
+
+void TransitionController::ShowPreloader(bool visible) {
+    if (TransitionView* view = _view.Get()) {
+        view->ShowPreloader(visible);
     }
 }
 

@@ -58,6 +58,7 @@ class TransitionController : public engine::ecs::System, public IController {
     TransitionView* View() const { return _view.Get(); }
 
   private:
+    void ShowPreloader(bool visible);
     void OnAnimationComplete();
 
     Game* _game = nullptr;

@@ -33,14 +33,13 @@ void TransitionView::Hide() {
         return;
     }
     engine::Ref<TransitionView> self(this);
-    _tweenAlpha = UIWidgetExtension::DoAlpha(*w, 0.0f, kFadeDuration)
-                      .SetEase(engine::Ease::InCubic)
-                      .OnComplete([self] {
-                          if (TransitionView* view = self.Get()) {
-                              view->SetActive(false);
-                              view->EventAnimationComplete.Raise();
-                          }
-                      });
+    _tweenAlpha =
+        UIWidgetExtension::DoAlpha(*w, 0.0f, kFadeDuration).SetEase(engine::Ease::InCubic).OnComplete([self] {
+            if (TransitionView* view = self.Get()) {
+                view->SetActive(false);
+                view->EventAnimationComplete.Raise();
+            }
+        });
 }
 
 void TransitionView::ShowImmediately() {

@@ -22,19 +22,14 @@ const glm::vec4 kCover{0.07f, 0.06f, 0.10f, 1.0f};
 const glm::vec4 kDot{1.0f, 0.80f, 0.30f, 1.0f};
 
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
-    auto& sprite = root.AddComponent<engine::ui::Sprite>();
-    sprite.SetAtlas(b.sprites());
-    sprite.SetSpriteName(std::string(GameSprites::RadialFill));
-    sprite.SetSize({kDotSize, kDotSize});
+    engine::ui::Sprite& sprite = b.FillSprite(root, GameSprites::RadialFill, {kDotSize, kDotSize});
     sprite.SetColor(kDot);
     sprite.SetDepth(TransitionView::kDepth + 1);
     root.AddComponent<UIElement>();
 }
 
 void Fill(engine::GameObject& root, const ToolkitBuilder& b, engine::GameObject& uiRoot) {
-    auto& cover = root.AddComponent<engine::ui::Sprite>();
-    cover.SetAtlas(b.sprites());
-    cover.SetSpriteName(std::string(GameSprites::White));
+    engine::ui::Sprite& cover = b.FillSprite(root, GameSprites::White, {0.0f, 0.0f});
     cover.SetColor(kCover);
     cover.SetDepth(TransitionView::kDepth);
     cover.SetTouchable(true);  // nothing beneath is pressed while a level is exchanged
@@ -51,12 +46,14 @@ void Fill(engine::GameObject& root, const ToolkitBuilder& b, engine::GameObject&
 }  // namespace
 
 void TransitionViewTemplate::Register(engine::World& world, const ToolkitBuilder& builder) {
-    world.resources().Register(std::string(DotPath), [builder](engine::GameObject& root) { BuildDot(root, builder); });
+    world.resources().Register(std::string(DotPath),
+                               [builder](engine::GameObject& root) { BuildDot(root, builder); });
 }
 
 engine::GameObject& TransitionViewTemplate::Build(engine::GameObject& uiRoot, const ToolkitBuilder& builder) {
-    return uiRoot.world().Build(TransitionController::kViewName, &uiRoot,
-                                [&builder, &uiRoot](engine::GameObject& root) { Fill(root, builder, uiRoot); });
+    return uiRoot.world().Build(
+        TransitionController::kViewName, &uiRoot,
+        [&builder, &uiRoot](engine::GameObject& root) { Fill(root, builder, uiRoot); });
 }
 
 }  // namespace duskveil

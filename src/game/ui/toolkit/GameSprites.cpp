@@ -378,8 +378,9 @@ void PaintShopBag(Canvas& c) {
     const float s = c.width() / 64.0f;
     c.Fill(
         [&](Point p) {
-            const float handle = Subtract(Ring(p, Point(32.0f, 24.0f) * s, 10.0f * s, 4.5f * s),
-                                          RoundedBox(p, Point(32.0f, 36.0f) * s, Point(20.0f, 12.0f) * s, 0.0f));
+            const float handle =
+                Subtract(Ring(p, Point(32.0f, 24.0f) * s, 10.0f * s, 4.5f * s),
+                         RoundedBox(p, Point(32.0f, 36.0f) * s, Point(20.0f, 12.0f) * s, 0.0f));
             return handle;
         },
         kWhite);
@@ -387,7 +388,8 @@ void PaintShopBag(Canvas& c) {
            kWhite);
     c.Fill(
         [&](Point p) {
-            return Union(Circle(p, Point(24.0f, 31.0f) * s, 2.6f * s), Circle(p, Point(40.0f, 31.0f) * s, 2.6f * s));
+            return Union(Circle(p, Point(24.0f, 31.0f) * s, 2.6f * s),
+                         Circle(p, Point(40.0f, 31.0f) * s, 2.6f * s));
         },
         kDark);
 }
@@ -464,7 +466,8 @@ void PaintWarehouse(Canvas& c) {
            kGrey);
     for (int i = 0; i < 4; ++i) {
         const float y = (38.0f + i * 5.5f) * s;
-        c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f * s, y), Point(10.0f, 0.9f) * s, 0.0f); }, kDark);
+        c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f * s, y), Point(10.0f, 0.9f) * s, 0.0f); },
+               kDark);
     }
     c.Fill([&](Point p) { return RoundedBox(p, Point(48.0f, 51.0f) * s, Point(7.0f, 7.0f) * s, 1.0f * s); },
            kWood);

@@ -38,7 +38,12 @@ engine::ui::Widget& ToolkitBuilder::Pin(engine::ui::Widget& bar, std::string nam
 
 engine::ui::Sprite& ToolkitBuilder::Sprite(engine::GameObject& parent, std::string name,
                                            std::string_view spriteName, glm::vec2 size) const {
-    auto& sprite = Child(parent, std::move(name)).AddComponent<engine::ui::Sprite>();
+    return FillSprite(Child(parent, std::move(name)), spriteName, size);
+}
+
+engine::ui::Sprite& ToolkitBuilder::FillSprite(engine::GameObject& object, std::string_view spriteName,
+                                               glm::vec2 size) const {
+    auto& sprite = object.AddComponent<engine::ui::Sprite>();
     sprite.SetAtlas(_sprites);
     sprite.SetSpriteName(std::string(spriteName));
     sprite.SetSize(size);

@@ -166,10 +166,10 @@ TEST_F(GameScreens, TheLevelLabelIsTheWordOfTheLanguageAndTheNumberInAmber) {
         LanguageId language;
         const char* expected;
     };
-    for (const Case& c : {Case{LanguageId::English, "Level [FFC000]12[-]"},
-                          Case{LanguageId::Japanese, "レベル [FFC000]12[-]"},
-                          Case{LanguageId::Arabic, "المستوى [FFC000]12[-]"},
-                          Case{LanguageId::Thai, "ด่าน [FFC000]12[-]"}}) {
+    for (const Case& c :
+         {Case{LanguageId::English, "Level [FFC000]12[-]"},
+          Case{LanguageId::Japanese, "レベル [FFC000]12[-]"},
+          Case{LanguageId::Arabic, "المستوى [FFC000]12[-]"}, Case{LanguageId::Thai, "ด่าน [FFC000]12[-]"}}) {
         texts.SetLanguage(c.language);
         Screen<StartLevelController>().SetLevel(12);
         EXPECT_EQ(LevelLabel(), c.expected);
@@ -187,9 +187,8 @@ TEST_F(GameScreens, TheCurtainIsUpWhileTheLevelIsExchanged) {
 
     TransitionController& curtain = Screen<TransitionController>();
     std::vector<float> alphaAtExchange;
-    Controller().GetLevelManager()->OnLevelPreLoad.Subscribe([&] {
-        alphaAtExchange.push_back(curtain.IsActive() ? curtain.View()->Alpha() : -1.0f);
-    });
+    Controller().GetLevelManager()->OnLevelPreLoad.Subscribe(
+        [&] { alphaAtExchange.push_back(curtain.IsActive() ? curtain.View()->Alpha() : -1.0f); });
     engine::GameObject* restart = World().Find("RestartButton");
     ASSERT_NE(restart, nullptr);
     TapOn(*restart);
@@ -260,8 +259,9 @@ TEST(LobbyShopRule, EveryNthLevelFromTheFirst) {
         const char* everyN;
         std::vector<int> shownOn;  // of levels 1 to 7
     };
-    for (const Case& c : {Case{"2", {1, 3, 5, 7}}, Case{"3", {1, 4, 7}}, Case{"1", {1, 2, 3, 4, 5, 6, 7}},
-                          Case{"-1", {1, 2, 3, 4, 5, 6, 7}}, Case{"0", {1}}, Case{"often", {1}}, Case{" 3 ", {1, 4, 7}}}) {
+    for (const Case& c :
+         {Case{"2", {1, 3, 5, 7}}, Case{"3", {1, 4, 7}}, Case{"1", {1, 2, 3, 4, 5, 6, 7}},
+          Case{"-1", {1, 2, 3, 4, 5, 6, 7}}, Case{"0", {1}}, Case{"often", {1}}, Case{" 3 ", {1, 4, 7}}}) {
         std::vector<int> shown;
         for (int level = 1; level <= 7; ++level) {
             if (LobbyController::IsShopLevel(level, std::string(c.everyN))) {

@@ -12,12 +12,12 @@ namespace duskveil {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    GameSprites::Panel,   GameSprites::Button,    GameSprites::BarBack,   GameSprites::BarFill,
-    GameSprites::Coin,    GameSprites::Key,       GameSprites::Heart,     GameSprites::Lock,
-    GameSprites::Arrow,   GameSprites::Skull,     GameSprites::Star,      GameSprites::Video,
-    GameSprites::Spinner, GameSprites::StickBase, GameSprites::StickKnob, GameSprites::RadialFill,
-    GameSprites::White,   GameSprites::Gear,      GameSprites::ShopBag,   GameSprites::Hand,
-    GameSprites::Attention, GameSprites::Restart, GameSprites::BiomWarehouse, GameSprites::Crate,
+    GameSprites::Panel,     GameSprites::Button,    GameSprites::BarBack,       GameSprites::BarFill,
+    GameSprites::Coin,      GameSprites::Key,       GameSprites::Heart,         GameSprites::Lock,
+    GameSprites::Arrow,     GameSprites::Skull,     GameSprites::Star,          GameSprites::Video,
+    GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob,     GameSprites::RadialFill,
+    GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,       GameSprites::Hand,
+    GameSprites::Attention, GameSprites::Restart,   GameSprites::BiomWarehouse, GameSprites::Crate,
     GameSprites::Cone};
 
 int Alpha(const engine::Texture& t, int x, int y) {
