@@ -130,11 +130,7 @@ int main(int argc, char** argv) {
     app.silentAudio = true;
     app.windowSize = {width, height};
     engine::App runner(app);
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
+    runner.SetUiProvider([&host](engine::World&) { return host->uiDrawList(); });
     runner.SetOverlayProvider([&host](engine::World&) { return host->adsOverlay(); });
     int frame = 0;
     bool videoAsked = false;

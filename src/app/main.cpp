@@ -60,11 +60,7 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     app.screenshotPath = options.screenshot;
     engine::App runner(app);
     engine::World& world = host.world();
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
+    runner.SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
     runner.SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
     std::unique_ptr<duskveil::AutoplayRun> bot;
     if (autoplay) {

@@ -90,6 +90,17 @@ void FlowScreens::HideTransition() {
     }
 }
 
+void FlowScreens::WhenCurtainIsUp(std::function<void()> then) {
+    TransitionController* curtain = Curtain();
+    if (curtain != nullptr && curtain->IsVisible() && curtain->IsFading()) {
+        curtain->OnComplete(std::move(then));
+        return;
+    }
+    if (then) {
+        then();
+    }
+}
+
 void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
     TransitionController* curtain = Curtain();
     if (curtain == nullptr) {

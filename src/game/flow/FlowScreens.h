@@ -30,6 +30,9 @@ class FlowScreens {
     // Transition curtain (TransitionController).
     void ShowTransition(bool withPreloader);
     void HideTransition();
+    // Runs `then` once the curtain is fully up: at the end of a fade-in that is running, at once
+    // when it is already up, down (nobody asked for it) or missing (the flow alone).
+    void WhenCurtainIsUp(std::function<void()> then);
     // Shows the curtain and runs `onClosed` once it has closed. Without a curtain there is
     // nothing to wait for, so `onClosed` runs at once.
     void ShowTransitionThen(std::function<void()> onClosed);

@@ -98,6 +98,12 @@ void GameHost::MakeAds() {
     }
 }
 
+const engine::UiDrawList* GameHost::uiDrawList() const {
+    engine::GameObject* root = _world ? _world->Find("UI Root") : nullptr;
+    const auto* ui = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
+    return ui != nullptr ? &ui->renderList() : nullptr;
+}
+
 const engine::UiDrawList* GameHost::adsOverlay() const {
     const auto* overlay = _world ? _world->GetService<engine::ads::HouseVideoOverlay>() : nullptr;
     return overlay != nullptr ? overlay->drawList() : nullptr;

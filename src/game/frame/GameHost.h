@@ -57,6 +57,8 @@ class GameHost {
     engine::World& world() { return *_world; }
     DataLoadSave& store() { return *_store; }
     engine::ads::RewardedVideoSdk& ads() { return *_ads; }
+    // The screens' draw list, for the window to draw over the world.
+    const engine::UiDrawList* uiDrawList() const;
     // The house video's draw list while one plays (the window draws it above the UI); else null.
     const engine::UiDrawList* adsOverlay() const;
     const GameHostOptions& options() const { return _options; }

@@ -86,6 +86,11 @@ bool TransitionController::IsActive() const {
     return view != nullptr && view->Active();
 }
 
+bool TransitionController::IsFading() const {
+    TransitionView* view = _view.Get();
+    return view != nullptr && view->IsFading();
+}
+
 void TransitionController::ShowView() {
     if (TransitionView* view = _view.Get()) {
         view->Show();

@@ -50,6 +50,8 @@ class TransitionController : public engine::ecs::System, public IController {
     // curtain is still active).
     bool IsVisible() const { return _isVisible; }
     bool IsActive() const;
+    // A fade in either direction is running.
+    bool IsFading() const;
 
     void ShowView() override;
     void HideView() override;

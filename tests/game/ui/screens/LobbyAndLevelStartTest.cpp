@@ -200,10 +200,12 @@ TEST_F(GameScreens, TheCurtainIsUpWhileTheLevelIsExchanged) {
     EXPECT_TRUE(Screen<LobbyController>().IsShowed());
     EXPECT_TRUE(Screen<StartLevelController>().IsVisible());
 
-    // Any load raises the curtain before the exchange: here a jump to another level.
+    // Any load waits under the curtain: here a jump to another level.
     Controller().DevGotoLevel(2);
     EXPECT_TRUE(curtain.IsVisible());
     Frames(60);
+    ASSERT_EQ(alphaAtExchange.size(), 2u);
+    EXPECT_FLOAT_EQ(alphaAtExchange[1], 1.0f) << "a level loads faster than the curtain closes";
     EXPECT_FALSE(curtain.IsActive());
     EXPECT_EQ(LevelLabel(), "Level [FFC000]2[-]");
 }
