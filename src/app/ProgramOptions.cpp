@@ -83,6 +83,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
         ->check([](const std::string& text) {
             return ParseSafeArea(text) ? std::string() : "wants TOP, TOP,BOTTOM or TOP,RIGHT,BOTTOM,LEFT";
         });
+    app.add_option("--ads", out.ads,
+                   "Rewarded videos for this run: Normal, NeverReady (no video ever comes), FailShow (every "
+                   "show fails) or Instant (always ready, pays at once)")
+        ->check(CLI::IsMember({"Normal", "NeverReady", "FailShow", "Instant"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -28,6 +28,7 @@ struct ProgramOptions {
     // reports them ("--safe-area 47,0,34,0": top, right, bottom, left).
     std::string window;
     std::string safeArea;
+    std::string ads;  // the house video provider's mode for this run; empty: the ad settings'
 };
 
 // "390x844" as width and height, both at least 1; nullopt otherwise.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgramOptions.h"
+#include "engine/ads/HouseVideoSettings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
@@ -77,11 +78,8 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     }
     auto runner = std::make_unique<engine::App>(app);
     engine::World& world = host.world();
-    runner->SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
+    runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
+    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
     if (autoplay) {
         // Owned by the hook: in a browser this function's stack is gone once the frames run.
         auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
@@ -148,6 +146,9 @@ int main(int argc, char** argv) {
     if (const auto insets = duskveil::ParseSafeArea(options.safeArea)) {
         const auto [top, right, bottom, left] = *insets;
         hostOptions.safeArea = {.left = left, .top = top, .right = right, .bottom = bottom};
+    }
+    if (!options.ads.empty()) {
+        hostOptions.adsMode = engine::ads::HouseVideoModeFromName(options.ads);
     }
 
     std::string error;

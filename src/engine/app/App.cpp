@@ -44,6 +44,10 @@ void App::SetUiProvider(Runner::UiProvider provider) {
     _runner->SetUiProvider(std::move(provider));
 }
 
+void App::SetOverlayProvider(Runner::UiProvider provider) {
+    _runner->SetOverlayProvider(std::move(provider));
+}
+
 int App::Run(std::unique_ptr<App> app) {
 #if defined(__EMSCRIPTEN__)
     if (!app->_options.headless) {

@@ -45,6 +45,7 @@ class App {
 
     void SetFrameHook(Runner::FrameHook hook);
     void SetUiProvider(Runner::UiProvider provider);
+    void SetOverlayProvider(Runner::UiProvider provider);
     Runner& runner() { return *_runner; }
 
   private:

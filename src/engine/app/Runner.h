@@ -28,10 +28,13 @@ class Runner {
 
     void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
     void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
+    // A second list drawn over the UI (a platform service's full-screen overlay); may give null.
+    void SetOverlayProvider(UiProvider provider) { _overlay = std::move(provider); }
 
   protected:
     FrameHook _hook;
     UiProvider _ui;
+    UiProvider _overlay;
 };
 
 }  // namespace engine

@@ -174,7 +174,8 @@ bool WindowedRunner::RunFrame() {
     _world->Frame(delta);
     {
         const DriverAllocations driver;
-        _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr);
+        _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr,
+                          _overlay ? _overlay(*_world) : nullptr);
     }
     ++_framesRun;
     const bool last = _options.frames > 0 && _framesRun >= _options.frames;

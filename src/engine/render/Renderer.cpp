@@ -433,7 +433,7 @@ const RenderStats& Renderer::stats() const {
     return _impl->stats;
 }
 
-void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui) {
+void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui, const UiDrawList* overlay) {
     Impl& r = *_impl;
     r.stats = {};
     size = glm::max(size, glm::ivec2(1));
@@ -453,6 +453,9 @@ void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui)
     }
     if (ui != nullptr) {
         r.DrawUi(*ui, size);
+    }
+    if (overlay != nullptr) {
+        r.DrawUi(*overlay, size);
     }
     glBindVertexArray(0);
     r.Sweep();

@@ -42,7 +42,10 @@ class Renderer {
 
     void SetParticleFeed(ParticleFeed feed);
 
-    void Render(const World& world, glm::ivec2 framebufferSize, const UiDrawList* ui = nullptr);
+    // The UI draws over the world, the overlay (a full-screen video of a platform service)
+    // over the UI.
+    void Render(const World& world, glm::ivec2 framebufferSize, const UiDrawList* ui = nullptr,
+                const UiDrawList* overlay = nullptr);
     const RenderStats& stats() const;
 
   private:

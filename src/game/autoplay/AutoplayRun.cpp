@@ -63,7 +63,10 @@ bool AutoplayRun::Tick() {
             controller->DevGotoLevel(_level);
             return true;
         case Phase::Loading:
-            _settledFrames = _world.Find("Level") != nullptr ? _settledFrames + 1 : 0;
+            // A player waits for the level with the curtain gone (an active "TransitionView").
+            _settledFrames = _world.Find("Level") != nullptr && _world.Find("TransitionView") == nullptr
+                                 ? _settledFrames + 1
+                                 : 0;
             if (_settledFrames >= kSettleFrames) {
                 _bot->TapToStart();
                 _phase = Phase::Playing;

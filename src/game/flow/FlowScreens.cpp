@@ -3,32 +3,33 @@
 // Each empty body below is where the named screen operation is called once that screen is built;
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
-#include "engine/ecs/Engine.h"
-#include "game/frame/Menu.h"
+#include "game/flow/GameController.h"
+#include "game/frame/MenuControllers.h"
 #include "game/ui/screens/InGameController.h"
+#include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
+#include "game/ui/screens/TransitionController.h"
 
 namespace duskveil {
 
 namespace {
 
-// The HUD, when the UI scenario has built it (headless flow tests run without one).
+// The screens of the Menu scenario; each null before the UI exists (tests of the flow alone).
 InGameController* Hud() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine != nullptr ? engine->Get<Menu>() : nullptr;
-    return menu != nullptr && menu->ContainsController<InGameController>()
-               ? menu->GetController<InGameController>()
-               : nullptr;
+    return FindMenuController<InGameController>();
 }
-
-// The stick of the Menu scenario; null before the UI exists (tests of the flow alone).
 TouchStickController* Stick() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine == nullptr ? nullptr : engine->Get<Menu>();
-    if (menu == nullptr || !menu->ContainsController<TouchStickController>()) {
-        return nullptr;
-    }
-    return menu->GetController<TouchStickController>();
+    return FindMenuController<TouchStickController>();
+}
+StartLevelController* LevelStart() {
+    return FindMenuController<StartLevelController>();
+}
+TransitionController* Curtain() {
+    return FindMenuController<TransitionController>();
+}
+LobbyController* Lobby() {
+    return FindMenuController<LobbyController>();
 }
 
 }  // namespace
@@ -40,37 +41,88 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
-    // LobbyController: EventGoToShop -> OnGoToShop. ShopController: EventShopClose -> OnCloseShop.
-    (void)controller;
-}
-
-void FlowScreens::UnsubscribeScreenEvents() {}
-
-void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
-    // StartLevelController: SetUp(progress, total, level).
-    (void)progress;
-    (void)total;
-    (void)level;
-}
-
-void FlowScreens::ShowLevelStart() {}  // StartLevelController.ShowView
-void FlowScreens::HideLevelStart() {}  // StartLevelController.HideView
-
-void FlowScreens::ShowTransition(bool withPreloader) {  // TransitionController.Show(withPreloader)
-    (void)withPreloader;
-}
-void FlowScreens::HideTransition() {}  // TransitionController.Hide
-
-void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
-    // TransitionController.OnComplete(onClosed).Show(): until the curtain exists there is no
-    // closing to wait for.
-    if (onClosed) {
-        onClosed();
+    // ShopController: EventShopClose -> OnCloseShop.
+    UnsubscribeScreenEvents();
+    if (LobbyController* lobby = Lobby()) {
+        engine::Ref<GameController> target(&controller);
+        _lobby = lobby;
+        _goToShop = lobby->EventGoToShop.Subscribe([target] {
+            if (GameController* c = target.Get()) {
+                c->OnGoToShop();
+            }
+        });
     }
 }
 
-void FlowScreens::ShowLobby() {}  // LobbyController.ShowView
-void FlowScreens::HideLobby() {}  // LobbyController.HideView
+void FlowScreens::UnsubscribeScreenEvents() {
+    if (_lobby != nullptr && _lobby == Lobby()) {
+        _lobby->EventGoToShop.Unsubscribe(_goToShop);
+    }
+    _lobby = nullptr;
+    _goToShop = 0;
+}
+
+void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
+    if (StartLevelController* start = LevelStart()) {
+        start->SetProgressTotal(total).SetProgress(progress).SetLevel(level);
+    }
+}
+
+void FlowScreens::ShowLevelStart() {
+    if (StartLevelController* start = LevelStart()) {
+        start->Show();
+    }
+}
+void FlowScreens::HideLevelStart() {
+    if (StartLevelController* start = LevelStart()) {
+        start->Hide();
+    }
+}
+
+void FlowScreens::ShowTransition(bool withPreloader) {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->Show(withPreloader);
+    }
+}
+void FlowScreens::HideTransition() {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->Hide();
+    }
+}
+
+void FlowScreens::WhenCurtainIsUp(std::function<void()> then) {
+    TransitionController* curtain = Curtain();
+    if (curtain != nullptr && curtain->IsVisible() && curtain->IsFading()) {
+        curtain->OnComplete(std::move(then));
+        return;
+    }
+    if (then) {
+        then();
+    }
+}
+
+void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
+    TransitionController* curtain = Curtain();
+    if (curtain == nullptr) {
+        // Without a curtain there is no closing to wait for.
+        if (onClosed) {
+            onClosed();
+        }
+        return;
+    }
+    curtain->OnComplete(std::move(onClosed)).Show();
+}
+
+void FlowScreens::ShowLobby() {
+    if (LobbyController* lobby = Lobby()) {
+        lobby->Show();
+    }
+}
+void FlowScreens::HideLobby() {
+    if (LobbyController* lobby = Lobby()) {
+        lobby->Hide();
+    }
+}
 
 void FlowScreens::ShowHud() {
     if (InGameController* hud = Hud()) {
@@ -151,11 +203,19 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-bool FlowScreens::ShowRoulette() { return false; }    // HorizontalAbilitiesController.Show
-bool FlowScreens::ShowFailScreen() { return false; }  // FailController.Show
-bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.ShowView
-void FlowScreens::ShowShop() {}        // ShopController.ShowView
-void FlowScreens::HideCurtain() {}     // TransitionController.Hide
+bool FlowScreens::ShowRoulette() {
+    return false;
+}  // HorizontalAbilitiesController.Show
+bool FlowScreens::ShowFailScreen() {
+    return false;
+}  // FailController.Show
+bool FlowScreens::ShowLevelEnd() {
+    return false;
+}  // EndLevelController.ShowView
+void FlowScreens::ShowShop() {}  // ShopController.ShowView
+void FlowScreens::HideCurtain() {
+    HideTransition();
+}
 
 void FlowScreens::PauseHealthBars(bool paused) {  // Gameplay scenario's HealthBarSystem.Pause
     (void)paused;

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
+
 namespace duskveil {
 
 class GameController;
+class LobbyController;
 
 // The game flow's calls into the screens, the touch stick and the health-bar layer, in one
 // place. Each operation is the call site of one screen operation; a screen that is not built
@@ -27,6 +30,9 @@ class FlowScreens {
     // Transition curtain (TransitionController).
     void ShowTransition(bool withPreloader);
     void HideTransition();
+    // Runs `then` once the curtain is fully up: at the end of a fade-in that is running, at once
+    // when it is already up, down (nobody asked for it) or missing (the flow alone).
+    void WhenCurtainIsUp(std::function<void()> then);
     // Shows the curtain and runs `onClosed` once it has closed. Without a curtain there is
     // nothing to wait for, so `onClosed` runs at once.
     void ShowTransitionThen(std::function<void()> onClosed);
@@ -65,6 +71,11 @@ class FlowScreens {
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
     void PauseHealthBars(bool paused);
+
+  private:
+    // The lobby whose shop button the controller listens to (the Menu owns it).
+    LobbyController* _lobby = nullptr;
+    engine::SubscriptionId _goToShop = 0;
 };
 
 }  // namespace duskveil

@@ -245,8 +245,8 @@ void GameController::EnterLevelFailed() {
     _screens.HideHud();
     if (!_screens.ShowFailScreen()) {
         // Without the fail screen the level is offered again, as its refusal would.
-        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
-                                                       [this] { OnFailContinueClicked(); }, this);
+        _pendingScreenStep = world().scheduler().After(
+            kMissingScreenDelay, engine::Clock::Game, [this] { OnFailContinueClicked(); }, this);
     }
     _screens.PauseHealthBars(true);
 }
@@ -273,8 +273,8 @@ void GameController::EnterLevelCompleted() {
     _screens.PauseHealthBars(true);
     if (!_screens.ShowLevelEnd()) {
         // Without the level-end screens the chain ends as its last button would.
-        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
-                                                       [this] { OnNextLevelClicked(); }, this);
+        _pendingScreenStep = world().scheduler().After(
+            kMissingScreenDelay, engine::Clock::Game, [this] { OnNextLevelClicked(); }, this);
     }
 }
 
@@ -316,11 +316,20 @@ void GameController::LoadLevel(int levelNumber) {
                  levelNumber);
         return;
     }
+    // The level is exchanged under the closed curtain: a scene loads faster than the curtain
+    // fades in, so without the wait the player would watch the old level vanish.
     engine::Ref<GameController> self(this);
-    manager->LoadLevel(levelNumber, [self] {
-        if (GameController* controller = self.Get()) {
-            controller->OnLevelSceneLoadedCallback();
+    engine::Ref<LevelManager> levels(manager);
+    _screens.WhenCurtainIsUp([self, levels, levelNumber] {
+        LevelManager* m = levels.Get();
+        if (self.Get() == nullptr || m == nullptr) {
+            return;
         }
+        m->LoadLevel(levelNumber, [self] {
+            if (GameController* controller = self.Get()) {
+                controller->OnLevelSceneLoadedCallback();
+            }
+        });
     });
 }
 

@@ -9,6 +9,7 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/frame/MenuControllers.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
@@ -16,7 +17,10 @@
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameController.h"
+#include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
+#include "game/ui/screens/TransitionController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
@@ -97,6 +101,11 @@ void Game::Start() {
         });
     }
 
+    // Up from the first frame until the first level has loaded.
+    if (TransitionController* curtain = Transition()) {
+        curtain->ImmediatelyShow(true);
+    }
+
     GameController* controller = world().FindObjectOfType<GameController>(true);
     A::Assert(controller == nullptr, "Can't find `GameController` on the scene!");
     if (controller != nullptr) {
@@ -128,8 +137,42 @@ void Game::InitializeUI() {
     }
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
+    menu->Create<TransitionController>();
+    menu->Create<LobbyController>();
     menu->Create<InGameController>();
     menu->Create<TouchStickController>();
+    menu->Create<StartLevelController>();
+
+    // After the eighteenth controller (the shop comes last): the curtain covers every level load.
+    if (GameController* controller = world().FindObjectOfType<GameController>(true)) {
+        engine::Ref<Game> self(this);
+        _sceneStartLoading = controller->OnSceneStartLoading.Subscribe([self] {
+            if (Game* game = self.Get()) {
+                game->SceneStartLoadingHandler();
+            }
+        });
+        _sceneLoaded = controller->OnSceneLoaded.Subscribe([self] {
+            if (Game* game = self.Get()) {
+                game->SceneLoadedHandler();
+            }
+        });
+    }
+}
+
+void Game::SceneStartLoadingHandler() {
+    if (TransitionController* curtain = Transition()) {
+        curtain->Show();
+    }
+}
+
+void Game::SceneLoadedHandler() {
+    if (TransitionController* curtain = Transition()) {
+        curtain->Hide();
+    }
+}
+
+TransitionController* Game::Transition() const {
+    return FindMenuController<TransitionController>();
 }
 
 void Game::ActivateAll(engine::GameObject& root) {

@@ -20,6 +20,7 @@ class RemoteConfig;
 class AppTracking;
 class TextLoader;
 class Menu;
+class TransitionController;
 
 // The bootstrap. When created it fills the injection container with the
 // game's singletons and creates the ECS engine; on its first frame it builds
@@ -47,6 +48,9 @@ class Game : public engine::Component {
     static void ActivateAll(engine::GameObject& root);
 
     void RemoteConfigUpdateHandler();
+    // The game controller's level loads: the curtain goes up and comes down.
+    void SceneStartLoadingHandler();
+    void SceneLoadedHandler();
 
   protected:
     void Awake() override;
@@ -57,6 +61,7 @@ class Game : public engine::Component {
 
   private:
     void Configure(engine::ecs::Injector& container);
+    TransitionController* Transition() const;
 
     GameContext _context;
     engine::ecs::Injector _injector;
@@ -68,6 +73,8 @@ class Game : public engine::Component {
     engine::Ref<AppTracking> _appTracking;
     engine::Ref<TextLoader> _textLoader;
     engine::SubscriptionId _configUpdate = 0;
+    engine::SubscriptionId _sceneStartLoading = 0;
+    engine::SubscriptionId _sceneLoaded = 0;
 };
 
 }  // namespace duskveil

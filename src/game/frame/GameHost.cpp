@@ -1,6 +1,7 @@
 #include "game/frame/GameHost.h"
 
-#include "engine/ads/ManualRewardedVideoSdk.h"
+#include "engine/ads/HouseRewardedVideoSdk.h"
+#include "engine/ads/HouseVideoOverlay.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -35,11 +36,15 @@
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
 #include "game/services/AppTracking.h"
+#include "game/services/HouseVideoReel.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
+#include "game/ui/screens/LobbyViewTemplate.h"
+#include "game/ui/screens/StartLevelViewTemplate.h"
+#include "game/ui/screens/TransitionViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
@@ -63,20 +68,21 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
-    host->_ads = options.makeAdsSdk ? options.makeAdsSdk() : nullptr;
-    if (!host->_ads) {
-        host->_ads = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
-    }
+    host->MakeAds();
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
+    host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
     host->AddServices();
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
-    const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
+    const ToolkitBuilder& ui = *host->_ui;
+    TransitionViewTemplate::Register(*host->_world, ui);
+    LobbyViewTemplate::Register(*host->_world, ui);
     InGameViewTemplate::Register(*host->_world, ui);
     TouchStickViewTemplate::Register(*host->_world, ui);
+    StartLevelViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -84,6 +90,29 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
 GameHost::~GameHost() {
     // The world's components hold references into the store; they go first.
     _world.reset();
+}
+
+// The provider the options ask for, else the house provider of the ad settings.
+void GameHost::MakeAds() {
+    _ads = _options.makeAdsSdk ? _options.makeAdsSdk() : nullptr;
+    if (!_ads) {
+        engine::ads::HouseVideoSettings house = _adSettings.house;
+        if (_options.adsMode) {
+            house.mode = *_options.adsMode;
+        }
+        _ads = std::make_unique<engine::ads::HouseRewardedVideoSdk>(house);
+    }
+}
+
+const engine::UiDrawList* GameHost::uiDrawList() const {
+    engine::GameObject* root = _world ? _world->Find("UI Root") : nullptr;
+    const auto* ui = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
+    return ui != nullptr ? &ui->renderList() : nullptr;
+}
+
+const engine::UiDrawList* GameHost::adsOverlay() const {
+    const auto* overlay = _world ? _world->GetService<engine::ads::HouseVideoOverlay>() : nullptr;
+    return overlay != nullptr ? overlay->drawList() : nullptr;
 }
 
 bool GameHost::LoadContent(std::string* error) {
@@ -110,6 +139,13 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _remoteConfig = std::move(*remote.value);
 
+    auto ads = AdSettingsContent::Load(AdSettingsContent::DefaultPath(dir));
+    if (!ads.value) {
+        *error = ads.error;
+        return false;
+    }
+    _adSettings = std::move(*ads.value);
+
     // The level list must be whole to start; a broken map is only refused when it is played.
     const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
     if (!levels.Ok()) {
@@ -135,6 +171,11 @@ void GameHost::AddServices() {
     engine::AudioOptions audio;
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
+    // The house video plays above everything and takes the touches while it is open.
+    if (auto* house = dynamic_cast<engine::ads::HouseRewardedVideoSdk*>(_ads.get())) {
+        _world->AddService<engine::ads::HouseVideoOverlay>(
+            *house, std::make_unique<HouseVideoReel>(*_world, _ui->sprites()));
+    }
     RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
@@ -163,7 +204,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     values.recheckInterval = _options.remoteConfigRecheck;
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
-    w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, AdWrapperSettings{});
+    w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, _adSettings.wrapper);
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
@@ -172,6 +213,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     engine::GameObject& safeArea = w.CreateObject(std::string(kSafeAreaName), &uiRoot);
     safeArea.AddComponent<engine::ui::Widget>();
     safeArea.AddComponent<SafeAreaFitter>();
+    TransitionViewTemplate::Build(uiRoot, *_ui);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.

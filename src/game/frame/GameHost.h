@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ads/HouseVideoSettings.h"
 #include "engine/ads/RewardedVideoSdk.h"
 #include <glm/vec2.hpp>
 
@@ -17,14 +18,20 @@
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/services/LanguageId.h"
+#include "game/services/AdSettingsContent.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
+
+namespace engine {
+class UiDrawList;
+}
 
 namespace duskveil {
 
 class GameController;
 
 class EntityRegistrator;
+class ToolkitBuilder;
 
 struct GameHostOptions {
     std::filesystem::path contentDir;
@@ -39,12 +46,15 @@ struct GameHostOptions {
     std::optional<LanguageId> language;  // chosen for the run; otherwise the device's picks
     int startLevel = 0;                  // development start level, 0 for none
     bool headless = false;               // no window and no sound device
-    // Makes the rewarded-video provider; unset: a provider that never has a video.
-    std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
     // The screen in pixels until a window reports its own (a portrait phone), and the insets a
     // notched phone would report (none on desktop).
     glm::ivec2 screenSize{414, 896};
     engine::SafeAreaInsets safeArea;
+    // Makes the rewarded-video provider; unset: the house provider, set up by the ad settings
+    // content (its video plays above the game, window or headless).
+    std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
+    // Overrides the house provider's mode of the ad settings for this run.
+    std::optional<engine::ads::HouseVideoMode> adsMode;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -60,6 +70,10 @@ class GameHost {
     engine::World& world() { return *_world; }
     DataLoadSave& store() { return *_store; }
     engine::ads::RewardedVideoSdk& ads() { return *_ads; }
+    // The screens' draw list, for the window to draw over the world.
+    const engine::UiDrawList* uiDrawList() const;
+    // The house video's draw list while one plays (the window draws it above the UI); else null.
+    const engine::UiDrawList* adsOverlay() const;
     const GameHostOptions& options() const { return _options; }
 
     void Frame(float dt) { _world->Frame(dt); }
@@ -68,6 +82,7 @@ class GameHost {
     GameHost() = default;
     bool LoadContent(std::string* error);
     void AddServices();
+    void MakeAds();
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
     engine::GameObject& BuildStartHero();
@@ -77,6 +92,8 @@ class GameHost {
     std::unique_ptr<engine::Preferences> _prefs;
     std::unique_ptr<DataLoadSave> _store;
     std::unique_ptr<engine::ads::RewardedVideoSdk> _ads;  // outlives the world
+    AdSettingsContent _adSettings;
+    std::shared_ptr<const ToolkitBuilder> _ui;  // the screens' template pieces
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;

@@ -117,10 +117,7 @@ AttackButtonItem AttackButton(const ToolkitBuilder& b, engine::GameObject& paren
 }
 
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
-    auto& sprite = root.AddComponent<engine::ui::Sprite>();
-    sprite.SetAtlas(b.sprites());
-    sprite.SetSpriteName(std::string(GameSprites::Skull));
-    sprite.SetSize({kDotSize, kDotSize});
+    b.FillSprite(root, GameSprites::Skull, {kDotSize, kDotSize});
     auto& dot = root.AddComponent<InGameProgressDot>();
     dot.colors = {{InGameProgressDot::DotKind::Active, kDotDone},
                   {InGameProgressDot::DotKind::Current, kDotLatest},
@@ -143,7 +140,7 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     view.restartContainer = &Group(restartHolder, "Restart", {0.0f, 0.0f}, kRestartSize);
     UIButtonTrigger& restart = b.Button(view.restartContainer->gameObject(), "RestartButton", kRestartSize);
     restart.Widget()->SetColor(kRestartTint);
-    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Spinner, {76.0f, 76.0f});
+    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Restart, {80.0f, 80.0f});
     icon.SetColor(kRestartIcon);
     view.btnRestart = &restart;
 

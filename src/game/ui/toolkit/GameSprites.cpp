@@ -350,6 +350,164 @@ void PaintSolid(Canvas& c) {
     c.Fill([](Point) { return -1.0f; }, kWhite);
 }
 
+// ---- lobby, level start and the house video --------------------------------
+
+// A cog: a disc with eight square teeth and a hole.
+void PaintGear(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point o = c.center();
+    c.Fill(
+        [&](Point p) {
+            const Point d = p - o;
+            const float angle = std::atan2(d.y, d.x);
+            const float step = std::numbers::pi_v<float> / 4;
+            const float nearest = std::round(angle / step) * step;
+            const Point dir{std::cos(nearest), std::sin(nearest)};
+            const Point side{-dir.y, dir.x};
+            // Each tooth is a box along its spoke.
+            const Point local{glm::dot(d, dir), glm::dot(d, side)};
+            const float tooth = RoundedBox(local, Point(22.0f * s, 0.0f), Point(7.0f, 5.5f) * s, 1.5f * s);
+            const float body = Circle(p, o, 20.0f * s);
+            return Subtract(Union(body, tooth), Circle(p, o, 8.5f * s));
+        },
+        kWhite);
+}
+
+// A shopping bag with two handles.
+void PaintShopBag(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float handle =
+                Subtract(Ring(p, Point(32.0f, 24.0f) * s, 10.0f * s, 4.5f * s),
+                         RoundedBox(p, Point(32.0f, 36.0f) * s, Point(20.0f, 12.0f) * s, 0.0f));
+            return handle;
+        },
+        kWhite);
+    c.Fill([&](Point p) { return RoundedBox(p, Point(32.0f, 40.0f) * s, Point(21.0f, 17.0f) * s, 5.0f * s); },
+           kWhite);
+    c.Fill(
+        [&](Point p) {
+            return Union(Circle(p, Point(24.0f, 31.0f) * s, 2.6f * s),
+                         Circle(p, Point(40.0f, 31.0f) * s, 2.6f * s));
+        },
+        kDark);
+}
+
+// A pointing hand, finger up, with a dark rim so it reads over any floor.
+void PaintHand(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const auto hand = [&](Point p) {
+        const float finger = Capsule(p, Point(27.0f, 10.0f) * s, Point(27.0f, 34.0f) * s, 5.5f * s);
+        const float palm = RoundedBox(p, Point(33.0f, 44.0f) * s, Point(13.0f, 12.0f) * s, 6.0f * s);
+        const float knuckles = Union(Capsule(p, Point(35.0f, 31.0f) * s, Point(35.0f, 36.0f) * s, 4.5f * s),
+                                     Capsule(p, Point(42.0f, 33.0f) * s, Point(42.0f, 38.0f) * s, 4.2f * s));
+        const float thumb = Capsule(p, Point(20.0f, 42.0f) * s, Point(14.0f, 34.0f) * s, 4.5f * s);
+        const float wrist = RoundedBox(p, Point(35.0f, 57.0f) * s, Point(10.0f, 5.0f) * s, 2.0f * s);
+        return Union(Union(finger, palm), Union(Union(knuckles, thumb), wrist));
+    };
+    c.Fill([&](Point p) { return hand(p) - 2.5f * s; }, kDark);
+    c.Fill(hand, kWhite);
+}
+
+// A red badge with an exclamation mark.
+void PaintAttention(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return Circle(p, c.center(), 29.0f * s); }, kRed);
+    c.Fill(
+        [&](Point p) {
+            return Union(Capsule(p, Point(32.0f, 15.0f) * s, Point(32.0f, 35.0f) * s, 4.5f * s),
+                         Circle(p, Point(32.0f, 47.0f) * s, 4.8f * s));
+        },
+        kWhite);
+}
+
+// A circular arrow: three quarters of a ring ending in a head, turning clockwise.
+void PaintRestart(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point o = c.center();
+    const float r = 19.0f * s;
+    c.Fill(
+        [&](Point p) {
+            const Point d = p - o;
+            // Leave the upper right quarter open for the arrow head.
+            const bool open = d.x > 0.0f && d.y < 0.0f;
+            return open ? 1e6f : Ring(p, o, r, 7.0f * s);
+        },
+        kWhite);
+    c.Fill(
+        [&](Point p) {
+            // At the arc's upper end, pointing the way it turns (right, at the top).
+            return Polygon(p, {o + Point(-3.0f * s, -r - 11.0f * s), o + Point(13.0f * s, -r),
+                               o + Point(-3.0f * s, -r + 11.0f * s)}) -
+                   0.5f;
+        },
+        kWhite);
+}
+
+const Color kRoof{0.62f, 0.25f, 0.20f, 1.0f};
+const Color kWall{0.86f, 0.72f, 0.50f, 1.0f};
+const Color kWood{0.66f, 0.45f, 0.24f, 1.0f};
+const Color kWoodDark{0.45f, 0.29f, 0.14f, 1.0f};
+
+// A warehouse: a gabled hall with a roller door and a crate in front.
+void PaintWarehouse(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return RoundedBox(p, Point(32.0f, 40.0f) * s, Point(25.0f, 18.0f) * s, 2.0f * s); },
+           kWall);
+    c.Fill(
+        [&](Point p) {
+            return Polygon(p, {Point(3.0f, 25.0f) * s, Point(32.0f, 7.0f) * s, Point(61.0f, 25.0f) * s,
+                               Point(61.0f, 30.0f) * s, Point(3.0f, 30.0f) * s}) -
+                   0.5f;
+        },
+        kRoof);
+    c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f, 46.0f) * s, Point(11.0f, 12.0f) * s, 1.0f * s); },
+           kGrey);
+    for (int i = 0; i < 4; ++i) {
+        const float y = (38.0f + i * 5.5f) * s;
+        c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f * s, y), Point(10.0f, 0.9f) * s, 0.0f); },
+               kDark);
+    }
+    c.Fill([&](Point p) { return RoundedBox(p, Point(48.0f, 51.0f) * s, Point(7.0f, 7.0f) * s, 1.0f * s); },
+           kWood);
+    c.Fill([&](Point p) { return Capsule(p, Point(42.5f, 45.5f) * s, Point(53.5f, 56.5f) * s, 1.2f * s); },
+           kWoodDark);
+}
+
+// A wooden crate seen from above.
+void PaintCrate(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), Point(29.0f, 29.0f) * s, 3.0f * s); }, kWoodDark);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), Point(23.0f, 23.0f) * s, 1.0f * s); }, kWood);
+    c.Fill(
+        [&](Point p) {
+            return Union(Capsule(p, Point(11.0f, 11.0f) * s, Point(53.0f, 53.0f) * s, 3.0f * s),
+                         Capsule(p, Point(11.0f, 53.0f) * s, Point(53.0f, 11.0f) * s, 3.0f * s));
+        },
+        kWoodDark);
+}
+
+// A vision cone: apex at the middle of the left edge, opening 70 degrees to the right, brighter
+// near the apex; drawn white for the picture to tint.
+void PaintCone(Canvas& c) {
+    const Point apex{1.0f, c.height() * 0.5f};
+    const float half = 35.0f * std::numbers::pi_v<float> / 180.0f;
+    // As long as the sprite lets the rim's corners stay inside it.
+    const float reach = std::min(c.width() - 3.0f, (c.height() * 0.5f - 2.0f) / std::sin(half));
+    const auto wedge = [&](float radius) {
+        return [&, radius](Point p) {
+            const Point d = p - apex;
+            const float angle = std::abs(std::atan2(d.y, d.x));
+            const float side = (angle - half) * glm::length(d);
+            return std::max(glm::length(d) - radius, side);
+        };
+    };
+    for (int i = 1; i <= 4; ++i) {
+        c.Fill(wedge(reach * i / 4.0f), Color(1.0f, 1.0f, 1.0f, 0.22f));
+    }
+}
+
 struct SpriteRecipe {
     std::string_view name;
     glm::ivec2 size;
@@ -364,6 +522,9 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::AttackMelee, {128, 128}, 0, PaintAttackMelee},
         {GameSprites::AttackFire, {128, 128}, 0, PaintAttackFire},
         {GameSprites::AttackRing, {128, 128}, 0, PaintAttackRing},
+        {GameSprites::Hand, {128, 128}, 0, PaintHand},
+        {GameSprites::Cone, {128, 128}, 0, PaintCone},
+        {GameSprites::BiomWarehouse, {128, 128}, 0, PaintWarehouse},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},
@@ -376,6 +537,11 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::Star, {64, 64}, 0, PaintStar},
         {GameSprites::Video, {64, 64}, 0, PaintVideo},
         {GameSprites::Spinner, {64, 64}, 0, PaintSpinner},
+        {GameSprites::Gear, {64, 64}, 0, PaintGear},
+        {GameSprites::ShopBag, {64, 64}, 0, PaintShopBag},
+        {GameSprites::Attention, {64, 64}, 0, PaintAttention},
+        {GameSprites::Restart, {64, 64}, 0, PaintRestart},
+        {GameSprites::Crate, {64, 64}, 0, PaintCrate},
         {GameSprites::BarBack, {48, 24}, 11, [](Canvas& c) { PaintBarBack(c, 11.0f); }},
         {GameSprites::BarFill, {48, 24}, 11, [](Canvas& c) { PaintPanel(c, 11.0f); }},
         {GameSprites::White, {4, 4}, 0, PaintSolid},
@@ -384,6 +550,34 @@ std::vector<SpriteRecipe> Recipes() {
 
 constexpr int kAtlasWidth = 512;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
+
+// Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
+// edges blends with itself rather than with empty padding: a solid sprite stretched over the
+// screen stays solid up to its edges.
+void Extrude(std::vector<std::uint8_t>& atlas, int atlasHeight, glm::ivec2 at, glm::ivec2 size) {
+    const auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        if (toX < 0 || toY < 0 || toX >= kAtlasWidth || toY >= atlasHeight) {
+            return;
+        }
+        const std::size_t from = (static_cast<std::size_t>(fromY) * kAtlasWidth + fromX) * 4;
+        const std::size_t to = (static_cast<std::size_t>(toY) * kAtlasWidth + toX) * 4;
+        std::copy_n(atlas.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                    atlas.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    const int x0 = at.x;
+    const int y0 = at.y;
+    const int x1 = at.x + size.x - 1;
+    const int y1 = at.y + size.y - 1;
+    for (int x = x0; x <= x1; ++x) {
+        copy(x, y0, x, y0 - 1);
+        copy(x, y1, x, y1 + 1);
+    }
+    for (int y = y0 - 1; y <= y1 + 1; ++y) {
+        const int from = std::clamp(y, y0, y1);
+        copy(x0, from, x0 - 1, y);
+        copy(x1, from, x1 + 1, y);
+    }
+}
 
 // Rows of sprites, tallest first (Recipes is ordered so), left to right.
 std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* height) {
@@ -421,6 +615,7 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
         Canvas canvas(r.size.x, r.size.y);
         r.paint(canvas);
         canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
+        Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
         frame.name = std::string(r.name);
         frame.position = positions[i];

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/Injector.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"

@@ -72,6 +72,9 @@ class ScreenView : public UIElement {
     void FitBarsToSafeArea();
 
   protected:
+    // The top and bottom bars span the view's width, so what is pinned to their edges stays at
+    // the screen's edges however wide it is.
+    void StretchBars();
     virtual void AddHandlers() {}
     virtual void RemoveHandlers() {}
 
