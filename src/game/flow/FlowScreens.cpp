@@ -3,8 +3,10 @@
 // Each empty body below is where the named screen operation is called once that screen is built;
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
-#include "engine/ecs/Engine.h"
-#include "game/frame/Menu.h"
+#include "game/flow/GameController.h"
+#include "game/frame/FindController.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 
@@ -12,39 +14,55 @@ namespace duskveil {
 
 namespace {
 
-// The HUD, when the UI scenario has built it (headless flow tests run without one).
 InGameController* Hud() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine != nullptr ? engine->Get<Menu>() : nullptr;
-    return menu != nullptr && menu->ContainsController<InGameController>()
-               ? menu->GetController<InGameController>()
-               : nullptr;
+    return FindController<InGameController>();
 }
 
-// The stick of the Menu scenario; null before the UI exists (tests of the flow alone).
+// Null before the UI exists (tests of the flow alone).
 TouchStickController* Stick() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine == nullptr ? nullptr : engine->Get<Menu>();
-    if (menu == nullptr || !menu->ContainsController<TouchStickController>()) {
-        return nullptr;
-    }
-    return menu->GetController<TouchStickController>();
+    return FindController<TouchStickController>();
 }
 
 }  // namespace
 
 void FlowScreens::SubscribeScreenEvents(GameController& controller) {
-    // FailController: OnSkipLevel -> OnLevelFailSkipClicked, OnContinue -> OnFailContinueClicked.
-    // EndLevelController: OnNextLevel -> OnNextLevelClicked.
+    UnsubscribeScreenEvents();
+    engine::Ref<GameController> target(&controller);
+    auto on = [this, target](engine::Event<>& event, void (GameController::*handler)()) {
+        _subscriptions.emplace_back(&event, event.Subscribe([target, handler] {
+            if (GameController* c = target.Get()) {
+                (c->*handler)();
+            }
+        }));
+    };
+    if (FailController* fail = FindController<FailController>()) {
+        on(fail->OnSkipLevel, &GameController::OnLevelFailSkipClicked);
+        on(fail->OnContinue, &GameController::OnFailContinueClicked);
+    }
+    if (EndLevelController* levelEnd = FindController<EndLevelController>()) {
+        on(levelEnd->OnNextLevel, &GameController::OnNextLevelClicked);
+    }
     // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
     // LobbyController: EventGoToShop -> OnGoToShop. ShopController: EventShopClose -> OnCloseShop.
-    (void)controller;
 }
 
-void FlowScreens::UnsubscribeScreenEvents() {}
+// The screens live as long as the Menu scenario, which outlives the game controller's use of
+// them; an event whose screen has gone is skipped.
+void FlowScreens::UnsubscribeScreenEvents() {
+    FailController* fail = FindController<FailController>();
+    EndLevelController* levelEnd = FindController<EndLevelController>();
+    for (auto& [event, id] : _subscriptions) {
+        const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
+                           (levelEnd != nullptr && event == &levelEnd->OnNextLevel);
+        if (alive) {
+            event->Unsubscribe(id);
+        }
+    }
+    _subscriptions.clear();
+}
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
     // StartLevelController: SetUp(progress, total, level).
@@ -152,8 +170,18 @@ void FlowScreens::EnableTouchStickInvisible() {
 }
 
 bool FlowScreens::ShowRoulette() { return false; }    // HorizontalAbilitiesController.Show
-bool FlowScreens::ShowFailScreen() { return false; }  // FailController.Show
-bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.ShowView
+void FlowScreens::ShowFailScreen() {
+    if (FailController* fail = FindController<FailController>()) {
+        fail->Show();
+    }
+}
+
+void FlowScreens::ShowLevelEnd() {
+    if (EndLevelController* levelEnd = FindController<EndLevelController>()) {
+        levelEnd->ShowView();
+    }
+}
+
 void FlowScreens::ShowShop() {}        // ShopController.ShowView
 void FlowScreens::HideCurtain() {}     // TransitionController.Hide
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
 
 namespace duskveil {
 
@@ -54,17 +57,20 @@ class FlowScreens {
     void EnableTouchStickInvisible();
 
     // The screens each state opens.
-    // Each returns whether its screen exists and was shown; without it the
-    // controller takes the screen's default step itself, so the game can
-    // still be played through.
+    // Returns whether the roulette exists and was shown; without it the controller ends the
+    // choice itself.
     bool ShowRoulette();    // HorizontalAbilitiesController.Show
-    bool ShowFailScreen();  // FailController.Show
-    bool ShowLevelEnd();    // EndLevelController.ShowView
+    void ShowFailScreen();  // FailController.Show
+    void ShowLevelEnd();    // EndLevelController.ShowView
     void ShowShop();        // ShopController
     void HideCurtain();     // TransitionController.Hide, from the shop
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
     void PauseHealthBars(bool paused);
+
+  private:
+    // What SubscribeScreenEvents added: each event with its subscription.
+    std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
 };
 
 }  // namespace duskveil

@@ -15,6 +15,12 @@
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
+#include "game/ui/screens/FlyingCoinsController.h"
+#include "game/ui/screens/FlyingKeysController.h"
+#include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
@@ -128,8 +134,14 @@ void Game::InitializeUI() {
     }
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
+    menu->Create<FlyingCoinsController>();
+    menu->Create<FlyingKeysController>();
     menu->Create<InGameController>();
     menu->Create<TouchStickController>();
+    menu->Create<DebriefingController>();
+    menu->Create<FailController>();
+    menu->Create<FlyingPopupController>();
+    menu->Create<EndLevelController>();
 }
 
 void Game::ActivateAll(engine::GameObject& root) {

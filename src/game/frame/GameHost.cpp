@@ -36,6 +36,10 @@
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingViewTemplate.h"
+#include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/FlyingItemsTemplate.h"
+#include "game/ui/screens/FlyingPopupViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
@@ -71,6 +75,10 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
+    FlyingItemsTemplate::Register(*host->_world, ui);
+    DebriefingViewTemplate::Register(*host->_world, ui);
+    FailViewTemplate::Register(*host->_world, ui);
+    FlyingPopupViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -152,6 +160,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
+    FlyingItemsTemplate::BuildSceneObjects(uiRoot);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.

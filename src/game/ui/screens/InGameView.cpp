@@ -1,7 +1,6 @@
 #include "game/ui/screens/InGameView.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,32 +10,17 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/screens/InGameProgress.h"
+#include "game/ui/toolkit/NumberText.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UIWidgetExtension.h"
+#include "game/ui/toolkit/ViewPosition.h"
 
 namespace duskveil {
 
 namespace {
 
 constexpr float kBarTargetShift = 64.0f;
-
-// Whole numbers with thousands separators and at least two digits ("05", "1,250").
-std::string CoinsText(int value) {
-    std::string digits = std::to_string(std::abs(value));
-    if (digits.size() < 2) {
-        digits.insert(0, 2 - digits.size(), '0');
-    }
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out.push_back(',');
-        }
-        out.push_back(digits[static_cast<std::size_t>(i)]);
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 void SetLabel(const engine::Ref<engine::ui::Label>& label, std::string text) {
     if (engine::ui::Label* l = label.Get()) {
@@ -85,7 +69,7 @@ void InGameView::Awake() {
     engine::Ref<InGameView> self(this);
     _coins.OnChangeDisplay([self](int value) {
         if (InGameView* view = self.Get()) {
-            SetLabel(view->lblCashbar, CoinsText(value));
+            SetLabel(view->lblCashbar, GroupedNumber(value, 2));
         }
     });
     _keys.OnChangeDisplay([self](int value) {
@@ -481,15 +465,7 @@ AttackButtonState InGameView::GetAttackButtonState(AttackButtonKind aKind) const
 }
 
 glm::vec3 InGameView::BarPosition(const engine::ui::Widget& bar) {
-    glm::vec3 at = bar.transform().localPosition() - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
-    const engine::GameObject* view = &gameObject();
-    for (const engine::GameObject* o = bar.gameObject().parent(); o != nullptr; o = o->parent()) {
-        at += o->transform().localPosition();
-        if (o == view) {
-            break;
-        }
-    }
-    return at;
+    return PositionInView(bar.gameObject(), gameObject()) - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
 }
 
 }  // namespace duskveil

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ecs/Injector.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeInsets.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"
 #include "game/ui/toolkit/UITween.h"
@@ -65,14 +66,15 @@ float ScreenView::BarHeight(const engine::Ref<engine::ui::Widget>& bar) {
     return w != nullptr ? w->height() : 0.0f;
 }
 
+// Resting bars keep clear of the notch and the home indicator.
 float ScreenView::TopShownY() {
-    return Height() / 2 - BarHeight(top) / 2 + topRestOffset;
+    return Height() / 2 - BarHeight(top) / 2 + topRestOffset - SafeInsetsOf(gameObject()).top;
 }
 float ScreenView::TopHiddenY() {
     return Height() / 2 + BarHeight(top) / 2;
 }
 float ScreenView::BottomShownY() {
-    return -Height() / 2 + BarHeight(bottom) / 2 + bottomRestOffset;
+    return -Height() / 2 + BarHeight(bottom) / 2 + bottomRestOffset + SafeInsetsOf(gameObject()).bottom;
 }
 float ScreenView::BottomHiddenY() {
     return -Height() / 2 - BarHeight(bottom) / 2;
@@ -153,15 +155,18 @@ void ScreenView::FadeButton(UIButtonTrigger& button, bool visible, engine::Tween
     slot.Kill();
     if (visible) {
         button.SetActive(true);
-        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration);
+        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration)
+                   .SetEase(engine::Ease::InSine);
         return;
     }
     engine::Ref<UIButtonTrigger> target(&button);
-    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration).OnComplete([target] {
-        if (UIButtonTrigger* b = target.Get()) {
-            b->SetActive(false);
-        }
-    });
+    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration)
+               .SetEase(engine::Ease::OutSine)
+               .OnComplete([target] {
+                   if (UIButtonTrigger* b = target.Get()) {
+                       b->SetActive(false);
+                   }
+               });
 }
 
 }  // namespace duskveil

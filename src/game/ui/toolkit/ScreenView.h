@@ -50,13 +50,15 @@ class ScreenView : public UIElement {
     virtual void Show();
     virtual void Hide();
 
-    // Fades a button in (activating it first) or out (deactivating it after).
+    // Fades a button in (activating it first; sine ease-in) or out (deactivating it after;
+    // sine ease-out).
     static void FadeButton(UIButtonTrigger& button, bool visible, engine::TweenHandle& slot);
 
     // Pins the bars to their edges for a new screen size.
     virtual void UpdateVisual(glm::vec2 aScreenSize, float aScale);
 
-    // Resting and off-screen y of each bar, for the view's present height.
+    // Resting and off-screen y of each bar, for the view's present height; a resting bar keeps
+    // clear of the screen's notch and home indicator.
     float TopShownY();
     float TopHiddenY();
     float BottomShownY();
