@@ -32,14 +32,7 @@ void DebriefingController::ShowView() {
     view->Show();
     ShowOfferButtons();
     _noThanksCall.Cancel();
-    if (_engine != nullptr) {
-        engine::Ref<DebriefingView> target(view);
-        _noThanksCall = _engine->DelayedCall(kNoThanksDelay, [target] {
-            if (DebriefingView* v = target.Get()) {
-                v->ShowNoThanksButton(true);
-            }
-        });
-    }
+    _noThanksCall = AfterOnView(kNoThanksDelay, [](DebriefingView& v) { v.ShowNoThanksButton(true); });
 }
 
 void DebriefingController::HideView() {

@@ -13,6 +13,7 @@
 #include "game/ui/screens/ScreenTemplateParts.h"
 #include "game/ui/toolkit/GameSprites.h"
 #include "game/ui/toolkit/LocalizationHelper.h"
+#include "game/ui/toolkit/RotateAnimation.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 
@@ -32,8 +33,13 @@ const glm::vec4 kBackdrop{0.04f, 0.05f, 0.08f, 0.72f};
 const glm::vec4 kTitle{1.0f, 0.80f, 0.22f, 1.0f};
 const glm::vec4 kCaption{0.86f, 0.88f, 0.93f, 1.0f};
 const glm::vec4 kRewardPanel{1.0f, 1.0f, 1.0f, 0.10f};
+const glm::vec4 kShine{1.0f, 0.85f, 0.35f, 0.9f};
+constexpr float kRaysDegreesPerFrame = 0.4f;
 const glm::vec4 kBadge{0.10f, 0.11f, 0.15f, 0.92f};
 const glm::vec4 kClaimFace{0.27f, 0.78f, 0.40f, 1.0f};
+
+void BuildReward(engine::GameObject& top, const ToolkitBuilder& b, DebriefingView& view,
+                 std::vector<LocalizationItem>& texts);
 
 void BuildTop(engine::GameObject& top, const ToolkitBuilder& b, DebriefingView& view,
               std::vector<LocalizationItem>& texts) {
@@ -46,22 +52,36 @@ void BuildTop(engine::GameObject& top, const ToolkitBuilder& b, DebriefingView& 
     Place(level, {0.0f, 0.0f});
     level.SetColor(kCaption);
     view.levelRef = &level;
+    BuildReward(top, b, view, texts);
+}
 
-    engine::ui::Sprite& panel = b.Sprite(top, "RewardPanel", GameSprites::Panel, kRewardPanelSize);
+// The panel is a faint backing; the reward sits beside it, not under it, so that it keeps its
+// own full colour. Rays turn slowly behind the coin.
+void BuildReward(engine::GameObject& top, const ToolkitBuilder& b, DebriefingView& view,
+                 std::vector<LocalizationItem>& texts) {
+    engine::GameObject& reward = Child(top, "Reward", {0.0f, -235.0f});
+    engine::ui::Sprite& panel = b.Sprite(reward, "Panel", GameSprites::Panel, kRewardPanelSize);
     panel.SetType(engine::ui::SpriteType::Sliced);
     panel.SetColor(kRewardPanel);
-    Place(panel, {0.0f, -235.0f});
-    engine::ui::Label& desc = b.Label(panel.gameObject(), "RewardDesc", "", 46, {540.0f, 60.0f});
+    engine::ui::Sprite& rays = b.Sprite(reward, "Rays", GameSprites::Rays, {300.0f, 300.0f});
+    Place(rays, {-150.0f, -30.0f});
+    rays.SetColor(kShine);
+    auto& turn = rays.gameObject().AddComponent<RotateAnimation>();
+    turn.offset = kRaysDegreesPerFrame;
+    turn.playOnAwake = true;
+    engine::ui::Sprite& glow = b.Sprite(reward, "Glow", GameSprites::Glow, {220.0f, 220.0f});
+    Place(glow, {-150.0f, -30.0f});
+    glow.SetColor(kShine);
+    engine::ui::Label& desc = b.Label(reward, "RewardDesc", "", 46, {540.0f, 60.0f});
     Place(desc, {0.0f, 75.0f});
     desc.SetColor(kCaption);
     view.rewardDescRef = &desc;
     texts.push_back({"Reward", &desc});
 
-    engine::ui::Sprite& icon =
-        b.Sprite(panel.gameObject(), "RewardIcon", GameSprites::Coin, {124.0f, 124.0f});
+    engine::ui::Sprite& icon = b.Sprite(reward, "RewardIcon", GameSprites::Coin, {124.0f, 124.0f});
     Place(icon, {-150.0f, -30.0f});
     view.rewardIconRef = &icon;
-    engine::ui::Label& number = b.Label(panel.gameObject(), "RewardNum", "0", 120, {330.0f, 140.0f});
+    engine::ui::Label& number = b.Label(reward, "RewardNum", "0", 120, {330.0f, 140.0f});
     Place(number, {70.0f, -30.0f});
     view.rewardNumRef = &number;
 }
@@ -107,12 +127,14 @@ void BuildBottom(engine::GameObject& bottom, const ToolkitBuilder& b, Debriefing
 }
 
 void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
-    DebriefingView& view = b.ScreenRoot<DebriefingView>(root, kTopHeight, kBottomHeight);
-    Backdrop(root, b, kBackdrop);
-    std::vector<LocalizationItem> texts;
-    BuildTop(view.top->gameObject(), b, view, texts);
-    BuildBottom(view.bottom->gameObject(), b, view, texts);
-    root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    BuildOverLevelScreen<DebriefingView>(
+        root, b, {kTopHeight, kBottomHeight}, kBackdrop,
+        [&b](engine::GameObject& top, DebriefingView& view, std::vector<LocalizationItem>& texts) {
+            BuildTop(top, b, view, texts);
+        },
+        [&b](engine::GameObject& bottom, DebriefingView& view, std::vector<LocalizationItem>& texts) {
+            BuildBottom(bottom, b, view, texts);
+        });
 }
 
 }  // namespace

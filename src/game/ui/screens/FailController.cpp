@@ -22,14 +22,7 @@ void FailController::ShowView() {
     view->Show();
     ShowSkipOffer();
     _noThanksCall.Cancel();
-    if (_engine != nullptr) {
-        engine::Ref<FailView> target(view);
-        _noThanksCall = _engine->DelayedCall(kNoThanksDelay, [target] {
-            if (FailView* v = target.Get()) {
-                v->ShowNoThanksButton(true);
-            }
-        });
-    }
+    _noThanksCall = AfterOnView(kNoThanksDelay, [](FailView& v) { v.ShowNoThanksButton(true); });
 }
 
 void FailController::HideView() {

@@ -54,9 +54,6 @@ void BuildBottom(engine::GameObject& bottom, const ToolkitBuilder& b, FailView& 
     Place(skip, {0.0f, 100.0f});
     skip.Widget()->SetColor(kSkipFace);
     texts.push_back({"SkipLevel", &StyleButtonLabel(skip, 62, kDarkText, true)});
-    if (engine::ui::Sprite* icon = skip.adIcon.Get()) {
-        icon->SetColor(kDarkText);
-    }
     view.btnSkipLevel = &skip;
 
     UIButtonTrigger& retry = b.Button(bottom, std::string(FailViewTemplate::NoThanksButtonName), kRetrySize);
@@ -67,12 +64,14 @@ void BuildBottom(engine::GameObject& bottom, const ToolkitBuilder& b, FailView& 
 }
 
 void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
-    FailView& view = b.ScreenRoot<FailView>(root, kTopHeight, kBottomHeight);
-    Backdrop(root, b, kBackdrop);
-    std::vector<LocalizationItem> texts;
-    BuildTop(view.top->gameObject(), b, view, texts);
-    BuildBottom(view.bottom->gameObject(), b, view, texts);
-    root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    BuildOverLevelScreen<FailView>(
+        root, b, {kTopHeight, kBottomHeight}, kBackdrop,
+        [&b](engine::GameObject& top, FailView& view, std::vector<LocalizationItem>& texts) {
+            BuildTop(top, b, view, texts);
+        },
+        [&b](engine::GameObject& bottom, FailView& view, std::vector<LocalizationItem>& texts) {
+            BuildBottom(bottom, b, view, texts);
+        });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr std::string_view kNames[] = {
     GameSprites::Coin,    GameSprites::Key,       GameSprites::Heart,     GameSprites::Lock,
     GameSprites::Arrow,   GameSprites::Skull,     GameSprites::Star,      GameSprites::Video,
     GameSprites::Spinner, GameSprites::StickBase, GameSprites::StickKnob, GameSprites::RadialFill,
-    GameSprites::White};
+    GameSprites::White,   GameSprites::Glow,      GameSprites::Rays};
 
 int Alpha(const engine::Texture& t, int x, int y) {
     return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
