@@ -122,9 +122,7 @@ void DebriefingController::OnClaim(float aFactor) {
     view->ShowClaimButton(false);
     view->ShowNoThanksButton(false);
     // The multiplier claimed stays on screen while the video decides.
-    if (IncreaseCounter* counter = view->counter.Get()) {
-        counter->Stop();
-    }
+    StopMultiplier();
     _offer.Show({.rewarded = [this] { OnVideoRewarded(); },
                  .unrewarded = [this] { CollectCoins(); },
                  .notPlayed = [this] { RestoreOffer(); }});
@@ -136,6 +134,7 @@ void DebriefingController::OnNoThanks() {
     _noThanksCall.Cancel();
     view->ShowClaimButton(false);
     view->ShowNoThanksButton(false);
+    StopMultiplier();
     // The tap sound (AppSoundPlayer "ButtonTap") belongs here once sounds exist.
     CollectCoins();
 }
@@ -166,6 +165,13 @@ void DebriefingController::RestoreOffer() {
         counter->Resume();
     }
     ShowNoAdToast();
+}
+
+void DebriefingController::StopMultiplier() {
+    DebriefingView* view = View();
+    if (IncreaseCounter* counter = view != nullptr ? view->counter.Get() : nullptr) {
+        counter->Stop();
+    }
 }
 
 void DebriefingController::ShowNoAdToast() const {

@@ -53,6 +53,7 @@ class DebriefingController : public ScreenController<DebriefingView> {
     void OnVideoRewarded();
     void RestoreOffer();
     void ShowOfferButtons();
+    void StopMultiplier();
     void ShowNoAdToast() const;
     void CollectCoins();
     void StartCoinsFlying();
