@@ -42,6 +42,8 @@ constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen h
 constexpr float kStepCheck = 0.4f;             // units ahead a step is checked against coming cones
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
+// A button counts as shown once it has faded in this far.
+constexpr float kShownAlpha = 0.99f;
 
 const engine::NavMesh* NavMeshOf(engine::World& world) {
     auto* nav = world.GetService<engine::NavigationSystem>();
@@ -452,22 +454,34 @@ void AutoplayBot::ReleaseStick() {
 }
 
 void AutoplayBot::PressAttack() {
+    TapWidget(kAttackButtonName, kButtonTouch, false);
+}
+
+bool AutoplayBot::TapButton(std::string_view name) {
+    return TapWidget(name, kTapTouch, true);
+}
+
+// A finger down and up on the middle of the named object's rectangle, as it is drawn. With
+// `whenShown`, only once it is on screen and has faded fully in, as a player waits to read a
+// button before pressing it.
+bool AutoplayBot::TapWidget(std::string_view name, int touchId, bool whenShown) {
     auto* input = _world.GetService<engine::TouchInput>();
-    engine::GameObject* button = _world.Find(kAttackButtonName);
-    if (input == nullptr || button == nullptr) {
-        return;
+    engine::GameObject* button = _world.Find(name);
+    if (input == nullptr || button == nullptr || !button->activeInHierarchy()) {
+        return false;
     }
     auto* widget = button->GetComponent<engine::ui::Widget>();
     engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*button);
-    if (root == nullptr) {
-        return;
+    if (root == nullptr || (whenShown && widget->finalAlpha() < kShownAlpha)) {
+        return false;
     }
     const engine::ui::UIRect rect =
         engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
     const glm::vec2 pixel = root->UnitsToPixel(rect.center());
     const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
-    input->PointerDown(kButtonTouch, platform);
-    input->PointerUp(kButtonTouch, platform);
+    input->PointerDown(touchId, platform);
+    input->PointerUp(touchId, platform);
+    return true;
 }
 
 }  // namespace duskveil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,9 @@ class AutoplayBot {
     void Reset();
     // Taps the screen once (the first touch starts a level).
     void TapToStart();
+    // Taps the button on the object of that name once it is on screen and fully faded in;
+    // false (and no touch) while it is not.
+    bool TapButton(std::string_view name);
 
   private:
     struct Plan {
@@ -58,6 +62,7 @@ class AutoplayBot {
     void Steer(const glm::vec3& worldDirection);
     void ReleaseStick();
     void PressAttack();
+    bool TapWidget(std::string_view name, int touchId, bool whenShown);
     glm::vec2 ScreenSize() const;
     glm::vec3 ScreenRight() const;
     glm::vec2 ScreenDelta(const glm::vec3& worldDirection) const;

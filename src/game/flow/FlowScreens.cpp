@@ -5,6 +5,8 @@
 
 #include "game/flow/GameController.h"
 #include "game/frame/MenuControllers.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/StartLevelController.h"
@@ -35,31 +37,47 @@ LobbyController* Lobby() {
 }  // namespace
 
 void FlowScreens::SubscribeScreenEvents(GameController& controller) {
-    // FailController: OnSkipLevel -> OnLevelFailSkipClicked, OnContinue -> OnFailContinueClicked.
-    // EndLevelController: OnNextLevel -> OnNextLevelClicked.
+    UnsubscribeScreenEvents();
+    engine::Ref<GameController> target(&controller);
+    auto on = [this, target](engine::Event<>& event, void (GameController::*handler)()) {
+        _subscriptions.emplace_back(&event, event.Subscribe([target, handler] {
+            if (GameController* c = target.Get()) {
+                (c->*handler)();
+            }
+        }));
+    };
+    if (FailController* fail = FindMenuController<FailController>()) {
+        on(fail->OnSkipLevel, &GameController::OnLevelFailSkipClicked);
+        on(fail->OnContinue, &GameController::OnFailContinueClicked);
+    }
+    if (EndLevelController* levelEnd = FindMenuController<EndLevelController>()) {
+        on(levelEnd->OnNextLevel, &GameController::OnNextLevelClicked);
+    }
+    if (LobbyController* lobby = Lobby()) {
+        on(lobby->EventGoToShop, &GameController::OnGoToShop);
+    }
     // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
     // ShopController: EventShopClose -> OnCloseShop.
-    UnsubscribeScreenEvents();
-    if (LobbyController* lobby = Lobby()) {
-        engine::Ref<GameController> target(&controller);
-        _lobby = lobby;
-        _goToShop = lobby->EventGoToShop.Subscribe([target] {
-            if (GameController* c = target.Get()) {
-                c->OnGoToShop();
-            }
-        });
-    }
 }
 
+// The screens live as long as the Menu scenario, which outlives the game controller's use of
+// them; an event whose screen has gone is skipped.
 void FlowScreens::UnsubscribeScreenEvents() {
-    if (_lobby != nullptr && _lobby == Lobby()) {
-        _lobby->EventGoToShop.Unsubscribe(_goToShop);
+    FailController* fail = FindMenuController<FailController>();
+    EndLevelController* levelEnd = FindMenuController<EndLevelController>();
+    LobbyController* lobby = Lobby();
+    for (auto& [event, id] : _subscriptions) {
+        const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
+                           (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
+                           (lobby != nullptr && event == &lobby->EventGoToShop);
+        if (alive) {
+            event->Unsubscribe(id);
+        }
     }
-    _lobby = nullptr;
-    _goToShop = 0;
+    _subscriptions.clear();
 }
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
@@ -206,12 +224,19 @@ void FlowScreens::EnableTouchStickInvisible() {
 bool FlowScreens::ShowRoulette() {
     return false;
 }  // HorizontalAbilitiesController.Show
-bool FlowScreens::ShowFailScreen() {
-    return false;
-}  // FailController.Show
-bool FlowScreens::ShowLevelEnd() {
-    return false;
-}  // EndLevelController.ShowView
+
+void FlowScreens::ShowFailScreen() {
+    if (FailController* fail = FindMenuController<FailController>()) {
+        fail->Show();
+    }
+}
+
+void FlowScreens::ShowLevelEnd() {
+    if (EndLevelController* levelEnd = FindMenuController<EndLevelController>()) {
+        levelEnd->ShowView();
+    }
+}
+
 void FlowScreens::ShowShop() {}  // ShopController.ShowView
 void FlowScreens::HideCurtain() {
     HideTransition();

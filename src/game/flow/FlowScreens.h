@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
 
 #include "engine/core/Event.h"
 
@@ -60,12 +63,11 @@ class FlowScreens {
     void EnableTouchStickInvisible();
 
     // The screens each state opens.
-    // Each returns whether its screen exists and was shown; without it the
-    // controller takes the screen's default step itself, so the game can
-    // still be played through.
+    // Returns whether the roulette exists and was shown; without it the controller ends the
+    // choice itself.
     bool ShowRoulette();    // HorizontalAbilitiesController.Show
-    bool ShowFailScreen();  // FailController.Show
-    bool ShowLevelEnd();    // EndLevelController.ShowView
+    void ShowFailScreen();  // FailController.Show
+    void ShowLevelEnd();    // EndLevelController.ShowView
     void ShowShop();        // ShopController
     void HideCurtain();     // TransitionController.Hide, from the shop
 
@@ -73,9 +75,8 @@ class FlowScreens {
     void PauseHealthBars(bool paused);
 
   private:
-    // The lobby whose shop button the controller listens to (the Menu owns it).
-    LobbyController* _lobby = nullptr;
-    engine::SubscriptionId _goToShop = 0;
+    // What SubscribeScreenEvents added: each event with its subscription.
+    std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
 };
 
 }  // namespace duskveil

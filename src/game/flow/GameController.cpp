@@ -243,11 +243,7 @@ void GameController::EnterLevelFailed() {
     _services.PlaySound("Lose");
     _services.TrackLevel("LevelFailed", level);
     _screens.HideHud();
-    if (!_screens.ShowFailScreen()) {
-        // Without the fail screen the level is offered again, as its refusal would.
-        _pendingScreenStep = world().scheduler().After(
-            kMissingScreenDelay, engine::Clock::Game, [this] { OnFailContinueClicked(); }, this);
-    }
+    _screens.ShowFailScreen();
     _screens.PauseHealthBars(true);
 }
 
@@ -271,11 +267,7 @@ void GameController::EnterLevelCompleted() {
     _screens.HideHud();
     _services.PlaySound("Win");
     _screens.PauseHealthBars(true);
-    if (!_screens.ShowLevelEnd()) {
-        // Without the level-end screens the chain ends as its last button would.
-        _pendingScreenStep = world().scheduler().After(
-            kMissingScreenDelay, engine::Clock::Game, [this] { OnNextLevelClicked(); }, this);
-    }
+    _screens.ShowLevelEnd();
 }
 
 void GameController::EnterLevelReplay() {
@@ -305,7 +297,6 @@ void GameController::LoadLevel(int levelNumber) {
         levelNumber = 1;
     }
     A::Log("[Level] Load {0} level.", levelNumber);
-    _pendingScreenStep.Cancel();
     _services.ResetDeadBodies();
     OnSceneStartLoading.Raise();
     _screens.ShowTransition(true);

@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/Object.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/FlowServices.h"
@@ -121,9 +120,6 @@ class GameController : public engine::Component {
     static IGameEnemy* AsEnemy(const engine::Ref<engine::Component>& ref);
 
     std::optional<GameState> _state;
-    // The step a missing screen would have taken, a moment after its state began.
-    static constexpr double kMissingScreenDelay = 1.5;
-    engine::TaskHandle _pendingScreenStep;
     engine::Ref<LevelManager> _levelManager;
     engine::Ref<engine::Component> _hero;
     engine::Ref<BaseLevel> _currentLevel;

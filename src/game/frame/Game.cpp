@@ -16,6 +16,12 @@
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
+#include "game/ui/screens/FlyingCoinsController.h"
+#include "game/ui/screens/FlyingKeysController.h"
+#include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/StartLevelController.h"
@@ -138,10 +144,16 @@ void Game::InitializeUI() {
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
     menu->Create<TransitionController>();
+    menu->Create<FlyingCoinsController>();
+    menu->Create<FlyingKeysController>();
     menu->Create<LobbyController>();
     menu->Create<InGameController>();
     menu->Create<TouchStickController>();
+    menu->Create<DebriefingController>();
+    menu->Create<FailController>();
     menu->Create<StartLevelController>();
+    menu->Create<FlyingPopupController>();
+    menu->Create<EndLevelController>();
 
     // After the eighteenth controller (the shop comes last): the curtain covers every level load.
     if (GameController* controller = world().FindObjectOfType<GameController>(true)) {

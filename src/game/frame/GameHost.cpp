@@ -40,6 +40,10 @@
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingViewTemplate.h"
+#include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/FlyingItemsTemplate.h"
+#include "game/ui/screens/FlyingPopupViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
@@ -83,6 +87,10 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     InGameViewTemplate::Register(*host->_world, ui);
     TouchStickViewTemplate::Register(*host->_world, ui);
     StartLevelViewTemplate::Register(*host->_world, ui);
+    FlyingItemsTemplate::Register(*host->_world, ui);
+    DebriefingViewTemplate::Register(*host->_world, ui);
+    FailViewTemplate::Register(*host->_world, ui);
+    FlyingPopupViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -214,6 +222,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     safeArea.AddComponent<engine::ui::Widget>();
     safeArea.AddComponent<SafeAreaFitter>();
     TransitionViewTemplate::Build(uiRoot, *_ui);
+    FlyingItemsTemplate::BuildSceneObjects(uiRoot);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.

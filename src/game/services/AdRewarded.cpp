@@ -52,6 +52,7 @@ void AdRewarded::Show() {
 
 void AdRewarded::ShowNamed(std::string name) {
     _rewarded = false;
+    _showFailed = false;
     _placeName = std::move(name);
     AdWrapper::Log("Rewarded show on " + _placeName + ".");
     _pendingShow.Cancel();
@@ -67,6 +68,7 @@ void AdRewarded::ShowNow() {
     AdWrapper::Log("Rewarded not ready yet.");
     // The video went away between the button and the request. Report it as a failed show so
     // the screen that asked is never left waiting for a callback.
+    _showFailed = true;
     CloseStep();
 }
 
@@ -145,6 +147,7 @@ void AdRewarded::HandleReward(const engine::ads::RewardData& data) {
 }
 
 void AdRewarded::HandleShowFailed(int code, const std::string& description) {
+    _showFailed = true;
     SendAdEvent(AdAnalyticsAction::FailedShow, 0.0);
     AdWrapper::Log("Rewarded show Failed. Code: " + std::to_string(code) +
                    ", Desc: " + (description.empty() ? std::string("No Description") : description));

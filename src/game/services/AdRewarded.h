@@ -42,6 +42,9 @@ class AdRewarded {
 
     bool IsReady() const { return _isReady; }
     const std::string& PlaceName() const { return _placeName; }
+    // Whether the last Show ended without its video playing: the video failed to show, or was
+    // gone before the request. Lets a failure callback tell that from a video closed early.
+    bool ShowFailed() const { return _showFailed; }
 
     void Show(AdPlacement placement);
     void Show();  // an unnamed placement
@@ -82,6 +85,7 @@ class AdRewarded {
 
     bool _isReady = false;
     bool _rewarded = false;
+    bool _showFailed = false;
     std::string _rewardText;
     std::string _placeName;
     engine::TaskHandle _pendingShow;

@@ -68,6 +68,7 @@ TEST_F(AdRewardedTest, ARewardBeforeTheCloseIsSuccessAndACloseWithoutOneIsFailur
     Settle();
     sdk.FinishVideo(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"failure"}));  // the closed callback was used up
+    EXPECT_FALSE(ad->ShowFailed()) << "the video played; it was closed early";
 }
 
 TEST_F(AdRewardedTest, ASecondOnSuccessReplacesTheFirst) {
@@ -98,6 +99,7 @@ TEST_F(AdRewardedTest, AVideoGoneBeforeTheRequestFailsAndClosesSoNoScreenWaits) 
     Settle();
     EXPECT_TRUE(sdk.shownPlacements.empty());
     EXPECT_EQ(calls, (std::vector<std::string>{"failure", "closed"}));
+    EXPECT_TRUE(ad->ShowFailed());
     EXPECT_EQ(log.Count(engine::LogLevel::Info, {"Rewarded not ready yet."}), 1);
 }
 
@@ -107,6 +109,7 @@ TEST_F(AdRewardedTest, AFailedShowRunsTheFailureThenTheClosedCallback) {
     Settle();
     sdk.FailShow(520, "");
     EXPECT_EQ(calls, (std::vector<std::string>{"failure", "closed"}));
+    EXPECT_TRUE(ad->ShowFailed());
     EXPECT_EQ(log.Count(engine::LogLevel::Info, {"Rewarded show Failed. Code: 520, Desc: No Description"}),
               1);
     EXPECT_EQ(sdk.shownPlacements.back(), "Unnamed");

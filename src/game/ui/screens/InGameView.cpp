@@ -1,7 +1,6 @@
 #include "game/ui/screens/InGameView.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UIWidgetExtension.h"
+#include "game/ui/toolkit/ViewPosition.h"
 
 namespace duskveil {
 
@@ -478,15 +478,7 @@ AttackButtonState InGameView::GetAttackButtonState(AttackButtonKind aKind) const
 }
 
 glm::vec3 InGameView::BarPosition(const engine::ui::Widget& bar) {
-    glm::vec3 at = bar.transform().localPosition() - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
-    const engine::GameObject* view = &gameObject();
-    for (const engine::GameObject* o = bar.gameObject().parent(); o != nullptr; o = o->parent()) {
-        at += o->transform().localPosition();
-        if (o == view) {
-            break;
-        }
-    }
-    return at;
+    return PositionInView(bar.gameObject(), gameObject()) - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
 }
 
 }  // namespace duskveil

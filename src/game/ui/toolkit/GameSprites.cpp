@@ -341,6 +341,35 @@ void PaintAttackRing(Canvas& c) {
     c.Fill([&](Point p) { return Ring(p, c.center(), c.width() * 0.5f - thickness, thickness); }, kWhite);
 }
 
+// Discs laid one over another, each a little smaller: brightest in the middle, fading out.
+void PaintGlow(Canvas& c) {
+    constexpr int kRings = 16;
+    const float r = c.width() * 0.5f - 1.0f;
+    for (int i = 0; i < kRings; ++i) {
+        const float radius = r * (1.0f - static_cast<float>(i) / kRings);
+        c.Fill([&](Point p) { return Circle(p, c.center(), radius); }, Color(1.0f, 1.0f, 1.0f, 0.09f));
+    }
+}
+
+// Twelve narrow wedges from the middle, fading towards their tips.
+void PaintRays(Canvas& c) {
+    constexpr int kRays = 12;
+    constexpr int kSteps = 6;
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 1.0f;
+    for (int step = 0; step < kSteps; ++step) {
+        const float length = r * (1.0f - static_cast<float>(step) / kSteps);
+        for (int i = 0; i < kRays; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
+            const float half = std::numbers::pi_v<float> / kRays * 0.45f;
+            const std::vector<Point> wedge = {
+                o, o + Point(std::cos(angle - half), std::sin(angle - half)) * length,
+                o + Point(std::cos(angle + half), std::sin(angle + half)) * length};
+            c.Fill([&](Point p) { return Polygon(p, wedge); }, Color(1.0f, 1.0f, 1.0f, 0.2f));
+        }
+    }
+}
+
 void PaintBarBack(Canvas& c, float radius) {
     c.Fill([&](Point p) { return RoundedBox(p, c.center(), c.center() - Point(1.0f), radius); },
            Color(0.0f, 0.0f, 0.0f, 0.45f));
@@ -525,6 +554,8 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::Hand, {128, 128}, 0, PaintHand},
         {GameSprites::Cone, {128, 128}, 0, PaintCone},
         {GameSprites::BiomWarehouse, {128, 128}, 0, PaintWarehouse},
+        {GameSprites::Glow, {128, 128}, 0, PaintGlow},
+        {GameSprites::Rays, {128, 128}, 0, PaintRays},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},

@@ -42,6 +42,9 @@ class GameSprites {
     static constexpr std::string_view AttackMelee = "attack_melee";
     static constexpr std::string_view AttackFire = "attack_fire";
     static constexpr std::string_view AttackRing = "attack_ring";
+    // A soft round glow and a burst of rays, white, for what a screen celebrates (a reward).
+    static constexpr std::string_view Glow = "glow";
+    static constexpr std::string_view Rays = "rays";
     // A solid square for plain rectangles.
     static constexpr std::string_view White = "white";
     // Lobby and level start: the options gear, the shop bag, the hint hand, the attention badge

@@ -6,6 +6,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeInsets.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"
 #include "game/ui/toolkit/UITween.h"
@@ -67,6 +68,7 @@ float ScreenView::BarHeight(const engine::Ref<engine::ui::Widget>& bar) {
     return w != nullptr ? w->height() : 0.0f;
 }
 
+// Resting bars keep clear of the notch and the home indicator.
 float ScreenView::TopShownY() {
     return Height() / 2 - SafeInsets().top - BarHeight(top) / 2 + topRestOffset;
 }
@@ -178,15 +180,18 @@ void ScreenView::FadeButton(UIButtonTrigger& button, bool visible, engine::Tween
     slot.Kill();
     if (visible) {
         button.SetActive(true);
-        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration);
+        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration)
+                   .SetEase(engine::Ease::InSine);
         return;
     }
     engine::Ref<UIButtonTrigger> target(&button);
-    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration).OnComplete([target] {
-        if (UIButtonTrigger* b = target.Get()) {
-            b->SetActive(false);
-        }
-    });
+    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration)
+               .SetEase(engine::Ease::OutSine)
+               .OnComplete([target] {
+                   if (UIButtonTrigger* b = target.Get()) {
+                       b->SetActive(false);
+                   }
+               });
 }
 
 }  // namespace duskveil

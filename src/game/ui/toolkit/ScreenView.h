@@ -51,7 +51,8 @@ class ScreenView : public UIElement {
     virtual void Show();
     virtual void Hide();
 
-    // Fades a button in (activating it first) or out (deactivating it after).
+    // Fades a button in (activating it first; sine ease-in) or out (deactivating it after;
+    // sine ease-out).
     static void FadeButton(UIButtonTrigger& button, bool visible, engine::TweenHandle& slot);
 
     // Pins the bars to their edges for a new screen size: each rests inside the safe area and

@@ -18,7 +18,7 @@ constexpr std::string_view kNames[] = {
     GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob,     GameSprites::RadialFill,
     GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,       GameSprites::Hand,
     GameSprites::Attention, GameSprites::Restart,   GameSprites::BiomWarehouse, GameSprites::Crate,
-    GameSprites::Cone};
+    GameSprites::Cone,      GameSprites::Glow,      GameSprites::Rays};
 
 int Alpha(const engine::Texture& t, int x, int y) {
     return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
