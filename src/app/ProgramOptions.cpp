@@ -14,7 +14,9 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--data-dir", out.dataDir, "Folder for saved progress and the log");
     app.add_option("--seed", out.seed, "Seed of the game's random generator");
     app.add_option("--level", out.level, "Development start level (1 and up)")->check(CLI::NonNegativeNumber);
-    app.add_option("--lang", out.lang, "Device language, e.g. de or zh-TW (default: from the locale)");
+    app.add_option("--lang", out.lang,
+                   "Device language, e.g. de or zh-TW (default: from the locale); builds with the debug "
+                   "console start in any of the game's twelve languages named so (ar, ja, ...)");
     app.add_option("--remote-config", out.remoteConfig, "JSON file of remote configuration values")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)");

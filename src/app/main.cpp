@@ -16,6 +16,11 @@
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
 
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "engine/console/DebugConsoleOverlay.h"
+#endif
+
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
 #endif
@@ -59,6 +64,11 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     app.screenshotPath = options.screenshot;
     engine::App runner(app);
     engine::World& world = host.world();
+#if DUSKVEIL_DEBUG_CONSOLE
+    if (auto* console = world.GetService<engine::console::DebugConsole>()) {
+        runner.SetOverlay(std::make_unique<engine::console::DebugConsoleOverlay>(*console));
+    }
+#endif
     runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
         engine::GameObject* root = w.Find("UI Root");
         auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
@@ -121,6 +131,12 @@ int main(int argc, char** argv) {
     hostOptions.deviceLanguage =
         options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
+#if DUSKVEIL_DEBUG_CONSOLE
+    // A development build starts in any of the game's languages the tester names.
+    if (!options.lang.empty()) {
+        hostOptions.testerLanguage = duskveil::LanguageFromTag(options.lang);
+    }
+#endif
     hostOptions.headless = options.headless;
 
     std::string error;

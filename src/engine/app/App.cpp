@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/Overlay.h"
 #include "engine/app/WindowedRunner.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ void App::Shutdown() {
 }
 void App::SetFrameHook(Runner::FrameHook hook) {
     _runner->SetFrameHook(std::move(hook));
+}
+void App::SetOverlay(std::unique_ptr<Overlay> overlay) {
+    _runner->SetOverlay(std::move(overlay));
 }
 void App::SetUiProvider(Runner::UiProvider provider) {
     _runner->SetUiProvider(std::move(provider));

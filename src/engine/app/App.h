@@ -40,6 +40,8 @@ class App {
 
     void SetFrameHook(Runner::FrameHook hook);
     void SetUiProvider(Runner::UiProvider provider);
+    // Before Init; only a windowed run draws it.
+    void SetOverlay(std::unique_ptr<Overlay> overlay);
     Runner& runner() { return *_runner; }
 
   private:

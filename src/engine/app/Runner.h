@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
+class Overlay;
 class UiDrawList;
 class World;
 
@@ -26,6 +28,8 @@ class Runner {
     virtual void Shutdown() = 0;
 
     void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
+    // Drawn over the game by runners with a window; others drop it.
+    virtual void SetOverlay(std::unique_ptr<Overlay> overlay) { (void)overlay; }
     void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
 
   protected:

@@ -40,6 +40,8 @@ constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
+// The tutorial's arrow over it.
+constexpr const char* kTutorialArrowName = "ArrowJump";
 
 const engine::NavMesh* NavMeshOf(engine::World& world) {
     auto* nav = world.GetService<engine::NavigationSystem>();
@@ -124,6 +126,16 @@ void AutoplayBot::Step() {
     if (_attackCooldownFrames > 0) {
         --_attackCooldownFrames;
     }
+    if (TutorialArrowShown()) {
+        // The first level's lesson takes the stick away and points at the attack button while
+        // a guard is in reach: lift the finger and do as the arrow says.
+        ReleaseStick();
+        if (_attackCooldownFrames == 0) {
+            PressAttack();
+            _attackCooldownFrames = 12;
+        }
+        return;
+    }
     if (_plan.attack && _attackCooldownFrames == 0) {
         PressAttack();
         _attackCooldownFrames = 12;
@@ -133,6 +145,10 @@ void AutoplayBot::Step() {
     } else {
         ReleaseStick();
     }
+}
+
+bool AutoplayBot::TutorialArrowShown() const {
+    return _world.Find(kTutorialArrowName) != nullptr;  // only a shown arrow is found
 }
 
 const EyeDetector* AutoplayBot::HeroZone() const {

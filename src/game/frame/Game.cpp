@@ -9,11 +9,14 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
@@ -97,6 +100,8 @@ void Game::Start() {
         });
     }
 
+    SubscribeAdEvents();
+
     GameController* controller = world().FindObjectOfType<GameController>(true);
     A::Assert(controller == nullptr, "Can't find `GameController` on the scene!");
     if (controller != nullptr) {
@@ -105,7 +110,7 @@ void Game::Start() {
 }
 
 void Game::SelectLanguage() {
-    const LanguageId language = SelectStartLanguage(_context.deviceLanguage);
+    const LanguageId language = _context.testerLanguage.value_or(SelectStartLanguage(_context.deviceLanguage));
     if (TextLoader* texts = _textLoader.Get()) {
         texts->SetLanguage(language);
     }
@@ -149,6 +154,45 @@ void Game::RemoteConfigUpdateHandler() {
     tracking->Initialize(value.has_value() && *value == DUSKVEIL_VERSION);
 }
 
+void Game::SubscribeAdEvents() {
+    AdRewarded* rewarded = AdWrapper::Rewarded();
+    if (rewarded == nullptr) {
+        return;
+    }
+    rewarded->SetAnalytics(StatsWrapper::Current());
+    engine::Ref<Game> self(this);
+    _adOpened = rewarded->EventOpened.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdOpenedHandler();
+        }
+    });
+    _adClosed = rewarded->EventClosed.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdClosedHandler();
+        }
+    });
+}
+
+void Game::UnsubscribeAdEvents() {
+    if (AdRewarded* rewarded = AdWrapper::Rewarded()) {
+        rewarded->EventOpened.Unsubscribe(_adOpened);
+        rewarded->EventClosed.Unsubscribe(_adClosed);
+    }
+    _adOpened = _adClosed = 0;
+}
+
+void Game::AdOpenedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(true);
+    }
+}
+
+void Game::AdClosedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(false);
+    }
+}
+
 void Game::Update() {
     _engine->Execute(world().time().deltaTime);
 }
@@ -158,6 +202,7 @@ void Game::FixedUpdate() {
 }
 
 void Game::OnDestroy() {
+    UnsubscribeAdEvents();
     if (engine::ecs::Injector::Global() == &_injector) {
         engine::ecs::Injector::SetGlobal(nullptr);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ecs/Engine.h"
 #include "engine/ecs/Injector.h"
 #include "game/frame/GameContext.h"
@@ -46,6 +47,9 @@ class Game : public engine::Component {
     static void ActivateAll(engine::GameObject& root);
 
     void RemoteConfigUpdateHandler();
+    // The rewarded video's opened and closed events: the whole mix is silent while it plays.
+    void AdOpenedHandler();
+    void AdClosedHandler();
 
   protected:
     void Awake() override;
@@ -56,6 +60,8 @@ class Game : public engine::Component {
 
   private:
     void Configure(engine::ecs::Injector& container);
+    void SubscribeAdEvents();
+    void UnsubscribeAdEvents();
 
     GameContext _context;
     engine::ecs::Injector _injector;
@@ -66,6 +72,8 @@ class Game : public engine::Component {
     engine::Ref<RemoteConfig> _remoteConfig;
     engine::Ref<AppTracking> _appTracking;
     engine::Ref<TextLoader> _textLoader;
+    engine::SubscriptionId _adOpened = 0;
+    engine::SubscriptionId _adClosed = 0;
 };
 
 }  // namespace duskveil

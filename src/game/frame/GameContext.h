@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "game/services/LanguageId.h"
 
 namespace duskveil {
 
@@ -11,6 +14,8 @@ class DataLoadSave;
 struct GameContext {
     DataLoadSave* store = nullptr;
     std::string deviceLanguage;  // e.g. "de" or "zh-TW"; empty when unknown
+    // Development builds: a language a tester picked, in place of the device's choice.
+    std::optional<LanguageId> testerLanguage;
 };
 
 }  // namespace duskveil

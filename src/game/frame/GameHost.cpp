@@ -1,6 +1,7 @@
 #include "game/frame/GameHost.h"
 
 #include "engine/ads/ManualRewardedVideoSdk.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/TutorialController.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
 #include "game/frame/PrecacheObjects.h"
@@ -32,13 +34,22 @@
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
+#include "game/services/VibroManager.h"
 #include "game/ui/screens/InGameViewTemplate.h"
+#include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
+
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "game/services/console/GameConsole.h"
+#endif
 
 namespace duskveil {
 
@@ -62,6 +73,13 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     if (!host->_ads) {
         host->_ads = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
     }
+    host->_haptics = options.makeHaptics ? options.makeHaptics() : nullptr;
+    if (!host->_haptics) {
+        host->_haptics = options.headless ? std::unique_ptr<engine::haptics::HapticsDevice>(
+                                                std::make_unique<engine::haptics::NoHaptics>())
+                                          : engine::haptics::SdlHaptics::Open();
+    }
+    host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->AddServices();
     GameHost* self = host.get();
@@ -69,8 +87,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
-    const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
-    InGameViewTemplate::Register(*host->_world, ui);
+    host->_ui = std::make_unique<ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
+    InGameViewTemplate::Register(*host->_world, *host->_ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -102,6 +120,13 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _remoteConfig = std::move(*remote.value);
 
+    auto analytics = AnalyticsSettings::Load(AnalyticsSettings::DefaultPath(dir));
+    if (!analytics.value) {
+        *error = analytics.error;
+        return false;
+    }
+    _analytics = std::move(*analytics.value);
+
     // The level list must be whole to start; a broken map is only refused when it is played.
     const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
     if (!levels.Ok()) {
@@ -126,6 +151,9 @@ void GameHost::AddServices() {
     engine::AudioOptions audio;
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
+#if DUSKVEIL_DEBUG_CONSOLE
+    _world->AddService<engine::console::DebugConsole>();
+#endif
     RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
@@ -149,6 +177,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
     w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, AdWrapperSettings{});
+    BuildServices();
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
@@ -168,7 +197,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
-    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
+    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage, _options.testerLanguage});
     game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
@@ -204,6 +233,30 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     controller.Services().SetDeadBodies(&deadBodies);
     engine::GameObject& hero = BuildStartHero();
     BuildCameraFollow(controller, hero);
+    BuildTutorial(controller);
+#if DUSKVEIL_DEBUG_CONSOLE
+    w.CreateObject("GameConsole").AddComponent<GameConsole>(&controller);
+#endif
+}
+
+// Analytics, sound and haptics: the scene components the rest of the game reaches through
+// their Current().
+void GameHost::BuildServices() {
+    engine::World& w = *_world;
+    w.CreateObject("StatsWrapper").AddComponent<StatsWrapper>(_analytics, _options.dataDir, *_social);
+    w.CreateObject("AppSoundPlayer").AddComponent<AppSoundPlayer>().BuildSources();
+    w.CreateObject("VibroManager").AddComponent<VibroManager>(*_haptics);
+}
+
+// The first level's lesson; its hint lives under the UI root, the controller beside the flow.
+void GameHost::BuildTutorial(GameController& controller) {
+    engine::World& w = *_world;
+    engine::GameObject* uiRoot = w.FindIncludingInactive("UI Root");
+    auto& tutorial = w.CreateObject("TutorialController").AddComponent<TutorialController>();
+    tutorial.GameController = &controller;
+    if (uiRoot != nullptr) {
+        tutorial.TutorialMoveAnim = &TutorialHintTemplate::Build(*uiRoot, *_ui);
+    }
 }
 
 // The camera rides behind the hero, looking down at the tilt the steering is

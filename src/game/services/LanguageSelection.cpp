@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace duskveil {
 namespace {
@@ -35,6 +36,31 @@ LanguageId SelectStartLanguage(std::string_view deviceLanguage) {
     const std::string lowered = Lowercase(deviceLanguage);
     const bool chinese = PrimarySubtag(lowered) == "zh" || IsChineseName(lowered);
     return chinese ? LanguageId::ChineseSimp : LanguageId::English;
+}
+
+std::optional<LanguageId> LanguageFromTag(std::string_view tag) {
+    constexpr std::array<std::pair<std::string_view, LanguageId>, kLanguageCount> kTags = {{
+        {"en", LanguageId::English},
+        {"ru", LanguageId::Russian},
+        {"es", LanguageId::Spanish},
+        {"de", LanguageId::German},
+        {"fr", LanguageId::French},
+        {"it", LanguageId::Italian},
+        {"pt", LanguageId::Portuguese},
+        {"zh", LanguageId::ChineseSimp},
+        {"ja", LanguageId::Japanese},
+        {"ko", LanguageId::Korean},
+        {"th", LanguageId::Thai},
+        {"ar", LanguageId::Arabic},
+    }};
+    const std::string lowered = Lowercase(tag);
+    const std::string_view primary = PrimarySubtag(lowered);
+    for (const auto& [code, language] : kTags) {
+        if (code == primary) {
+            return language;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string LanguageTagFromLocale(std::string_view locale) {

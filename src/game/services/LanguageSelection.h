@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ LanguageId SelectStartLanguage(std::string_view deviceLanguage);
 // LC_MESSAGES and LANG, reduced to a language tag ("de", "zh-TW"); encoding and modifier
 // are dropped and "_" becomes "-". Empty when none is set or the locale is "C"/"POSIX".
 std::string DeviceLanguageFromEnvironment();
+
+// The game language a tag names by its primary subtag ("ar", "ja-JP", "pt_BR", "zh-Hant"), for
+// development builds, where a tester may start in any of the twelve; nothing for other tags.
+std::optional<LanguageId> LanguageFromTag(std::string_view tag);
 
 // The same reduction on a given locale string, for callers that have one.
 std::string LanguageTagFromLocale(std::string_view locale);

@@ -215,6 +215,24 @@ void PaintArrow(Canvas& c) {
         kWhite);
 }
 
+// A hand with the index finger pointing up, white with a dark rim so it reads on the floor and
+// on the screens alike; the fingertip is the touch point (top, a little left of centre).
+void PaintHand(Canvas& c) {
+    const float s = c.width() / 128.0f;
+    const auto hand = [&](Point p) {
+        const float finger = Capsule(p, Point(50.0f, 16.0f) * s, Point(50.0f, 66.0f) * s, 10.0f * s);
+        const float palm = RoundedBox(p, Point(64.0f, 88.0f) * s, Point(27.0f, 25.0f) * s, 13.0f * s);
+        const float thumb = Capsule(p, Point(40.0f, 88.0f) * s, Point(25.0f, 66.0f) * s, 9.0f * s);
+        const float knuckles = Union(Union(Circle(p, Point(69.0f, 66.0f) * s, 10.0f * s),
+                                           Circle(p, Point(84.0f, 69.0f) * s, 9.0f * s)),
+                                     Circle(p, Point(96.0f, 74.0f) * s, 8.0f * s));
+        return Union(Union(finger, palm), Union(thumb, knuckles));
+    };
+    c.Fill([&](Point p) { return hand(p) - 4.0f * s; }, kDark);
+    c.Fill(hand, kWhite);
+    c.Fill([&](Point p) { return Capsule(p, Point(62.0f, 96.0f) * s, Point(80.0f, 96.0f) * s, 1.6f * s); }, kShade);
+}
+
 void PaintSkull(Canvas& c) {
     const float s = c.width() / 64.0f;
     c.Fill(
@@ -364,6 +382,7 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::AttackMelee, {128, 128}, 0, PaintAttackMelee},
         {GameSprites::AttackFire, {128, 128}, 0, PaintAttackFire},
         {GameSprites::AttackRing, {128, 128}, 0, PaintAttackRing},
+        {GameSprites::Hand, {128, 128}, 0, PaintHand},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},

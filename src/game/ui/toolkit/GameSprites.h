@@ -42,6 +42,8 @@ class GameSprites {
     static constexpr std::string_view AttackMelee = "attack_melee";
     static constexpr std::string_view AttackFire = "attack_fire";
     static constexpr std::string_view AttackRing = "attack_ring";
+    // The tutorial's pointing hand.
+    static constexpr std::string_view Hand = "hand";
     // A solid square for plain rectangles.
     static constexpr std::string_view White = "white";
 
