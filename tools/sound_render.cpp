@@ -89,7 +89,8 @@ void DrawWaveform(Pixels& p, const engine::SampleBuffer& s) {
             lo = std::min(lo, s.samples[i]);
             hi = std::max(hi, s.samples[i]);
         }
-        for (int y = mid - static_cast<int>(hi * (mid - 4)); y <= mid - static_cast<int>(lo * (mid - 4)); ++y) {
+        for (int y = mid - static_cast<int>(hi * (mid - 4)); y <= mid - static_cast<int>(lo * (mid - 4));
+             ++y) {
             Put(p, x, y, 120, 200, 255);
         }
     }
@@ -125,7 +126,8 @@ void DrawSpectrogram(Pixels& p, const engine::SampleBuffer& s) {
         }
     }
     for (double hz : {100.0, 1000.0, 10000.0}) {
-        const int row = static_cast<int>((1.0 - std::log(hz / lowHz) / std::log(highHz / lowHz)) * (kSpectrumHeight - 1));
+        const int row =
+            static_cast<int>((1.0 - std::log(hz / lowHz) / std::log(highHz / lowHz)) * (kSpectrumHeight - 1));
         for (int x = 0; x < kWidth; x += 3) {
             Put(p, x, kWaveHeight + row, 160, 160, 160);
         }
@@ -175,8 +177,10 @@ int main(int argc, char** argv) {
         Pixels pixels(static_cast<std::size_t>(kWidth) * (kWaveHeight + kSpectrumHeight) * 3, 12);
         DrawWaveform(pixels, sound);
         DrawSpectrogram(pixels, sound);
-        stbi_write_png((base + ".png").c_str(), kWidth, kWaveHeight + kSpectrumHeight, 3, pixels.data(), kWidth * 3);
-        Checked c{std::string(recipe.name), engine::MeasureLoudness(sound), sound.Length(), 0.0f, recipe.loops};
+        stbi_write_png((base + ".png").c_str(), kWidth, kWaveHeight + kSpectrumHeight, 3, pixels.data(),
+                       kWidth * 3);
+        Checked c{std::string(recipe.name), engine::MeasureLoudness(sound), sound.Length(), 0.0f,
+                  recipe.loops};
         c.report.loudnessDb -= recipe.trimDb;  // compare sounds before their deliberate trims
         if (recipe.loops) {
             // The jump from the last sample back to the first, against the largest jump inside
@@ -230,10 +234,12 @@ int main(int argc, char** argv) {
             }
             ok = ok && problems.empty();
             std::fprintf(to, "%-14s %6.2fs %9.2f %11.2f %10.6f %10.6f %9.5f %5.0f%% %s\n", c.name.c_str(),
-                         c.seconds, c.report.peakDb, c.report.loudnessDb, c.report.firstSample, c.report.lastSample,
-                         c.report.dcOffset, 100.0f * c.phoneShare, problems.empty() ? "ok" : problems.c_str());
+                         c.seconds, c.report.peakDb, c.report.loudnessDb, c.report.firstSample,
+                         c.report.lastSample, c.report.dcOffset, 100.0f * c.phoneShare,
+                         problems.empty() ? "ok" : problems.c_str());
         }
-        std::fprintf(to, "loudness spread (before trims): %.2f dB (allowed %.1f)\n", loudest - quietest, spreadDb);
+        std::fprintf(to, "loudness spread (before trims): %.2f dB (allowed %.1f)\n", loudest - quietest,
+                     spreadDb);
     }
     if (report != nullptr) {
         std::fclose(report);

@@ -45,7 +45,8 @@ std::optional<AnalyticsEvent> AnalyticsEvent::FromJson(std::string_view line) {
         event.designEvent = json.value("designEvent", "");
         if (const auto it = json.find("properties"); it != json.end() && it->is_object()) {
             for (const auto& [key, value] : it->items()) {
-                event.properties.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+                event.properties.emplace_back(key,
+                                              value.is_string() ? value.get<std::string>() : value.dump());
             }
         }
     } catch (const nlohmann::json::exception&) {
@@ -69,8 +70,8 @@ std::string UtcTimestampNow() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 

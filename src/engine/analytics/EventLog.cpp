@@ -6,7 +6,8 @@
 
 namespace engine::analytics {
 
-std::unique_ptr<EventLog> EventLog::Open(const std::filesystem::path& folder, Options options, std::string* error) {
+std::unique_ptr<EventLog> EventLog::Open(const std::filesystem::path& folder, Options options,
+                                         std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::unique_ptr<EventLog> log(new EventLog(folder, options));

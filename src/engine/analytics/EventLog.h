@@ -22,7 +22,8 @@ class EventLog {
     };
 
     // Null, with the reason in `error`, when the folder cannot be made or the file opened.
-    static std::unique_ptr<EventLog> Open(const std::filesystem::path& folder, Options options, std::string* error);
+    static std::unique_ptr<EventLog> Open(const std::filesystem::path& folder, Options options,
+                                          std::string* error);
     ~EventLog();
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;

@@ -33,8 +33,9 @@ std::string EventUploader::CheckKey(const std::string& key) {
     return {};
 }
 
-std::unique_ptr<EventUploader> EventUploader::Start(const std::filesystem::path& folder, const std::string& session,
-                                                    Options options, std::string* error, HttpPoster poster) {
+std::unique_ptr<EventUploader> EventUploader::Start(const std::filesystem::path& folder,
+                                                    const std::string& session, Options options,
+                                                    std::string* error, HttpPoster poster) {
     std::string why = CheckAddress(options.url);
     if (why.empty()) {
         why = CheckKey(options.key);
@@ -46,8 +47,8 @@ std::unique_ptr<EventUploader> EventUploader::Start(const std::filesystem::path&
         return nullptr;
     }
     options.batchSize = std::max<std::size_t>(options.batchSize, 1);
-    std::unique_ptr<EventUploader> uploader(
-        new EventUploader(folder, session, std::move(options), poster ? std::move(poster) : HttpPoster(CurlPost)));
+    std::unique_ptr<EventUploader> uploader(new EventUploader(
+        folder, session, std::move(options), poster ? std::move(poster) : HttpPoster(CurlPost)));
     if (!uploader->_outbox.Open(error)) {
         return nullptr;
     }
@@ -100,7 +101,8 @@ void EventUploader::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
         const bool stopping = _stop;
-        const bool due = _outbox.PendingCount() >= _options.batchSize || _outbox.PendingAge() >= _options.intervalSeconds;
+        const bool due =
+            _outbox.PendingCount() >= _options.batchSize || _outbox.PendingAge() >= _options.intervalSeconds;
         if (_outbox.PendingCount() > 0 && (stopping || due)) {
             _outbox.SealPending();
         }
@@ -114,25 +116,30 @@ void EventUploader::Run() {
             } else {
                 // Doubling waits, with a fifth of jitter so many phones coming back online at
                 // once do not all knock at the same second.
-                const double base = std::min(_options.maxBackoffSeconds,
-                                             _options.firstBackoffSeconds * std::pow(2.0, std::min(_attempts, 16)));
+                const double base =
+                    std::min(_options.maxBackoffSeconds,
+                             _options.firstBackoffSeconds * std::pow(2.0, std::min(_attempts, 16)));
                 ++_attempts;
                 const double wait = base * std::uniform_real_distribution<double>(0.8, 1.2)(jitter);
-                retryAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+                retryAt = Clock::now() +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
             }
         }
         if (stopping) {
             break;  // the closing pass is done; what is left waits for the next run
         }
         // Sleep until a retry is due or the oldest pending event has waited its interval.
-        const double pendingLeft = _outbox.PendingCount() > 0 ? _options.intervalSeconds - _outbox.PendingAge()
-                                                              : _options.intervalSeconds;
-        Clock::time_point wakeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(std::max(0.01, pendingLeft)));
+        const double pendingLeft = _outbox.PendingCount() > 0
+                                       ? _options.intervalSeconds - _outbox.PendingAge()
+                                       : _options.intervalSeconds;
+        Clock::time_point wakeAt =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(std::max(0.01, pendingLeft)));
         if (!_outbox.Batches().empty()) {
             wakeAt = std::min(wakeAt, retryAt);
         }
-        _wake.wait_until(lock, wakeAt, [this] { return _stop || _outbox.PendingCount() >= _options.batchSize; });
+        _wake.wait_until(lock, wakeAt,
+                         [this] { return _stop || _outbox.PendingCount() >= _options.batchSize; });
     }
 }
 
@@ -178,8 +185,8 @@ bool EventUploader::SendBatch(const std::filesystem::path& batch) {
                        response.status == 408 || response.status == 429 || response.status >= 500;
     ++_failures;
     if (!retry) {
-        log::Warning("Analytics: the collector refused batch " + name + " (HTTP " + std::to_string(response.status) +
-                     "); it is kept aside in the outbox's rejected folder");
+        log::Warning("Analytics: the collector refused batch " + name + " (HTTP " +
+                     std::to_string(response.status) + "); it is kept aside in the outbox's rejected folder");
         _outbox.Reject(batch);
         return true;
     }

@@ -40,8 +40,9 @@ class EventUploader {
 
     // Null, with the reason in `error`, when the address or key is unusable or the outbox
     // folder cannot be used. `poster` defaults to CurlPost.
-    static std::unique_ptr<EventUploader> Start(const std::filesystem::path& folder, const std::string& session,
-                                                Options options, std::string* error, HttpPoster poster = {});
+    static std::unique_ptr<EventUploader> Start(const std::filesystem::path& folder,
+                                                const std::string& session, Options options,
+                                                std::string* error, HttpPoster poster = {});
     ~EventUploader();
     EventUploader(const EventUploader&) = delete;
     EventUploader& operator=(const EventUploader&) = delete;

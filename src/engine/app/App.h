@@ -43,6 +43,7 @@ class App {
     // Before Init; only a windowed run draws it.
     void SetOverlay(std::unique_ptr<Overlay> overlay);
     Runner& runner() { return *_runner; }
+    void RequestScreenshot(std::filesystem::path path) { _runner->RequestScreenshot(std::move(path)); }
 
   private:
     AppOptions _options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ class Runner {
     void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
     // Drawn over the game by runners with a window; others drop it.
     virtual void SetOverlay(std::unique_ptr<Overlay> overlay) { (void)overlay; }
+    // Writes the next frame drawn as PNG (runners that draw; others ignore it).
+    virtual void RequestScreenshot(std::filesystem::path path) { (void)path; }
     void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
 
   protected:

@@ -199,6 +199,12 @@ bool WindowedRunner::RunFrame() {
         screenshot::Capture(drawable.x, drawable.y, _options.screenshotPath)) {
         log::Info("Screenshot written to " + _options.screenshotPath.string());
     }
+    if (!_requestedShot.empty()) {
+        if (screenshot::Capture(drawable.x, drawable.y, _requestedShot)) {
+            log::Info("Screenshot written to " + _requestedShot.string());
+        }
+        _requestedShot.clear();
+    }
     _window->Swap();
 
     // Without vsync (or on the offscreen driver) sleep the rest of the frame.

@@ -25,6 +25,7 @@ class WindowedRunner : public Runner {
     ~WindowedRunner() override;
 
     void SetOverlay(std::unique_ptr<Overlay> overlay) override;
+    void RequestScreenshot(std::filesystem::path path) override { _requestedShot = std::move(path); }
     bool Init(World& world) override;
     bool RunFrame() override;
     void Shutdown() override;
@@ -50,6 +51,7 @@ class WindowedRunner : public Runner {
     bool _paused = false;
     double _lastFrame = 0.0;
     std::int64_t _framesRun = 0;
+    std::filesystem::path _requestedShot;
 };
 
 }  // namespace engine

@@ -60,7 +60,8 @@ LoudnessReport MeasureLoudness(const SampleBuffer& buffer, double windowSeconds)
         loudest = std::max(loudest, energy);
     }
     const double meanSquare = loudest / static_cast<double>(window);
-    report.loudnessDb = meanSquare <= 1e-20 ? -200.0f : static_cast<float>(-0.691 + 10.0 * std::log10(meanSquare));
+    report.loudnessDb =
+        meanSquare <= 1e-20 ? -200.0f : static_cast<float>(-0.691 + 10.0 * std::log10(meanSquare));
     return report;
 }
 

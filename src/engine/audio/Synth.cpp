@@ -43,7 +43,8 @@ SampleBuffer Tone(int sampleRate, double seconds, const std::function<double(dou
 }
 
 SampleBuffer Tone(int sampleRate, double seconds, double frequency, const std::vector<Partial>& partials) {
-    return Tone(sampleRate, seconds, [frequency](double) { return frequency; }, partials);
+    return Tone(
+        sampleRate, seconds, [frequency](double) { return frequency; }, partials);
 }
 
 SampleBuffer Noise(int sampleRate, double seconds, std::uint32_t seed) {

@@ -29,7 +29,8 @@ void DebugConsole::Sink(LogLevel level, std::string_view text, void* user) {
 void DebugConsole::BeginFrame(World& world, float unscaledDelta) {
     _lastFrameMs = unscaledDelta * 1000.0f;
     // An exponential mean with about a second of memory at 60 frames per second.
-    _averageFrameMs = _averageFrameMs == 0.0f ? _lastFrameMs : _averageFrameMs + (_lastFrameMs - _averageFrameMs) / 60.0f;
+    _averageFrameMs =
+        _averageFrameMs == 0.0f ? _lastFrameMs : _averageFrameMs + (_lastFrameMs - _averageFrameMs) / 60.0f;
     if (const auto* input = world.GetService<TouchInput>()) {
         if (_tap.Update(world.time().realtimeSinceStartup, input->touches())) {
             Toggle();
@@ -105,7 +106,8 @@ void DebugConsole::RemoveInspector(int id) {
 std::vector<std::pair<std::string, std::vector<InspectorLine>>> DebugConsole::Inspect() const {
     std::vector<std::pair<std::string, std::vector<InspectorLine>>> sections;
     for (const auto& [id, inspector] : _inspectors) {
-        sections.emplace_back(inspector.first, inspector.second ? inspector.second() : std::vector<InspectorLine>{});
+        sections.emplace_back(inspector.first,
+                              inspector.second ? inspector.second() : std::vector<InspectorLine>{});
     }
     return sections;
 }

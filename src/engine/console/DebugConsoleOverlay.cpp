@@ -1,10 +1,10 @@
 #include "engine/console/DebugConsoleOverlay.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kFontSize = 16.0f;
 constexpr std::size_t kPictureCacheLimit = 64;
+constexpr std::size_t kOutputShown = 5;
+// The rasterizer's pixel size that matches ImGui's 16 px Noto Sans on screen.
+constexpr int kPictureFontSize = 14;
 
 bool IsAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -34,7 +37,8 @@ bool IsToggleKey(const SDL_Event& e) {
 
 bool IsPointerEvent(Uint32 type) {
     return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION ||
-           type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN || type == SDL_FINGERUP || type == SDL_FINGERMOTION;
+           type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN || type == SDL_FINGERUP ||
+           type == SDL_FINGERMOTION;
 }
 
 bool IsKeyboardEvent(Uint32 type) {
@@ -102,7 +106,8 @@ bool DebugConsoleOverlay::HandleEvent(const SDL_Event& event) {
     }
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
-    return (IsPointerEvent(event.type) && io.WantCaptureMouse) || (IsKeyboardEvent(event.type) && io.WantCaptureKeyboard);
+    return (IsPointerEvent(event.type) && io.WantCaptureMouse) ||
+           (IsKeyboardEvent(event.type) && io.WantCaptureKeyboard);
 }
 
 void DebugConsoleOverlay::Render(glm::ivec2 drawable) {
@@ -124,13 +129,14 @@ void DebugConsoleOverlay::Render(glm::ivec2 drawable) {
 void DebugConsoleOverlay::Draw() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(6.0f, 6.0f), ImGuiCond_Always);
-    ImGui::SetNextWindowSize(ImVec2(display.x - 12.0f, display.y * 0.72f), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(display.x - 12.0f, display.y * 0.9f), ImGuiCond_Always);
     bool open = true;
-    if (ImGui::Begin("Debug console", &open, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {
+    if (ImGui::Begin("Debug console", &open,
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {
         ImGui::TextDisabled("` or F1, or a three-finger tap, closes it");
         DrawCommands();
-        DrawInspector();
         DrawOutput();
+        DrawInspector();
     }
     ImGui::End();
     if (!open) {
@@ -145,7 +151,8 @@ void DebugConsoleOverlay::DrawCommands() {
     std::string group;
     for (const ConsoleCommand* command : _console.Commands()) {
         const auto slash = command->title.rfind('/');
-        const std::string commandGroup = slash == std::string::npos ? std::string() : command->title.substr(0, slash);
+        const std::string commandGroup =
+            slash == std::string::npos ? std::string() : command->title.substr(0, slash);
         if (commandGroup != group) {
             group = commandGroup;
             ImGui::Spacing();
@@ -187,13 +194,15 @@ void DebugConsoleOverlay::DrawInspector() {
     if (!ImGui::CollapsingHeader("Inspector", ImGuiTreeNodeFlags_DefaultOpen)) {
         return;
     }
-    ImGui::Text("Frame: %.1f ms (%.0f fps, smoothed %.1f ms)", _console.frameMilliseconds(),
-                _console.averageFrameMilliseconds() > 0.0f ? 1000.0f / _console.averageFrameMilliseconds() : 0.0f,
-                _console.averageFrameMilliseconds());
+    ImGui::Text(
+        "Frame: %.1f ms (%.0f fps, smoothed %.1f ms)", _console.frameMilliseconds(),
+        _console.averageFrameMilliseconds() > 0.0f ? 1000.0f / _console.averageFrameMilliseconds() : 0.0f,
+        _console.averageFrameMilliseconds());
     for (const auto& [section, lines] : _console.Inspect()) {
         ImGui::Spacing();
         ImGui::TextColored(ImVec4(1.0f, 0.76f, 0.15f, 1.0f), "%s", section.c_str());
-        if (ImGui::BeginTable(section.c_str(), 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
+        if (ImGui::BeginTable(section.c_str(), 2,
+                              ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
             for (const InspectorLine& line : lines) {
                 ImGui::TableNextRow();
                 ImGui::TableSetColumnIndex(0);
@@ -210,8 +219,11 @@ void DebugConsoleOverlay::DrawOutput() {
     if (!ImGui::CollapsingHeader("Output", ImGuiTreeNodeFlags_DefaultOpen)) {
         return;
     }
-    for (const std::string& line : _console.output()) {
-        Text(line);
+    // The newest lines, which is where a command's answer shows.
+    const std::vector<std::string> lines = _console.output();
+    const std::size_t shown = std::min<std::size_t>(lines.size(), kOutputShown);
+    for (std::size_t i = lines.size() - shown; i < lines.size(); ++i) {
+        Text(lines[i]);
     }
 }
 
@@ -239,7 +251,7 @@ const DebugConsoleOverlay::Picture* DebugConsoleOverlay::PictureOf(const std::st
         }
         _pictures.clear();
     }
-    const auto image = _rasterizer->Rasterize(text, static_cast<int>(kFontSize), {230, 230, 235});
+    const auto image = _rasterizer->Rasterize(text, kPictureFontSize, {230, 230, 235});
     if (image == nullptr) {
         return nullptr;
     }

@@ -22,9 +22,9 @@ class DebugConsole;
 
 // Draws the debug console with Dear ImGui over the game: the commands grouped by the part of
 // their title before the last "/", each with its editable fields, a Run button and a button per
-// further operation; the inspector's sections; the last log lines. The grave key (`) or F1 opens
-// and closes it (a three-finger tap does too, through DebugConsole). While it is open it keeps
-// the pointer and the keyboard from the game wherever ImGui wants them.
+// further operation; the last log lines (where a command answers); the inspector's sections. The grave key
+// (`) or F1 opens and closes it (a three-finger tap does too, through DebugConsole). While it is open it
+// keeps the pointer and the keyboard from the game wherever ImGui wants them.
 //
 // ImGui draws Latin text only; any other text (a translated string in the output) is shaped by
 // the game's own text rasterizer and shown as a picture, so Arabic joins and Japanese shows.

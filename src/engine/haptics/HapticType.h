@@ -8,10 +8,21 @@ namespace engine::haptics {
 
 // The feedback patterns a phone's haptics offer: selection ticks, notification patterns and
 // impacts of three weights.
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Rigid, Soft };
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    Rigid,
+    Soft
+};
 
 inline constexpr std::array<std::string_view, 9> kHapticTypeNames = {
-    "Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact", "Rigid", "Soft",
+    "Selection",    "Success",     "Warning", "Failure", "LightImpact",
+    "MediumImpact", "HeavyImpact", "Rigid",   "Soft",
 };
 
 inline constexpr std::string_view HapticTypeName(HapticType type) {

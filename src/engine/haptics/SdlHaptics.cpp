@@ -56,21 +56,24 @@ std::unique_ptr<SdlHaptics> SdlHaptics::Open() {
     device->_initialised = true;
     for (int i = 0; i < SDL_NumHaptics() && device->_haptic == nullptr; ++i) {
         SDL_Haptic* haptic = SDL_HapticOpen(i);
-        if (haptic != nullptr && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+        if (haptic != nullptr && SDL_HapticRumbleSupported(haptic) == SDL_TRUE &&
+            SDL_HapticRumbleInit(haptic) == 0) {
             device->_haptic = haptic;
             log::Info(std::string("Haptics: rumble on ") + NameOr(SDL_HapticName(i)));
         } else if (haptic != nullptr) {
             SDL_HapticClose(haptic);
         }
     }
-    for (int i = 0; i < SDL_NumJoysticks() && device->_haptic == nullptr && device->_controller == nullptr; ++i) {
+    for (int i = 0; i < SDL_NumJoysticks() && device->_haptic == nullptr && device->_controller == nullptr;
+         ++i) {
         if (SDL_IsGameController(i) != SDL_TRUE) {
             continue;
         }
         SDL_GameController* pad = SDL_GameControllerOpen(i);
         if (pad != nullptr && SDL_GameControllerHasRumble(pad) == SDL_TRUE) {
             device->_controller = pad;
-            log::Info(std::string("Haptics: rumble on game controller ") + NameOr(SDL_GameControllerName(pad)));
+            log::Info(std::string("Haptics: rumble on game controller ") +
+                      NameOr(SDL_GameControllerName(pad)));
         } else if (pad != nullptr) {
             SDL_GameControllerClose(pad);
         }

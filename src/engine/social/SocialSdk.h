@@ -17,7 +17,8 @@ class SocialSdk {
     };
 
     virtual ~SocialSdk() = default;
-    virtual void Start(std::function<void(const State&)> onInitialised, std::function<void(bool)> onVisibility) = 0;
+    virtual void Start(std::function<void(const State&)> onInitialised,
+                       std::function<void(bool)> onVisibility) = 0;
 };
 
 // A service with nobody signed in: it starts at once, reports itself initialised and not
@@ -26,7 +27,8 @@ class OfflineSocialSdk : public SocialSdk {
   public:
     explicit OfflineSocialSdk(std::string appId = {}) : _appId(std::move(appId)) {}
 
-    void Start(std::function<void(const State&)> onInitialised, std::function<void(bool)> onVisibility) override {
+    void Start(std::function<void(const State&)> onInitialised,
+               std::function<void(bool)> onVisibility) override {
         (void)onVisibility;
         if (onInitialised) {
             onInitialised(State{false, true, _appId});

@@ -199,8 +199,11 @@ void TutorialController::SetTutorialState(TutorialState state) {
             break;
     }
     // Leaving the wait for the kill any other way than by the kill (the guard stepped out of
-    // reach, the level restarted) hands the stick back, or the player could never move again.
-    if (previous == TutorialState::WAIT_KILL && state != TutorialState::WAIT_KILL && state != TutorialState::COMPLETE) {
+    // reach, the level restarted) hands the stick back, or the player could never move again,
+    // and puts the arrow away: with nobody in reach the attack button does nothing.
+    if (previous == TutorialState::WAIT_KILL && state != TutorialState::WAIT_KILL &&
+        state != TutorialState::COMPLETE) {
+        ShowArrow(false);
         GiveStickBack();
     }
     _state = state;

@@ -25,8 +25,9 @@ class TouchStickController;
 // starts on level 1; a run quit before the kill teaches again next time.
 //
 // When the guard steps out of reach before the kill, the lesson goes back to waiting for one in
-// reach, and the stick comes back (shown and enabled): without it nothing could bring a guard
-// back into reach, and the player would be stuck.
+// reach: the stick comes back (shown and enabled) and the arrow goes. Without the stick nothing
+// could bring a guard back into reach, and the player would be stuck; the arrow would only send
+// the player to a button that has nothing to strike.
 class TutorialController : public engine::Component {
   public:
     // Scene values.

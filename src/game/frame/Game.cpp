@@ -110,7 +110,8 @@ void Game::Start() {
 }
 
 void Game::SelectLanguage() {
-    const LanguageId language = _context.testerLanguage.value_or(SelectStartLanguage(_context.deviceLanguage));
+    const LanguageId language =
+        _context.testerLanguage.value_or(SelectStartLanguage(_context.deviceLanguage));
     if (TextLoader* texts = _textLoader.Get()) {
         texts->SetLanguage(language);
     }

@@ -1,11 +1,11 @@
 #include "game/frame/GameHost.h"
 
 #include "engine/ads/ManualRewardedVideoSdk.h"
-#include "engine/haptics/SdlHaptics.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/particles/ParticleSystemsService.h"
@@ -89,6 +89,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     host->_ui = std::make_unique<ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
     InGameViewTemplate::Register(*host->_world, *host->_ui);
+    RegisterHeroTemplates(*host->_world, host->_ui->sprites());
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -154,7 +155,6 @@ void GameHost::AddServices() {
 #if DUSKVEIL_DEBUG_CONSOLE
     _world->AddService<engine::console::DebugConsole>();
 #endif
-    RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
 }

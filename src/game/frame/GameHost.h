@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/ads/RewardedVideoSdk.h"
-#include "engine/haptics/HapticsDevice.h"
-#include "engine/social/SocialSdk.h"
 #include "engine/core/World.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/social/SocialSdk.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"

@@ -13,7 +13,8 @@ ContentLoadResult<AnalyticsSettings> AnalyticsSettings::Load(const std::filesyst
         reader.OnlyMembers(*json, "",
                            {"debugLog", "logMaxBytes", "logKeepFiles", "collectorUrl", "collectorKey",
                             "uploadBatchSize", "uploadIntervalSeconds", "socialAppId"}) &&
-        reader.Bool(*json, "", "debugLog", s.debugLog) && reader.Int(*json, "", "logMaxBytes", s.logMaxBytes, 4096) &&
+        reader.Bool(*json, "", "debugLog", s.debugLog) &&
+        reader.Int(*json, "", "logMaxBytes", s.logMaxBytes, 4096) &&
         reader.Int(*json, "", "logKeepFiles", s.logKeepFiles, 0) &&
         reader.String(*json, "", "collectorUrl", s.collectorUrl, true) &&
         reader.String(*json, "", "collectorKey", s.collectorKey, true) &&
@@ -21,12 +22,14 @@ ContentLoadResult<AnalyticsSettings> AnalyticsSettings::Load(const std::filesyst
         reader.Float(*json, "", "uploadIntervalSeconds", s.uploadIntervalSeconds, 0.05f) &&
         reader.String(*json, "", "socialAppId", s.socialAppId, true);
     if (read && !s.collectorUrl.empty()) {
-        if (const std::string why = engine::analytics::EventUploader::CheckAddress(s.collectorUrl); !why.empty()) {
+        if (const std::string why = engine::analytics::EventUploader::CheckAddress(s.collectorUrl);
+            !why.empty()) {
             reader.Fail("collectorUrl", why);
         }
     }
     if (read && !s.collectorKey.empty()) {
-        if (const std::string why = engine::analytics::EventUploader::CheckKey(s.collectorKey); !why.empty()) {
+        if (const std::string why = engine::analytics::EventUploader::CheckKey(s.collectorKey);
+            !why.empty()) {
             reader.Fail("collectorKey", why);
         }
     }

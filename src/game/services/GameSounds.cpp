@@ -42,7 +42,8 @@ SampleBuffer Noise(double seconds, std::uint32_t seed) {
     return engine::synth::Noise(kRate, seconds, seed);
 }
 
-SampleBuffer ToneGlide(double seconds, double from, double to, double glide, const std::vector<Partial>& partials = {{1.0, 1.0f, 0.0}}) {
+SampleBuffer ToneGlide(double seconds, double from, double to, double glide,
+                       const std::vector<Partial>& partials = {{1.0, 1.0f, 0.0}}) {
     return engine::synth::Tone(kRate, seconds, Glide(from, to, glide), partials);
 }
 
@@ -56,8 +57,9 @@ SampleBuffer Knock(double seconds, float centre, double decay, std::uint32_t see
 
 // A soft wooden "tock": a short sine that drops a fifth, a touch of overtone and a tiny click.
 SampleBuffer MakeButtonTap() {
-    SampleBuffer tap = Struck(ToneGlide(0.09, 1250.0, 830.0, 0.025, {{1.0, 1.0f, 0.0}, {2.01, 0.22f, 0.012}, {3.0, 0.06f, 0.006}}),
-                              0.0012, 0.016);
+    SampleBuffer tap = Struck(
+        ToneGlide(0.09, 1250.0, 830.0, 0.025, {{1.0, 1.0f, 0.0}, {2.01, 0.22f, 0.012}, {3.0, 0.06f, 0.006}}),
+        0.0012, 0.016);
     tap.Mix(Struck(Filter(Noise(0.02, 7), Biquad::Kind::BandPass, 4200.0f, 1.4f), 0.0004, 0.0025), 0.0, 0.3f);
     return tap;
 }
@@ -69,7 +71,8 @@ SampleBuffer Step(std::uint32_t seed, double pitch, float level) {
     SampleBuffer step = Struck(ToneGlide(0.18, 120.0 * pitch, 60.0 * pitch, 0.06), 0.003, 0.03);
     step.Scale(0.25f);
     step.Mix(Knock(0.18, static_cast<float>(360.0 * pitch), 0.03, seed), 0.0, 2.2f);
-    SampleBuffer scuff = Filter(Filter(Noise(0.16, seed + 1), Biquad::Kind::LowPass, 2600.0f), Biquad::Kind::HighPass, 450.0f);
+    SampleBuffer scuff =
+        Filter(Filter(Noise(0.16, seed + 1), Biquad::Kind::LowPass, 2600.0f), Biquad::Kind::HighPass, 450.0f);
     step.Mix(Struck(scuff, 0.006, 0.035), 0.012, 0.9f);
     step.RemoveDc();
     step.FadeOut(0.04);
@@ -123,14 +126,18 @@ struct ShotShape {
 
 SampleBuffer MakeShot(const ShotShape& s) {
     SampleBuffer shot = SampleBuffer::Silence(kRate, s.length);
-    shot.Mix(Struck(Filter(Noise(0.06, s.seed), Biquad::Kind::HighPass, s.crackCut), 0.0003, s.crackDecay), 0.0, 1.5f);
-    SampleBuffer body = Sweep(Noise(s.length, s.seed + 1), Biquad::Kind::LowPass,
-                              [&s](double t) { return static_cast<float>(s.bodyBrightness * std::exp(-t / 0.04) + 700.0); });
+    shot.Mix(Struck(Filter(Noise(0.06, s.seed), Biquad::Kind::HighPass, s.crackCut), 0.0003, s.crackDecay),
+             0.0, 1.5f);
+    SampleBuffer body = Sweep(Noise(s.length, s.seed + 1), Biquad::Kind::LowPass, [&s](double t) {
+        return static_cast<float>(s.bodyBrightness * std::exp(-t / 0.04) + 700.0);
+    });
     shot.Mix(Struck(Filter(std::move(body), Biquad::Kind::HighPass, 250.0f), 0.0005, s.bodyDecay), 0.0, 1.2f);
     shot.Mix(Struck(ToneGlide(s.length, s.punchFrom, s.punchTo, 0.06), 0.0008, s.punchDecay), 0.0, 0.3f);
     shot.Mix(Knock(s.length, 520.0f, s.punchDecay, s.seed + 2), 0.0, 2.0f);
-    shot.Mix(Struck(Filter(Filter(Noise(s.length, s.seed + 3), Biquad::Kind::LowPass, 1400.0f), Biquad::Kind::HighPass, 250.0f), 0.008, s.tailDecay), 0.004,
-             s.tailLevel);
+    shot.Mix(Struck(Filter(Filter(Noise(s.length, s.seed + 3), Biquad::Kind::LowPass, 1400.0f),
+                           Biquad::Kind::HighPass, 250.0f),
+                    0.008, s.tailDecay),
+             0.004, s.tailLevel);
     shot.Saturate(s.drive);
     shot.RemoveDc();
     return shot;
@@ -173,9 +180,10 @@ SampleBuffer MakeBodyFall() {
 
 // A bell-like note: a few partials, the upper ones dying faster.
 SampleBuffer Bell(int midi, double length, double decay) {
-    return Struck(engine::synth::Tone(kRate, length, Note(midi),
-                                      {{1.0, 1.0f, 0.0}, {2.0, 0.32f, 0.16}, {3.0, 0.1f, 0.08}, {4.17, 0.04f, 0.05}}),
-                  0.004, decay);
+    return Struck(
+        engine::synth::Tone(kRate, length, Note(midi),
+                            {{1.0, 1.0f, 0.0}, {2.0, 0.32f, 0.16}, {3.0, 0.1f, 0.08}, {4.17, 0.04f, 0.05}}),
+        0.004, decay);
 }
 
 // A bright arpeggio up the major chord, landing on the chord with a sparkle on top.
@@ -198,7 +206,8 @@ SampleBuffer Reed(int midi, double length, double decay, double bendTo) {
         kRate, length,
         [midi, length, bendTo](double t) {
             const double bend = std::pow(bendTo, std::clamp((t - 0.35 * length) / (0.65 * length), 0.0, 1.0));
-            const double vibrato = 1.0 + 0.006 * std::sin(2.0 * std::numbers::pi * 5.0 * t) * std::min(1.0, t / 0.2);
+            const double vibrato =
+                1.0 + 0.006 * std::sin(2.0 * std::numbers::pi * 5.0 * t) * std::min(1.0, t / 0.2);
             return Note(midi) * bend * vibrato;
         },
         {{1.0, 1.0f, 0.0}, {2.0, 0.18f, 0.0}, {3.0, 0.3f, 0.0}, {5.0, 0.12f, 0.0}, {7.0, 0.05f, 0.0}});
@@ -211,22 +220,23 @@ SampleBuffer Reed(int midi, double length, double decay, double bendTo) {
 // Three notes falling, the last one held and sagging: sorry, try again.
 SampleBuffer MakeLoseSting() {
     SampleBuffer sting = SampleBuffer::Silence(kRate, 1.25);
-    sting.Mix(Reed(64, 0.26, 0.5, 1.0), 0.0, 0.6f);   // E4
-    sting.Mix(Reed(60, 0.26, 0.5, 1.0), 0.22, 0.6f);  // C4
+    sting.Mix(Reed(64, 0.26, 0.5, 1.0), 0.0, 0.6f);    // E4
+    sting.Mix(Reed(60, 0.26, 0.5, 1.0), 0.22, 0.6f);   // C4
     sting.Mix(Reed(57, 0.8, 0.55, 0.97), 0.44, 0.7f);  // A3, bending down
     return sting;
 }
 
 // Coins from a chest: three bright metallic tings rising, over a faint shimmer.
 SampleBuffer Ting(int midi, double decay) {
-    return Struck(engine::synth::Tone(kRate, 0.7, Note(midi), {{1.0, 1.0f, 0.0}, {2.76, 0.3f, 0.08}, {5.4, 0.12f, 0.04}}),
+    return Struck(engine::synth::Tone(kRate, 0.7, Note(midi),
+                                      {{1.0, 1.0f, 0.0}, {2.76, 0.3f, 0.08}, {5.4, 0.12f, 0.04}}),
                   0.002, decay);
 }
 
 SampleBuffer MakeChestChime() {
     SampleBuffer chime = SampleBuffer::Silence(kRate, 1.0);
-    chime.Mix(Ting(88, 0.2), 0.0, 0.5f);    // E6
-    chime.Mix(Ting(95, 0.2), 0.09, 0.42f);  // B6
+    chime.Mix(Ting(88, 0.2), 0.0, 0.5f);      // E6
+    chime.Mix(Ting(95, 0.2), 0.09, 0.42f);    // B6
     chime.Mix(Ting(100, 0.25), 0.18, 0.36f);  // E7
     SampleBuffer shimmer = Filter(Noise(0.7, 61), Biquad::Kind::HighPass, 6000.0f);
     engine::synth::Swell(shimmer, 0.3);
@@ -242,8 +252,15 @@ SampleBuffer MakeLift() {
     clunk.Mix(Knock(0.25, 420.0f, 0.05, 71), 0.0, 2.4f);
     lift.Mix(clunk, 0.0, 0.8f);
     SampleBuffer hum = engine::synth::Tone(kRate, 1.2, 98.0,
-                                           {{1.0, 0.25f, 0.0}, {2.0, 0.45f, 0.0}, {3.0, 0.6f, 0.0}, {4.0, 0.5f, 0.0}, {5.0, 0.35f, 0.0}, {6.0, 0.25f, 0.0}, {8.0, 0.12f, 0.0}});
-    hum.Mix(Filter(Filter(Noise(1.2, 72), Biquad::Kind::LowPass, 900.0f), Biquad::Kind::HighPass, 250.0f), 0.0, 0.3f);
+                                           {{1.0, 0.25f, 0.0},
+                                            {2.0, 0.45f, 0.0},
+                                            {3.0, 0.6f, 0.0},
+                                            {4.0, 0.5f, 0.0},
+                                            {5.0, 0.35f, 0.0},
+                                            {6.0, 0.25f, 0.0},
+                                            {8.0, 0.12f, 0.0}});
+    hum.Mix(Filter(Filter(Noise(1.2, 72), Biquad::Kind::LowPass, 900.0f), Biquad::Kind::HighPass, 250.0f),
+            0.0, 0.3f);
     hum.FadeIn(0.25);
     hum.FadeOut(0.3);
     lift.Mix(hum, 0.08, 0.3f);
@@ -273,7 +290,13 @@ SampleBuffer MakeLaserPrepare() {
 SampleBuffer MakeLaserHum() {
     constexpr double kLength = 0.5;
     SampleBuffer hum = engine::synth::Tone(kRate, kLength, 110.0,
-                                           {{1.0, 0.25f, 0.0}, {2.0, 0.6f, 0.0}, {3.0, 0.8f, 0.0}, {4.0, 0.6f, 0.0}, {6.0, 0.4f, 0.0}, {8.0, 0.25f, 0.0}, {10.0, 0.1f, 0.0}});
+                                           {{1.0, 0.25f, 0.0},
+                                            {2.0, 0.6f, 0.0},
+                                            {3.0, 0.8f, 0.0},
+                                            {4.0, 0.6f, 0.0},
+                                            {6.0, 0.4f, 0.0},
+                                            {8.0, 0.25f, 0.0},
+                                            {10.0, 0.1f, 0.0}});
     for (std::size_t i = 0; i < hum.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         hum.samples[i] *= static_cast<float>(0.85 + 0.15 * std::cos(2.0 * std::numbers::pi * 4.0 * t));

@@ -24,7 +24,8 @@ enum class HapticKind {
 template <>
 struct EnumNameTable<HapticKind> {
     static constexpr std::array<std::string_view, 9> names = {
-        "Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact", "Rigid", "Soft",
+        "Selection",    "Success",     "Warning", "Failure", "LightImpact",
+        "MediumImpact", "HeavyImpact", "Rigid",   "Soft",
     };
 };
 

@@ -30,8 +30,9 @@ enum class SoundName {
 template <>
 struct EnumNameTable<SoundName> {
     static constexpr std::array<std::string_view, 14> names = {
-        "Kill",        "Win",         "Lose",         "Reveal",       "Lift",      "ShootPistol",  "ShootRifle",
-        "ShootUzi",    "MeleeAttack", "LaserPrepare", "LaserWorking", "ButtonTap", "SpikesMoveUp", "SpikesMoveDown",
+        "Kill",         "Win",        "Lose",         "Reveal",         "Lift",
+        "ShootPistol",  "ShootRifle", "ShootUzi",     "MeleeAttack",    "LaserPrepare",
+        "LaserWorking", "ButtonTap",  "SpikesMoveUp", "SpikesMoveDown",
     };
 };
 

@@ -100,8 +100,8 @@ void StatsWrapper::OnDestroy() {
 void StatsWrapper::StartSocial() {
     _social.Start(
         [](const engine::social::SocialSdk::State& state) {
-            engine::log::Info("IsLoggedIn='" + Bool(state.isLoggedIn) + "' IsInitialized='" + Bool(state.isInitialized) +
-                              "', AppID='" + state.appId + "'");
+            engine::log::Info("IsLoggedIn='" + Bool(state.isLoggedIn) + "' IsInitialized='" +
+                              Bool(state.isInitialized) + "', AppID='" + state.appId + "'");
         },
         [](bool visible) { engine::log::Info("Social visibility: " + Bool(visible)); });
 }
@@ -117,7 +117,8 @@ void StatsWrapper::StartSecondAnalytics() {
     options.batchSize = static_cast<std::size_t>(_settings.uploadBatchSize);
     options.intervalSeconds = _settings.uploadIntervalSeconds;
     std::string error;
-    _uploader = engine::analytics::EventUploader::Start(Folder() / "outbox", _session, options, &error, _poster);
+    _uploader =
+        engine::analytics::EventUploader::Start(Folder() / "outbox", _session, options, &error, _poster);
     if (_uploader == nullptr) {
         engine::log::Warning("[StatsWrapper] Second analytics did not start: " + error);
         return;

@@ -56,7 +56,8 @@ void VibroManager::Haptic(HapticKind kind) {
     if (!isActive || !Allowed()) {
         return;
     }
-    const auto type = engine::haptics::HapticTypeFromName(ToName(kind)).value_or(engine::haptics::HapticType::Selection);
+    const auto type =
+        engine::haptics::HapticTypeFromName(ToName(kind)).value_or(engine::haptics::HapticType::Selection);
     _device.Play(type);
     if (debugLog) {
         A::Log("Haptic: <b>{0}</b>", std::string(ToName(kind)));

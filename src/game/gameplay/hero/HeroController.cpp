@@ -26,8 +26,8 @@
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
 #include "game/services/AbTestId.h"
-#include "game/services/AutoAttackABTest.h"
 #include "game/services/AppSoundPlayer.h"
+#include "game/services/AutoAttackABTest.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/VibroManager.h"
 
@@ -514,7 +514,8 @@ void HeroController::UseWeapon() {
     }
     weapon->Use();
     VibroManager::Play(HapticKind::MediumImpact);
-    if (const WeaponModel* inForce = WeaponInForce(); inForce != nullptr && inForce->weaponType == WeaponType::MELEE) {
+    if (const WeaponModel* inForce = WeaponInForce();
+        inForce != nullptr && inForce->weaponType == WeaponType::MELEE) {
         AppSoundPlayer::Play(SoundName::MeleeAttack);
     }
     MakeKill(*victim);

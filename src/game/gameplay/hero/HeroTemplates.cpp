@@ -1,5 +1,7 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +13,7 @@
 #include "game/gameplay/hero/ProjectileShoot.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TouchStickView.h"
+#include "game/ui/toolkit/GameSprites.h"
 
 namespace duskveil {
 
@@ -47,7 +50,8 @@ constexpr float kStickBaseSize = 240.0f;
 constexpr float kStickKnobSize = 110.0f;
 constexpr float kTouchAreaSize = 4000.0f;  // wider than any screen: the stick floats anywhere
 
-void BuildTouchStickView(engine::GameObject& root) {
+void BuildTouchStickView(engine::GameObject& root,
+                         const std::shared_ptr<const engine::ui::SpriteAtlas>& sprites) {
     engine::World& world = root.world();
     auto& area = root.AddComponent<engine::ui::Widget>();
     area.SetSize({kTouchAreaSize, kTouchAreaSize});
@@ -57,10 +61,18 @@ void BuildTouchStickView(engine::GameObject& root) {
     auto& baseSprite = base.AddComponent<engine::ui::Sprite>();
     baseSprite.SetSize({kStickBaseSize, kStickBaseSize});
     baseSprite.SetTouchable(false);
+    if (sprites) {
+        baseSprite.SetAtlas(sprites);
+        baseSprite.SetSpriteName(std::string(GameSprites::StickBase));
+    }
     engine::GameObject& knob = world.CreateObject("Stick", &base);
     auto& knobSprite = knob.AddComponent<engine::ui::Sprite>();
     knobSprite.SetSize({kStickKnobSize, kStickKnobSize});
     knobSprite.SetTouchable(false);
+    if (sprites) {
+        knobSprite.SetAtlas(sprites);
+        knobSprite.SetSpriteName(std::string(GameSprites::StickKnob));
+    }
     auto& view = root.AddComponent<TouchStickView>();
     view.stick = &knob;
     view.stickSprite = &knobSprite;
@@ -70,12 +82,13 @@ void BuildTouchStickView(engine::GameObject& root) {
 
 }  // namespace
 
-void RegisterHeroTemplates(engine::World& world) {
+void RegisterHeroTemplates(engine::World& world, std::shared_ptr<const engine::ui::SpriteAtlas> sprites) {
     for (const char* path : {kAkBulletPath, kUziBulletPath, kPistolBulletPath}) {
         world.resources().Register(path, BuildProjectile);
     }
     world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
-    world.resources().Register(TouchStickController::kViewPath, BuildTouchStickView);
+    world.resources().Register(TouchStickController::kViewPath,
+                               [sprites](engine::GameObject& root) { BuildTouchStickView(root, sprites); });
 }
 
 }  // namespace duskveil

@@ -11,8 +11,8 @@ namespace duskveil {
 // when it started, taken in its parent's space, so an arrow on a panel that slides rides along.
 class ArrowJump : public engine::Component {
   public:
-    float speed = 5.0f;        // radians of the bob per second of game time
-    float amplitude = 0.09f;   // in the parent's units
+    float speed = 5.0f;       // radians of the bob per second of game time
+    float amplitude = 0.09f;  // in the parent's units
 
     void StartJump();
     void StopJump();

@@ -31,8 +31,8 @@ std::string TutorialStateText(const TutorialController* tutorial) {
     if (tutorial == nullptr) {
         return "not in this run";
     }
-    static constexpr const char* kNames[] = {"NO_TUTORIAL", "WAIT_INPUT", "WAIT_FOR_ENTER_ATTACK_ZONE", "WAIT_KILL",
-                                             "COMPLETE"};
+    static constexpr const char* kNames[] = {"NO_TUTORIAL", "WAIT_INPUT", "WAIT_FOR_ENTER_ATTACK_ZONE",
+                                             "WAIT_KILL", "COMPLETE"};
     return kNames[static_cast<int>(tutorial->State())];
 }
 
@@ -74,7 +74,8 @@ void GameConsole::Awake() {
     levels.title = LevelsCommand::kTitle;
     levels.fields = {{"levelNum", &_levels.levelNum}};
     levels.execute = [this] { _levels.Execute(); };
-    levels.actions = {{"PrevLevel", [this] { _levels.PrevLevel(); }}, {"NextLevel", [this] { _levels.NextLevel(); }}};
+    levels.actions = {{"PrevLevel", [this] { _levels.PrevLevel(); }},
+                      {"NextLevel", [this] { _levels.NextLevel(); }}};
     _commandIds.push_back(console->Add(std::move(levels)));
 
     _inspectorIds.push_back(console->AddInspector("Game", [this] {

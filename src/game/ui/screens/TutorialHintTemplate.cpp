@@ -38,7 +38,8 @@ engine::GameObject& TutorialHintTemplate::Build(engine::GameObject& uiRoot, cons
     engine::ui::Sprite& back = b.Sprite(hint, "LabelBackground", GameSprites::BarBack, kLabelSize);
     back.SetType(engine::ui::SpriteType::Sliced);
     back.transform().SetLocalPosition({0.0f, kLabelY, 0.0f});
-    engine::ui::Label& label = b.Label(hint, "Label", "Drag to move", kLabelFont, kLabelSize - glm::vec2(40.0f, 16.0f));
+    engine::ui::Label& label =
+        b.Label(hint, "Label", "Drag to move", kLabelFont, kLabelSize - glm::vec2(40.0f, 16.0f));
     label.transform().SetLocalPosition({0.0f, kLabelY, 0.0f});
     auto& texts = hint.AddComponent<LocalizationHelper>();
     texts.items.push_back({"DragToMove", engine::Ref<engine::ui::Label>(&label)});

@@ -230,7 +230,8 @@ void PaintHand(Canvas& c) {
     };
     c.Fill([&](Point p) { return hand(p) - 4.0f * s; }, kDark);
     c.Fill(hand, kWhite);
-    c.Fill([&](Point p) { return Capsule(p, Point(62.0f, 96.0f) * s, Point(80.0f, 96.0f) * s, 1.6f * s); }, kShade);
+    c.Fill([&](Point p) { return Capsule(p, Point(62.0f, 96.0f) * s, Point(80.0f, 96.0f) * s, 1.6f * s); },
+           kShade);
 }
 
 void PaintSkull(Canvas& c) {
