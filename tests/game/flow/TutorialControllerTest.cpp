@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,11 +23,11 @@
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/level_objects/ArrowJump.h"
 #include "game/ui/screens/TouchStickView.h"
+#include "game/HeadlessGame.h"
 
 namespace duskveil {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStickFinger = 3;
 constexpr int kButtonFinger = 4;
 
@@ -38,23 +37,12 @@ struct TutorialGame : ::testing::Test {
 
     void Start(int startLevel = 0) {
         GameHostOptions options;
-        options.contentDir = DUSKVEIL_CONTENT_DIR;
-        options.dataDir = ::testing::TempDir() + "/duskveil-tutorial-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        options.headless = true;
         options.startLevel = startLevel;
-        std::string error;
-        host = GameHost::Create(options, &error);
-        ASSERT_TRUE(host) << error;
+        host = testing::StartHeadlessGame(options);
+        ASSERT_TRUE(host);
     }
+    void Frames(int n) { testing::RunFrames(*host, n); }
     engine::World& World() { return host->world(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->Frame(kFrame);
-        }
-    }
     TutorialController* Tutorial() { return World().FindObjectOfType<TutorialController>(true); }
     TutorialState State() { return Tutorial() != nullptr ? Tutorial()->State() : TutorialState::NO_TUTORIAL; }
     bool HintShown() {

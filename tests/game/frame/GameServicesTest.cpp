@@ -20,11 +20,10 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/services/AdWrapper.h"
 #include "game/services/AppSoundPlayer.h"
+#include "game/HeadlessGame.h"
 
 namespace duskveil {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class RecordingHaptics : public engine::haptics::HapticsDevice {
   public:
@@ -43,24 +42,13 @@ struct GameServices : ::testing::Test {
 
     void SetUp() override {
         GameHostOptions options;
-        options.contentDir = DUSKVEIL_CONTENT_DIR;
-        data = ::testing::TempDir() + "/duskveil-services-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        options.dataDir = data;
-        options.headless = true;
         options.makeHaptics = [this] { return std::make_unique<RecordingHaptics>(&haptics); };
-        std::string error;
-        host = GameHost::Create(options, &error);
-        ASSERT_TRUE(host) << error;
+        host = testing::StartHeadlessGame(options);
+        ASSERT_TRUE(host);
+        data = host->options().dataDir;
         Frames(40);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->Frame(kFrame);
-        }
-    }
+    void Frames(int n) { testing::RunFrames(*host, n); }
     engine::World& World() { return host->world(); }
     GameController& Controller() { return *World().FindObjectOfType<GameController>(); }
     AppSoundPlayer& Sounds() { return *AppSoundPlayer::Current(); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,11 +16,10 @@
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/services/TextLoader.h"
+#include "game/HeadlessGame.h"
 
 namespace duskveil {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The real game headless, with its console, on a fresh data folder.
 struct ConsoleGame : ::testing::Test {
@@ -31,16 +29,8 @@ struct ConsoleGame : ::testing::Test {
     int sink = 0;
 
     void SetUp() override {
-        GameHostOptions options;
-        options.contentDir = DUSKVEIL_CONTENT_DIR;
-        options.dataDir = ::testing::TempDir() + "/duskveil-console-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        options.headless = true;
-        std::string error;
-        host = GameHost::Create(options, &error);
-        ASSERT_TRUE(host) << error;
+        host = testing::StartHeadlessGame();
+        ASSERT_TRUE(host);
         console = host->world().GetService<engine::console::DebugConsole>();
         ASSERT_NE(console, nullptr);
         sink = engine::log::AddSink(
@@ -51,11 +41,7 @@ struct ConsoleGame : ::testing::Test {
         Frames(40);  // level 1 waits in the lobby
     }
     void TearDown() override { engine::log::RemoveSink(sink); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->Frame(kFrame);
-        }
-    }
+    void Frames(int n) { testing::RunFrames(*host, n); }
     GameConsole& Commands() { return *host->world().FindObjectOfType<GameConsole>(); }
     int StoredLevel() { return GameData::Current()->UserGameProgressData.PrefsCurrentLevel(); }
     std::string LoadedScene() {
