@@ -156,6 +156,7 @@ struct Checked {
     float loopStep = 0.0f;  // loop joint's step over the largest step inside (1: as large)
     bool loops = false;
     float phoneShare = 0.0f;
+    float trimDb = 0.0f;
 };
 
 }  // namespace
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
     std::string out = "sounds";
     float spreadDb = 4.0f;
     app.add_option("--out", out, "Folder for the WAV and PNG files and report.txt");
-    app.add_option("--max-spread", spreadDb, "Largest allowed loudness difference in dB (after trims)");
+    app.add_option("--max-spread", spreadDb, "Largest allowed loudness difference between the sounds, in dB");
     CLI11_PARSE(app, argc, argv);
     std::filesystem::create_directories(out);
 
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
                        kWidth * 3);
         Checked c{std::string(recipe.name), engine::MeasureLoudness(sound), sound.Length(), 0.0f,
                   recipe.loops};
-        c.report.loudnessDb -= recipe.trimDb;  // compare sounds before their deliberate trims
+        c.trimDb = recipe.trimDb;
         if (recipe.loops) {
             // The jump from the last sample back to the first, against the largest jump inside
             // the sound: a seam is a step the waveform never makes on its own.
@@ -207,8 +208,8 @@ int main(int argc, char** argv) {
         if (to == nullptr) {
             continue;
         }
-        std::fprintf(to, "%-14s %7s %9s %11s %10s %10s %9s %6s %s\n", "sound", "length", "peak dB",
-                     "loudness dB", "first", "last", "dc", "phone", "checks");
+        std::fprintf(to, "%-14s %7s %9s %11s %6s %10s %10s %9s %6s %s\n", "sound", "length", "peak dB",
+                     "loudness dB", "trim", "first", "last", "dc", "phone", "checks");
         for (const Checked& c : checked) {
             std::string problems;
             if (c.report.peakDb > duskveil::GameSounds::kPeakCeilingDb + 0.01f) {
@@ -233,13 +234,13 @@ int main(int argc, char** argv) {
                 problems += " too-low-for-a-phone";
             }
             ok = ok && problems.empty();
-            std::fprintf(to, "%-14s %6.2fs %9.2f %11.2f %10.6f %10.6f %9.5f %5.0f%% %s\n", c.name.c_str(),
-                         c.seconds, c.report.peakDb, c.report.loudnessDb, c.report.firstSample,
-                         c.report.lastSample, c.report.dcOffset, 100.0f * c.phoneShare,
+            std::fprintf(to, "%-14s %6.2fs %9.2f %11.2f %6.1f %10.6f %10.6f %9.5f %5.0f%% %s\n",
+                         c.name.c_str(), c.seconds, c.report.peakDb, c.report.loudnessDb, c.trimDb,
+                         c.report.firstSample, c.report.lastSample, c.report.dcOffset, 100.0f * c.phoneShare,
                          problems.empty() ? "ok" : problems.c_str());
         }
-        std::fprintf(to, "loudness spread (before trims): %.2f dB (allowed %.1f)\n", loudest - quietest,
-                     spreadDb);
+        std::fprintf(to, "loudness spread: %.2f dB (allowed %.1f); loudest 100 ms, K-weighted\n",
+                     loudest - quietest, spreadDb);
     }
     if (report != nullptr) {
         std::fclose(report);

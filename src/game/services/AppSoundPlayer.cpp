@@ -124,6 +124,14 @@ void AppSoundPlayer::PlaySound(SoundName name, bool loop) {
     if (source == nullptr) {
         return;
     }
+    // Asked twice in one frame (a screen playing the tap its button already played): a restart
+    // from the same point would only stack the two starts, so the second is dropped.
+    std::int64_t& started = _startedFrame[static_cast<std::size_t>(name)];
+    const std::int64_t frame = world().time().frameCount;
+    if (started == frame && source->isPlaying()) {
+        return;
+    }
+    started = frame;
     if (name == SoundName::ShootRifle) {
         source->SetPitch(RandomPitch(1.0f, RifleRandomPitch));
     } else if (name == SoundName::ShootUzi) {

@@ -51,8 +51,8 @@ class AppSoundPlayer : public engine::Component {
     void BuildSources();
 
     // Nothing when the sound setting is off or the name has no source (the laser's and the
-    // spikes' sounds). A source already playing starts again from its beginning. `loop` has no
-    // effect: the walk loop has its own switch.
+    // spikes' sounds). A source already playing starts again from its beginning (but not twice in
+    // one frame). `loop` has no effect: the walk loop has its own switch.
     void PlaySound(SoundName name, bool loop = false);
     // Starts or stops the walk loop; the movement calls it every frame with whether the player
     // is steering. Ignored while the sound setting is off (a loop already playing keeps on until
@@ -77,6 +77,7 @@ class AppSoundPlayer : public engine::Component {
     float RandomPitch(float centre, float spreadHundredths);
 
     engine::Random _pitchRandom;
+    std::array<std::int64_t, EnumCount<SoundName>()> _startedFrame{};
     bool _isWalkSoundPlaying = false;
     bool _isCurrent = false;
 };

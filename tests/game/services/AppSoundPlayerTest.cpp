@@ -88,6 +88,7 @@ TEST_F(SoundPlayerTest, RifleAndUziPitchesSpreadWithinTheirRanges) {
     player.UziRandomPitch = 10.0f;
     float rifleLow = 9.0f, rifleHigh = 0.0f, uziLow = 9.0f, uziHigh = 0.0f;
     for (int i = 0; i < 300; ++i) {
+        world.Frame(1.0f / 60.0f);  // one shot a frame: a second start in the same frame is dropped
         player.PlaySound(SoundName::ShootRifle);
         player.PlaySound(SoundName::ShootUzi);
         rifleLow = std::min(rifleLow, player.ShootRifle->pitch());
@@ -103,6 +104,18 @@ TEST_F(SoundPlayerTest, RifleAndUziPitchesSpreadWithinTheirRanges) {
     EXPECT_GT(uziHigh - uziLow, 0.15f);
     player.PlaySound(SoundName::ShootPistol);
     EXPECT_EQ(player.ShootPistol->pitch(), 1.0f) << "the pistol has no spread";
+}
+
+TEST_F(SoundPlayerTest, ASecondStartInTheSameFrameIsDropped) {
+    player.PlaySound(SoundName::ShootRifle);
+    const float pitch = player.ShootRifle->pitch();
+    for (int i = 0; i < 20; ++i) {
+        player.PlaySound(SoundName::ShootRifle);
+    }
+    EXPECT_EQ(player.ShootRifle->pitch(), pitch);
+    world.Frame(1.0f / 60.0f);
+    player.PlaySound(SoundName::ShootRifle);
+    EXPECT_NE(player.ShootRifle->pitch(), pitch);
 }
 
 TEST_F(SoundPlayerTest, MutingTwiceThenUnmutingOnceRestoresFullVolume) {
