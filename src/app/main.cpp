@@ -18,6 +18,11 @@
 #include "game/services/LanguageSelection.h"
 #include "game/services/LocalizationTable.h"
 
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "engine/console/DebugConsoleOverlay.h"
+#endif
+
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
 #endif
@@ -78,6 +83,11 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     }
     auto runner = std::make_unique<engine::App>(app);
     engine::World& world = host.world();
+#if DUSKVEIL_DEBUG_CONSOLE
+    if (auto* console = world.GetService<engine::console::DebugConsole>()) {
+        runner->SetOverlay(std::make_unique<engine::console::DebugConsoleOverlay>(*console));
+    }
+#endif
     runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
     runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
     if (autoplay) {

@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/Overlay.h"
 #include "engine/app/WindowedRunner.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ void App::Shutdown() {
 
 void App::SetFrameHook(Runner::FrameHook hook) {
     _runner->SetFrameHook(std::move(hook));
+}
+void App::SetOverlay(std::unique_ptr<Overlay> overlay) {
+    _runner->SetOverlay(std::move(overlay));
 }
 void App::SetUiProvider(Runner::UiProvider provider) {
     _runner->SetUiProvider(std::move(provider));

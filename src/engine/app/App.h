@@ -46,7 +46,10 @@ class App {
     void SetFrameHook(Runner::FrameHook hook);
     void SetUiProvider(Runner::UiProvider provider);
     void SetOverlayProvider(Runner::UiProvider provider);
+    // Before Init; only a windowed run draws it.
+    void SetOverlay(std::unique_ptr<Overlay> overlay);
     Runner& runner() { return *_runner; }
+    void RequestScreenshot(std::filesystem::path path) { _runner->RequestScreenshot(std::move(path)); }
 
   private:
     AppOptions _options;

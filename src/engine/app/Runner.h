@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
+class Overlay;
 class UiDrawList;
 class World;
 
@@ -27,14 +30,18 @@ class Runner {
     virtual void Shutdown() = 0;
 
     void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
+    // Drawn over the game by runners with a window; others drop it.
+    virtual void SetOverlay(std::unique_ptr<Overlay> overlay) { (void)overlay; }
+    // Writes the next frame drawn as PNG (runners that draw; others ignore it).
+    virtual void RequestScreenshot(std::filesystem::path path) { (void)path; }
     void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
     // A second list drawn over the UI (a platform service's full-screen overlay); may give null.
-    void SetOverlayProvider(UiProvider provider) { _overlay = std::move(provider); }
+    void SetOverlayProvider(UiProvider provider) { _overlayUi = std::move(provider); }
 
   protected:
     FrameHook _hook;
     UiProvider _ui;
-    UiProvider _overlay;
+    UiProvider _overlayUi;
 };
 
 }  // namespace engine

@@ -41,11 +41,22 @@ bool WindowedRunner::Init(World& world) {
         return false;
     }
     AddFrameServices(world, _options, _options.silentAudio);
+    if (_overlay && !_overlay->Init(*_window)) {
+        _overlay.reset();
+    }
     _lastFrame = Now();
     return true;
 }
 
+void WindowedRunner::SetOverlay(std::unique_ptr<Overlay> overlay) {
+    _overlay = std::move(overlay);
+}
+
 void WindowedRunner::Shutdown() {
+    if (_overlay) {
+        _overlay->Shutdown();
+        _overlay.reset();
+    }
     _renderer.reset();  // needs the context, which the window owns
     _window.reset();
 }
@@ -145,6 +156,9 @@ void WindowedRunner::Handle(const SDL_Event& e) {
 void WindowedRunner::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (_overlay && _overlay->HandleEvent(event)) {
+            continue;
+        }
         Handle(event);
     }
 }
@@ -175,13 +189,22 @@ bool WindowedRunner::RunFrame() {
     {
         const DriverAllocations driver;
         _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr,
-                          _overlay ? _overlay(*_world) : nullptr);
+                          _overlayUi ? _overlayUi(*_world) : nullptr);
+        if (_overlay) {
+            _overlay->Render(drawable);
+        }
     }
     ++_framesRun;
     const bool last = _options.frames > 0 && _framesRun >= _options.frames;
     if (last && !_options.screenshotPath.empty() &&
         screenshot::Capture(drawable.x, drawable.y, _options.screenshotPath)) {
         log::Info("Screenshot written to " + _options.screenshotPath.string());
+    }
+    if (!_requestedShot.empty()) {
+        if (screenshot::Capture(drawable.x, drawable.y, _requestedShot)) {
+            log::Info("Screenshot written to " + _requestedShot.string());
+        }
+        _requestedShot.clear();
     }
     _window->Swap();
 

@@ -44,6 +44,8 @@ constexpr float kStepCheck = 0.4f;             // units ahead a step is checked 
 constexpr const char* kAttackButtonName = "AttackButton";
 // A button counts as shown once it has faded in this far.
 constexpr float kShownAlpha = 0.99f;
+// The tutorial's arrow over it.
+constexpr const char* kTutorialArrowName = "ArrowJump";
 
 const engine::NavMesh* NavMeshOf(engine::World& world) {
     auto* nav = world.GetService<engine::NavigationSystem>();
@@ -128,6 +130,16 @@ void AutoplayBot::Step() {
     if (_attackCooldownFrames > 0) {
         --_attackCooldownFrames;
     }
+    if (TutorialArrowShown()) {
+        // The first level's lesson takes the stick away and points at the attack button while
+        // a guard is in reach: lift the finger and do as the arrow says.
+        ReleaseStick();
+        if (_attackCooldownFrames == 0) {
+            PressAttack();
+            _attackCooldownFrames = 12;
+        }
+        return;
+    }
     if (_plan.attack && _attackCooldownFrames == 0) {
         PressAttack();
         _attackCooldownFrames = 12;
@@ -137,6 +149,10 @@ void AutoplayBot::Step() {
     } else {
         ReleaseStick();
     }
+}
+
+bool AutoplayBot::TutorialArrowShown() const {
+    return _world.Find(kTutorialArrowName) != nullptr;  // only a shown arrow is found
 }
 
 const EyeDetector* AutoplayBot::HeroZone() const {

@@ -55,6 +55,7 @@ class AutoplayBot {
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    bool TutorialArrowShown() const;
     const EyeDetector* HeroZone() const;
     float AttackReach() const;
     bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;

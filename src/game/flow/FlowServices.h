@@ -14,11 +14,11 @@ class PrerenderedGO;
 // until that owner exists (the comment at each names it).
 class FlowServices {
   public:
-    // Analytics (StatsWrapper.Track): "GameStarted", and the level events with "level".
+    // Analytics (StatsWrapper::Track), by event name: "GameStarted", and the level events with "level".
     void Track(std::string_view eventName);
     void TrackLevel(std::string_view eventName, int level);
 
-    // Sound (AppSoundPlayer): "Win", "Lose"; muting while an ad plays.
+    // Sound (AppSoundPlayer), by sound name: "Win", "Lose"; muting while an ad plays.
     void PlaySound(std::string_view soundName);
     void MuteAllSoundsForAds(bool muted);
 

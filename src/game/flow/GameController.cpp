@@ -339,6 +339,16 @@ void GameController::DevGotoLevel(int level) {
     if (GameData* data = GameData::Current()) {
         data->UserGameProgressData.SetPrefsCurrentLevel(target);
     }
+    // A jump from the middle of a level goes through the lobby as going home does: otherwise the
+    // state would stay Gameplay and the next touch, setting Gameplay again, would start nothing.
+    if (_state != GameState::StartMenu) {
+        CleanPreviousLevelObjects();
+        if (IGameHero* hero = HeroController()) {
+            hero->SetStateInMenu();
+        }
+        _screens.HideHud();
+        SetState(GameState::StartMenu);
+    }
     LoadLevel(target);
 }
 

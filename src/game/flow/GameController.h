@@ -59,7 +59,7 @@ class GameController : public engine::Component {
     void LoadLevel(int levelNumber);
     // Only in LevelFailed, LevelCompleted or StartMenu; `autoStart` has no effect.
     void GoToNextLevel(bool autoStart);
-    // Stores `level` as the current level (below 1: level 1) and loads it.
+    // Stores `level` as the current level (below 1: level 1) and loads it, by way of the lobby.
     void DevGotoLevel(int level);
     // The first touch on a loaded level.
     void StartLevel();

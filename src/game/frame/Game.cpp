@@ -10,11 +10,14 @@
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
 #include "game/frame/MenuControllers.h"
+#include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/DebriefingController.h"
 #include "game/ui/screens/EndLevelController.h"
@@ -111,6 +114,7 @@ void Game::Start() {
     if (TransitionController* curtain = Transition()) {
         curtain->ImmediatelyShow(true);
     }
+    SubscribeAdEvents();
 
     GameController* controller = world().FindObjectOfType<GameController>(true);
     A::Assert(controller == nullptr, "Can't find `GameController` on the scene!");
@@ -204,6 +208,45 @@ void Game::RemoteConfigUpdateHandler() {
     tracking->Initialize(value.has_value() && *value == DUSKVEIL_VERSION);
 }
 
+void Game::SubscribeAdEvents() {
+    AdRewarded* rewarded = AdWrapper::Rewarded();
+    if (rewarded == nullptr) {
+        return;
+    }
+    rewarded->SetAnalytics(StatsWrapper::Current());
+    engine::Ref<Game> self(this);
+    _adOpened = rewarded->EventOpened.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdOpenedHandler();
+        }
+    });
+    _adClosed = rewarded->EventClosed.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdClosedHandler();
+        }
+    });
+}
+
+void Game::UnsubscribeAdEvents() {
+    if (AdRewarded* rewarded = AdWrapper::Rewarded()) {
+        rewarded->EventOpened.Unsubscribe(_adOpened);
+        rewarded->EventClosed.Unsubscribe(_adClosed);
+    }
+    _adOpened = _adClosed = 0;
+}
+
+void Game::AdOpenedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(true);
+    }
+}
+
+void Game::AdClosedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(false);
+    }
+}
+
 void Game::Update() {
     _engine->Execute(world().time().deltaTime);
 }
@@ -216,6 +259,7 @@ void Game::OnDestroy() {
     if (RemoteConfig* remote = _remoteConfig.Get(); remote != nullptr && _configUpdate != 0) {
         remote->EventConfigUpdate.Unsubscribe(_configUpdate);
     }
+    UnsubscribeAdEvents();
     if (engine::ecs::Injector::Global() == &_injector) {
         engine::ecs::Injector::SetGlobal(nullptr);
     }

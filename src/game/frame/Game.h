@@ -51,6 +51,9 @@ class Game : public engine::Component {
     // The game controller's level loads: the curtain goes up and comes down.
     void SceneStartLoadingHandler();
     void SceneLoadedHandler();
+    // The rewarded video's opened and closed events: the whole mix is silent while it plays.
+    void AdOpenedHandler();
+    void AdClosedHandler();
 
   protected:
     void Awake() override;
@@ -62,6 +65,8 @@ class Game : public engine::Component {
   private:
     void Configure(engine::ecs::Injector& container);
     TransitionController* Transition() const;
+    void SubscribeAdEvents();
+    void UnsubscribeAdEvents();
 
     GameContext _context;
     engine::ecs::Injector _injector;
@@ -75,6 +80,8 @@ class Game : public engine::Component {
     engine::SubscriptionId _configUpdate = 0;
     engine::SubscriptionId _sceneStartLoading = 0;
     engine::SubscriptionId _sceneLoaded = 0;
+    engine::SubscriptionId _adOpened = 0;
+    engine::SubscriptionId _adClosed = 0;
 };
 
 }  // namespace duskveil

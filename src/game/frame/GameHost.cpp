@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/particles/ParticleSystemsService.h"
@@ -22,6 +23,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/TutorialController.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
 #include "game/frame/PrecacheObjects.h"
@@ -35,10 +37,12 @@
 #include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/HouseVideoReel.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
@@ -49,9 +53,16 @@
 #include "game/ui/screens/LobbyViewTemplate.h"
 #include "game/ui/screens/StartLevelViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
+#include "game/services/VibroManager.h"
+#include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
+
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "game/services/console/GameConsole.h"
+#endif
 
 namespace duskveil {
 
@@ -73,6 +84,13 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
     host->MakeAds();
+    host->_haptics = options.makeHaptics ? options.makeHaptics() : nullptr;
+    if (!host->_haptics) {
+        host->_haptics = options.headless ? std::unique_ptr<engine::haptics::HapticsDevice>(
+                                                std::make_unique<engine::haptics::NoHaptics>())
+                                          : engine::haptics::SdlHaptics::Open();
+    }
+    host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
     host->AddServices();
@@ -153,6 +171,12 @@ bool GameHost::LoadContent(std::string* error) {
         return false;
     }
     _adSettings = std::move(*ads.value);
+    auto analytics = AnalyticsSettings::Load(AnalyticsSettings::DefaultPath(dir));
+    if (!analytics.value) {
+        *error = analytics.error;
+        return false;
+    }
+    _analytics = std::move(*analytics.value);
 
     // The level list must be whole to start; a broken map is only refused when it is played.
     const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
@@ -185,6 +209,9 @@ void GameHost::AddServices() {
             *house, std::make_unique<HouseVideoReel>(*_world, _ui->sprites()));
     }
     RegisterHeroTemplates(*_world);
+#if DUSKVEIL_DEBUG_CONSOLE
+    _world->AddService<engine::console::DebugConsole>();
+#endif
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
 }
@@ -213,6 +240,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
 
     w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, _adSettings.wrapper);
+    BuildServices();
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
@@ -275,6 +303,30 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     controller.Services().SetDeadBodies(&deadBodies);
     engine::GameObject& hero = BuildStartHero();
     BuildCameraFollow(controller, hero);
+    BuildTutorial(controller);
+#if DUSKVEIL_DEBUG_CONSOLE
+    w.CreateObject("GameConsole").AddComponent<GameConsole>(&controller);
+#endif
+}
+
+// Analytics, sound and haptics: the scene components the rest of the game reaches through
+// their Current().
+void GameHost::BuildServices() {
+    engine::World& w = *_world;
+    w.CreateObject("StatsWrapper").AddComponent<StatsWrapper>(_analytics, _options.dataDir, *_social);
+    w.CreateObject("AppSoundPlayer").AddComponent<AppSoundPlayer>().BuildSources();
+    w.CreateObject("VibroManager").AddComponent<VibroManager>(*_haptics);
+}
+
+// The first level's lesson; its hint lives under the UI root, the controller beside the flow.
+void GameHost::BuildTutorial(GameController& controller) {
+    engine::World& w = *_world;
+    engine::GameObject* uiRoot = w.FindIncludingInactive("UI Root");
+    auto& tutorial = w.CreateObject("TutorialController").AddComponent<TutorialController>();
+    tutorial.GameController = &controller;
+    if (uiRoot != nullptr) {
+        tutorial.TutorialMoveAnim = &TutorialHintTemplate::Build(*uiRoot, *_ui);
+    }
 }
 
 // The camera rides behind the hero, looking down at the tilt the steering is

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/World.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
 #include "game/data/DataLoadSave.h"
@@ -19,6 +20,8 @@
 #include "game/flow/LevelsPreset.h"
 #include "game/services/LanguageId.h"
 #include "game/services/AdSettingsContent.h"
+#include "engine/social/SocialSdk.h"
+#include "game/services/AnalyticsSettings.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -55,6 +58,8 @@ struct GameHostOptions {
     std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
     // Overrides the house provider's mode of the ad settings for this run.
     std::optional<engine::ads::HouseVideoMode> adsMode;
+    // Makes the vibration device; unset: SDL's haptics in a window, none headless.
+    std::function<std::unique_ptr<engine::haptics::HapticsDevice>()> makeHaptics;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -74,6 +79,7 @@ class GameHost {
     const engine::UiDrawList* uiDrawList() const;
     // The house video's draw list while one plays (the window draws it above the UI); else null.
     const engine::UiDrawList* adsOverlay() const;
+    engine::haptics::HapticsDevice& haptics() { return *_haptics; }
     const GameHostOptions& options() const { return _options; }
 
     void Frame(float dt) { _world->Frame(dt); }
@@ -87,6 +93,8 @@ class GameHost {
     void BuildGameFlow(EntityRegistrator& registrator);
     engine::GameObject& BuildStartHero();
     void BuildCameraFollow(GameController& controller, engine::GameObject& hero);
+    void BuildServices();
+    void BuildTutorial(GameController& controller);
 
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;
@@ -94,9 +102,12 @@ class GameHost {
     std::unique_ptr<engine::ads::RewardedVideoSdk> _ads;  // outlives the world
     AdSettingsContent _adSettings;
     std::shared_ptr<const ToolkitBuilder> _ui;  // the screens' template pieces
+    std::unique_ptr<engine::haptics::HapticsDevice> _haptics;
+    std::unique_ptr<engine::social::SocialSdk> _social;
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;
+    AnalyticsSettings _analytics;
     LevelsPreset _levels;
     std::unique_ptr<engine::World> _world;
 };

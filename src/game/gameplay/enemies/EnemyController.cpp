@@ -26,6 +26,7 @@
 #include "game/gameplay/enemies/WatchForHeroAction.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/services/AppSoundPlayer.h"
 
 namespace duskveil {
 
@@ -586,6 +587,7 @@ void EnemyController::OnEnemyAnimEvent(EnemyAnimEventType type) {
             if (weaponContainer) {
                 weaponContainer->SetCollidersActive(true);
             }
+            AppSoundPlayer::Play(SoundName::MeleeAttack);
             break;
         case EnemyAnimEventType::MELLE_ANIM_END:
             SetAnimBool(HeroAnimProps::IS_ATTACKING, false);
@@ -595,6 +597,7 @@ void EnemyController::OnEnemyAnimEvent(EnemyAnimEventType type) {
             break;
         case EnemyAnimEventType::SHOOT_BULLET:
             ShootBullet();
+            AppSoundPlayer::Play(SoundName::ShootRifle);
             break;
         case EnemyAnimEventType::SHOOT_ANIM_END:
             SetAnimBool(HeroAnimProps::IS_ATTACKING, false);

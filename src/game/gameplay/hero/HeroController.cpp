@@ -26,7 +26,10 @@
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
 #include "game/services/AbTestId.h"
+#include "game/services/AppSoundPlayer.h"
+#include "game/services/AutoAttackABTest.h"
 #include "game/services/RemoteConfig.h"
+#include "game/services/VibroManager.h"
 
 namespace duskveil {
 
@@ -54,6 +57,13 @@ int BurstLength() {
         return 2;
     }
     return 1;
+}
+
+SoundName ShotSound() {
+    if (IsWeapon(WeaponNames::WEAPON_RANGE_PISTOL)) {
+        return SoundName::ShootPistol;
+    }
+    return IsWeapon(WeaponNames::WEAPON_RANGE_UZI) ? SoundName::ShootUzi : SoundName::ShootRifle;
 }
 
 }  // namespace
@@ -214,6 +224,9 @@ void HeroController::ResetPrevLevelEffects() {
     }
     if (duskveil::WeaponContainer* container = WeaponContainer.Get()) {
         container->UpdateCurWeapon();
+    }
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->StopStartLevelSounds();
     }
     IsInChestZone = false;
     IsInCageZone = false;
@@ -508,6 +521,11 @@ void HeroController::UseWeapon() {
         return;
     }
     weapon->Use();
+    VibroManager::Play(HapticKind::MediumImpact);
+    if (const WeaponModel* inForce = WeaponInForce();
+        inForce != nullptr && inForce->weaponType == WeaponType::MELEE) {
+        AppSoundPlayer::Play(SoundName::MeleeAttack);
+    }
     MakeKill(*victim);
     UpdateZoneCount();
 }
@@ -575,6 +593,7 @@ void HeroController::OnShootBullet() {
     if (!IsGone(target) && !target->IsKilled()) {
         _lastKillTargetPoint = target->transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
     }
+    AppSoundPlayer::Play(ShotSound());
     ProjectileType type = ProjectileType::AK47;
     if (IsWeapon(WeaponNames::WEAPON_RANGE_PISTOL)) {
         type = ProjectileType::PISTOL;

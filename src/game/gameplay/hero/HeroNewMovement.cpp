@@ -16,6 +16,7 @@
 #include "game/frame/Menu.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroController.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/ui/screens/TouchStickController.h"
 
 namespace duskveil {
@@ -62,6 +63,9 @@ void HeroNewMovement::Update() {
         case HeroState::IN_SHOP:
         case HeroState::ATTACK_ANIM:
             break;
+    }
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->PlayWalkSoundBool(hero->WasMoveInput());
     }
 }
 

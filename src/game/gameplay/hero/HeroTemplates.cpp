@@ -1,5 +1,7 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/gameplay/level_objects/ArrowJump.h"
 #include "game/ui/screens/InGameProgress.h"
 #include "game/ui/screens/InGameProgressDot.h"
 #include "game/ui/screens/InGameView.h"
@@ -37,6 +38,8 @@ constexpr float kCounterFromLeft = 159.0f;
 constexpr float kRestartFromRight = 94.0f;
 constexpr float kDotsFromLeft = 14.0f;
 constexpr float kAttackFromRight = 160.0f;  // clear of the stick at its rest place
+constexpr float kArrowSize = 130.0f;
+constexpr float kArrowHeight = 235.0f;  // above the attack button's ring
 
 const glm::vec4 kFaceMelee{1.0f, 0.93f, 0.86f, 1.0f};
 const glm::vec4 kFaceDim{0.12f, 0.13f, 0.17f, 0.75f};
@@ -113,7 +116,21 @@ AttackButtonItem AttackButton(const ToolkitBuilder& b, engine::GameObject& paren
     fill.SetColor(kFaceMelee);
     item.sprFill = &fill;
     item.trigger = &root.AddComponent<UIButtonTrigger>();
+    item.trigger->isTapSound = false;  // the blow or the shot is the sound of this button
     return item;
+}
+
+// The first level's "press here" arrow over the attack button, pointing down at it; hidden
+// until the tutorial shows it.
+void JumpArrow(const ToolkitBuilder& b, engine::GameObject& button) {
+    engine::ui::Sprite& arrow = b.Sprite(button, "ArrowJump", GameSprites::Arrow, {kArrowSize, kArrowSize});
+    arrow.SetColor(kRingColor);
+    arrow.transform().SetLocalPosition({0.0f, kArrowHeight, 0.0f});
+    arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    auto& jump = arrow.gameObject().AddComponent<ArrowJump>();
+    jump.speed = 6.0f;
+    jump.amplitude = 22.0f;
+    arrow.gameObject().SetActive(false);
 }
 
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
@@ -167,6 +184,7 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     view.attackButtons.push_back(AttackButton(b, bottom, InGameViewTemplate::AttackButtonName,
                                               AttackButtonPlace::Bottom, UIPin::Right,
                                               {-kAttackFromRight, 20.0f}));
+    JumpArrow(b, *view.attackButtons.back().rootTransform.Get());
     engine::ui::Widget& right = b.Bar(root, "Right", kRightSize.y);
     right.SetWidth(kRightSize.x);
     view.right = &right;

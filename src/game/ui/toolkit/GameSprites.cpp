@@ -215,6 +215,25 @@ void PaintArrow(Canvas& c) {
         kWhite);
 }
 
+// A hand with the index finger pointing up, white with a dark rim so it reads on the floor and
+// on the screens alike; the fingertip is the touch point (top, a little left of centre).
+void PaintHand(Canvas& c) {
+    const float s = c.width() / 128.0f;
+    const auto hand = [&](Point p) {
+        const float finger = Capsule(p, Point(50.0f, 16.0f) * s, Point(50.0f, 66.0f) * s, 10.0f * s);
+        const float palm = RoundedBox(p, Point(64.0f, 88.0f) * s, Point(27.0f, 25.0f) * s, 13.0f * s);
+        const float thumb = Capsule(p, Point(40.0f, 88.0f) * s, Point(25.0f, 66.0f) * s, 9.0f * s);
+        const float knuckles = Union(Union(Circle(p, Point(69.0f, 66.0f) * s, 10.0f * s),
+                                           Circle(p, Point(84.0f, 69.0f) * s, 9.0f * s)),
+                                     Circle(p, Point(96.0f, 74.0f) * s, 8.0f * s));
+        return Union(Union(finger, palm), Union(thumb, knuckles));
+    };
+    c.Fill([&](Point p) { return hand(p) - 4.0f * s; }, kDark);
+    c.Fill(hand, kWhite);
+    c.Fill([&](Point p) { return Capsule(p, Point(62.0f, 96.0f) * s, Point(80.0f, 96.0f) * s, 1.6f * s); },
+           kShade);
+}
+
 void PaintSkull(Canvas& c) {
     const float s = c.width() / 64.0f;
     c.Fill(
@@ -421,22 +440,6 @@ void PaintShopBag(Canvas& c) {
                          Circle(p, Point(40.0f, 31.0f) * s, 2.6f * s));
         },
         kDark);
-}
-
-// A pointing hand, finger up, with a dark rim so it reads over any floor.
-void PaintHand(Canvas& c) {
-    const float s = c.width() / 64.0f;
-    const auto hand = [&](Point p) {
-        const float finger = Capsule(p, Point(27.0f, 10.0f) * s, Point(27.0f, 34.0f) * s, 5.5f * s);
-        const float palm = RoundedBox(p, Point(33.0f, 44.0f) * s, Point(13.0f, 12.0f) * s, 6.0f * s);
-        const float knuckles = Union(Capsule(p, Point(35.0f, 31.0f) * s, Point(35.0f, 36.0f) * s, 4.5f * s),
-                                     Capsule(p, Point(42.0f, 33.0f) * s, Point(42.0f, 38.0f) * s, 4.2f * s));
-        const float thumb = Capsule(p, Point(20.0f, 42.0f) * s, Point(14.0f, 34.0f) * s, 4.5f * s);
-        const float wrist = RoundedBox(p, Point(35.0f, 57.0f) * s, Point(10.0f, 5.0f) * s, 2.0f * s);
-        return Union(Union(finger, palm), Union(Union(knuckles, thumb), wrist));
-    };
-    c.Fill([&](Point p) { return hand(p) - 2.5f * s; }, kDark);
-    c.Fill(hand, kWhite);
 }
 
 // A red badge with an exclamation mark.

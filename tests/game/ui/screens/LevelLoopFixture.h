@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/ads/ManualRewardedVideoSdk.h"
+#include "game/ui/screens/ScreenTouch.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
@@ -92,14 +93,8 @@ struct LevelLoopFixture : ::testing::Test {
         return object != nullptr && object->activeInHierarchy();
     }
     void Tap(std::string_view name) {
-        engine::GameObject* object = World().Find(name);
-        ASSERT_TRUE(object != nullptr && object->activeInHierarchy()) << name << " is not on screen";
-        const auto* widget = object->GetComponent<engine::ui::Widget>();
-        engine::ui::UIRoot* root = engine::ui::space::FindRoot(*object);
-        const engine::ui::UIRect rect =
-            engine::ui::space::ConvertRect(object->transform(), widget->localRect(), &root->transform());
-        const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-        TouchAt({pixel.x, static_cast<float>(root->screenSize().y) - pixel.y});
+        ASSERT_TRUE(testing::TapWidget(World(), name));
+        Frames(2);
     }
 
     // The first touch on the lobby starts the level.
