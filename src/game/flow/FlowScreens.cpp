@@ -4,7 +4,9 @@
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
 #include "engine/ecs/Engine.h"
+#include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/gameplay/enemies/HealthBarSystem.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 
@@ -157,8 +159,12 @@ bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.Show
 void FlowScreens::ShowShop() {}        // ShopController.ShowView
 void FlowScreens::HideCurtain() {}     // TransitionController.Hide
 
-void FlowScreens::PauseHealthBars(bool paused) {  // Gameplay scenario's HealthBarSystem.Pause
-    (void)paused;
+void FlowScreens::PauseHealthBars(bool paused) {
+    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
+    Gameplay* gameplay = engine != nullptr ? engine->Get<Gameplay>() : nullptr;
+    if (HealthBarSystem* bars = gameplay != nullptr ? gameplay->Get<HealthBarSystem>() : nullptr) {
+        bars->Pause(paused);
+    }
 }
 
 }  // namespace duskveil

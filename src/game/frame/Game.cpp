@@ -15,6 +15,7 @@
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
@@ -130,6 +131,7 @@ void Game::InitializeUI() {
     // list at its place.
     menu->Create<InGameController>();
     menu->Create<TouchStickController>();
+    menu->Create<HealthBarController>();
 }
 
 void Game::ActivateAll(engine::GameObject& root) {

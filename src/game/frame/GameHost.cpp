@@ -28,12 +28,15 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
+#include "game/gameplay/level_objects/LevelObjectAssets.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AppTracking.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
@@ -65,6 +68,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
+    HealthBarViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -123,6 +127,7 @@ void GameHost::AddServices() {
     RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
+    LevelObjectAssets::Register(*_world, _options.contentDir);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {
@@ -195,6 +200,7 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     controller.SetLevelManager(&manager);
     controller.Services().SetDeadBodies(&deadBodies);
     engine::GameObject& hero = BuildStartHero();
+    controller.Services().SetHostagesHandler(hero.GetComponent<HostagesHandler>());
     BuildCameraFollow(controller, hero);
 }
 

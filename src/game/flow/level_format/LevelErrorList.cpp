@@ -13,6 +13,17 @@ void LevelErrorList::OnObject(ObjectId id, std::string_view name, std::string_vi
     _errors.push_back(std::move(error));
 }
 
+void LevelErrorList::WarnOnObject(ObjectId id, std::string_view name, std::string_view field,
+                                  std::string message) {
+    LevelMapError warning;
+    warning.file = _file;
+    warning.objectId = id;
+    warning.objectName = std::string(name);
+    warning.field = std::string(field);
+    warning.message = std::move(message);
+    _warnings.push_back(std::move(warning));
+}
+
 void LevelErrorList::OnLayer(std::string_view layer, std::string_view field, std::string message) {
     LevelMapError error;
     error.file = _file;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Sprite.h"
@@ -9,6 +10,7 @@
 #include "game/flow/GameLayers.h"
 #include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/ProjectileShoot.h"
+#include "game/gameplay/looks/LevelObjectLooks.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TouchStickView.h"
 
@@ -43,6 +45,19 @@ void BuildEnemyBullet(engine::GameObject& root) {
     bullet.speed = 9.0f;
 }
 
+// A box the hero hides in: pushed about by whoever bumps into it, never falling over.
+void BuildHideBox(engine::GameObject& root) {
+    BuildHideBoxLook(root);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(4.0f);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetDrag(8.0f);
+    auto& box = root.AddComponent<engine::BoxCollider>();
+    box.SetSize({0.9f, 0.8f, 0.9f});
+    box.SetCenter({0.0f, 0.4f, 0.0f});
+}
+
 constexpr float kStickBaseSize = 240.0f;
 constexpr float kStickKnobSize = 110.0f;
 constexpr float kTouchAreaSize = 4000.0f;  // wider than any screen: the stick floats anywhere
@@ -75,6 +90,7 @@ void RegisterHeroTemplates(engine::World& world) {
         world.resources().Register(path, BuildProjectile);
     }
     world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
+    world.resources().Register(kHideBoxPath, BuildHideBox);
     world.resources().Register(TouchStickController::kViewPath, BuildTouchStickView);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenManager.h"
@@ -92,7 +93,7 @@ class EnemyTestWorld : public ::testing::Test {
         stand.type = ActionType::STAND;
         stand.duration = 1000.0f;
         chain = {stand};
-        ApplyEnemySpec(go, spec, {&chain.front()});
+        ApplyEnemySpec(go, spec, {&chain.front()}, LevelObjectIndex{});
         auto& enemy = *go.GetComponent<EnemyController>();
         world.Frame(kFrame);
         enemy.Init();
