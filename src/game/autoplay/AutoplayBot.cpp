@@ -38,6 +38,8 @@ constexpr float kWalkingStep = 0.02f;          // units between glances that tel
 constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
+constexpr float kCrossingSeconds = 1.5f;       // time to get across a spike plate, with room to spare
+constexpr float kPickupArrive = 0.35f;         // units from the spot beside a pickup: step in
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
 
@@ -58,6 +60,7 @@ void AutoplayBot::Reset() {
     _lastGuardPositions.clear();
     _struck = nullptr;
     _patrols.Clear();
+    _rhythm.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
 }
@@ -97,6 +100,8 @@ void AutoplayBot::Step() {
         WatchSteps(seen);
         const float now = static_cast<float>(_frame) / 60.0f;
         _patrols.Watch(seen, now);
+        _rhythm.Watch(seen.objects, now);
+        _rhythm.MarkComingStrokes(seen.objects, now, kCrossingSeconds);
         // Waiting is judged further ahead than walking: a spot to stand in
         // must stay clear until the guard has walked on.
         SeenLevel ahead = seen;
@@ -252,11 +257,17 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         return plan;
     }
 
-    // Already in a cone's reach: get out first.
+    // Already in a cone's reach, or on a trap: get out first.
     if (!seen.IsSafe(hero, 0.2f, 0.0f, physics)) {
         if (auto away = Escape(seen, hero)) {
             plan.direction = *away;
         }
+        return plan;
+    }
+
+    // Keys, chests and cages first: the level ends with the last guard.
+    if (auto towards = TowardsPickup(seen, hero)) {
+        plan.direction = *towards;
         return plan;
     }
 
@@ -346,7 +357,7 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         if (mesh != nullptr && !mesh->IsOnMesh(probe, 0.3f)) {
             continue;
         }
-        float score = 0.0f;
+        float score = seen.OnHazard(probe) ? -20.0f : 0.0f;
         for (const SeenCone& cone : seen.cones) {
             score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
             if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
@@ -356,6 +367,38 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         if (score > bestScore) {
             bestScore = score;
             best = dir;
+        }
+    }
+    return best;
+}
+
+std::optional<glm::vec3> AutoplayBot::TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const {
+    const engine::NavMesh* mesh = NavMeshOf(_world);
+    std::optional<glm::vec3> best;
+    float bestLength = 1e9f;
+    for (const SeenPickup& pickup : seen.objects.pickups) {
+        if (pickup.kind == SeenPickup::Kind::Cage && seen.objects.keysInHand <= 0) {
+            continue;
+        }
+        // Chests and cages are solid: walk to the spot beside them, then step in.
+        glm::vec3 spot = pickup.position;
+        if (mesh != nullptr) {
+            if (auto beside = mesh->SamplePosition(pickup.position, pickup.reach + 0.3f)) {
+                spot = *beside;
+            }
+        }
+        if (engine::math::FlatDistance(hero, spot) < kPickupArrive) {
+            const glm::vec3 in = engine::math::Flat(pickup.position - hero);
+            if (glm::length(in) > 1e-3f) {
+                return glm::normalize(in);
+            }
+            continue;
+        }
+        float length = 0.0f;
+        const auto step = RouteStep(seen, hero, spot, &length, -1);
+        if (step && length < bestLength) {
+            bestLength = length;
+            best = step;
         }
     }
     return best;

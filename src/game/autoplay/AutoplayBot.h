@@ -7,6 +7,7 @@
 
 #include "game/autoplay/PatrolMemory.h"
 #include "game/autoplay/SeenCone.h"
+#include "game/autoplay/TrapRhythm.h"
 
 namespace engine {
 class World;
@@ -19,9 +20,10 @@ class EyeDetector;
 
 // Plays a level through the touch screen as a player would: it looks at the
 // guards and their drawn cones, walks a navigation-mesh route that stays out
-// of the cones, comes at each guard from behind and presses attack when the
-// guard stands in the hero's attack zone. It never reads what a player could
-// not see.
+// of the cones and off the traps, picks up keys and chests on the way, frees a
+// caged hostage when the HUD shows a key in hand, comes at each guard from
+// behind and presses attack when the guard stands in the hero's attack zone.
+// It never reads what a player could not see.
 class AutoplayBot {
   public:
     explicit AutoplayBot(engine::World& world);
@@ -49,6 +51,8 @@ class AutoplayBot {
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
+    std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
     const EyeDetector* HeroZone() const;
     float AttackReach() const;
     bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;
@@ -68,6 +72,7 @@ class AutoplayBot {
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
     PatrolMemory _patrols;
+    TrapRhythm _rhythm;
     std::size_t _guardsLeft = 0;
     int _framesSinceKill = 0;
     const void* _struck = nullptr;  // the guard the last blow was aimed at

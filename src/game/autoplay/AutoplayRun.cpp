@@ -6,6 +6,7 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameController.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
 namespace {
@@ -25,6 +26,17 @@ std::optional<int> ToInt(std::string_view text) {
 int Kills() {
     GameData* data = GameData::Current();
     return data == nullptr ? 0 : data->BattleSessionData.CurrentKills();
+}
+
+// What the level gave beside the kills, for the summary line (the bot itself never reads it).
+std::string Gains(const engine::World& world) {
+    GameController* controller = world.FindObjectOfType<GameController>();
+    const HostagesHandler* hostages = controller != nullptr ? controller->Services().Hostages() : nullptr;
+    if (hostages == nullptr) {
+        return "";
+    }
+    return ", " + std::to_string(hostages->GetKeysCount()) + " keys, " +
+           std::to_string(hostages->GetSavedHostagesCount()) + " hostages freed";
 }
 
 }  // namespace
@@ -107,8 +119,8 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _bot->Reset();
     (won ? _result.won : _result.lost) += 1;
     _result.seconds += seconds;
-    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds,
-                 Kills(), why.empty() ? "" : " - ", why.c_str());
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s\n", _level, won ? "won " : "LOST", seconds,
+                 Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str());
     std::fflush(_out);
     if (_level >= _range.last) {
         _phase = Phase::Done;

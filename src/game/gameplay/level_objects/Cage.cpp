@@ -63,6 +63,7 @@ void Cage::FreeHostage() {
         a->SetBool(kOpened, true);
     }
     _opened = true;
+    engine::log::Info("[Cage] Opened; its hostage is free.");
     if (hostagesHandler.Get() == nullptr) {
         if (engine::GameObject* hero = world().FindWithTag(kHeroTag)) {
             hostagesHandler = hero->GetComponent<HostagesHandler>();

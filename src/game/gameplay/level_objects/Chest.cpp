@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ecs/Engine.h"
 #include "engine/physics/Collider.h"
@@ -73,6 +74,7 @@ void Chest::After(float seconds, std::function<void()> step) {
 }
 
 void Chest::PlayCoinsAdding() {
+    engine::log::Info("[Chest] Opened: " + std::to_string(CoinsChest()) + " coins.");
     SoundCalls::Play("Reveal");
     const glm::vec3 from = transform().position();
     After(kRevealToFlight, [from] { PlayUICoins(from); });

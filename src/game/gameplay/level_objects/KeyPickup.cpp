@@ -1,6 +1,7 @@
 #include "game/gameplay/level_objects/KeyPickup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ecs/Engine.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +48,7 @@ void KeyPickup::PickupKey() {
 }
 
 void KeyPickup::PlayUIKey() {
+    engine::log::Info(enemyController.Get() != nullptr ? "[Key] Dropped by its carrier." : "[Key] Picked up.");
     HudFlights::FlyKey(transform().position());
     engine::World* w = &world();
     if (engine::ecs::Engine* engine = engine::ecs::Engine::Current()) {
