@@ -7,23 +7,13 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISpace.h"
-#include "engine/ui/Widget.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 
 namespace duskveil {
 namespace {
 
-constexpr int kStickTouch = 7;
-constexpr int kButtonTouch = 8;
-constexpr int kTapTouch = 9;
-constexpr float kStickReachPixels = 70.0f;
 constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
 constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
 constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
@@ -51,7 +41,7 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world)
-    : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+    : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
 void AutoplayBot::Reset() {
     ReleaseStick();
@@ -63,23 +53,6 @@ void AutoplayBot::Reset() {
     _rhythm.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
-}
-
-glm::vec2 AutoplayBot::ScreenSize() const {
-    if (auto* screen = _world.GetService<engine::Screen>()) {
-        return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
-    }
-    return {414.0f, 896.0f};
-}
-
-void AutoplayBot::TapToStart() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
-    input->PointerDown(kTapTouch, at);
-    input->PointerUp(kTapTouch, at);
 }
 
 void AutoplayBot::Step() {
@@ -201,7 +174,7 @@ bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, cons
         engine::math::Angle(engine::math::Flat(guard.forward), heading) > kRunDownAngle) {
         return false;
     }
-    if (std::abs(glm::dot(heading, ScreenRight())) < kSidewaysDot) {
+    if (std::abs(glm::dot(heading, _hand.ScreenRight())) < kSidewaysDot) {
         return false;
     }
     const int index = static_cast<int>(&guard - seen.guards.data());
@@ -404,81 +377,20 @@ std::optional<glm::vec3> AutoplayBot::TowardsPickup(const SeenLevel& seen, const
     return best;
 }
 
-glm::vec3 AutoplayBot::ScreenRight() const {
-    engine::Camera* camera = engine::Camera::FindMain(_world);
-    if (camera == nullptr) {
-        return engine::math::Right;
-    }
-    const glm::vec3 right = engine::math::Flat(camera->transform().rotation() * engine::math::Right);
-    return glm::length(right) > 1e-6f ? glm::normalize(right) : engine::math::Right;
-}
-
-glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers through the camera's full rotation, flattened onto the
-    // floor: stick right gives wx, stick up gives wy. Solve for the stick
-    // position whose floor direction is the one wanted.
-    glm::vec3 wx = engine::math::Right;
-    glm::vec3 wy = engine::math::Forward;
-    if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
-        const glm::quat r = camera->transform().rotation();
-        wx = engine::math::Flat(r * engine::math::Right);
-        wy = engine::math::Flat(r * engine::math::Forward);
-    }
-    const glm::vec3 d = engine::math::Flat(worldDirection);
-    const float det = wx.x * wy.z - wx.z * wy.x;
-    if (std::abs(det) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    glm::vec2 axis((d.x * wy.z - d.z * wy.x) / det, (wx.x * d.z - wx.z * d.x) / det);
-    if (glm::length(axis) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    axis = glm::normalize(axis);
-    // Screen pixels grow downwards; the stick's up is the screen's up.
-    return glm::vec2(axis.x, -axis.y) * kStickReachPixels;
+void AutoplayBot::TapToStart() {
+    _hand.Tap();
 }
 
 void AutoplayBot::Steer(const glm::vec3& worldDirection) {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 base = ScreenSize() * glm::vec2(0.5f, 0.75f);
-    if (!_stickDown) {
-        input->PointerDown(kStickTouch, base);
-        _stickDown = true;
-        return;  // the stick settles where the finger lands before it is dragged
-    }
-    input->PointerMove(kStickTouch, base + ScreenDelta(worldDirection));
+    _hand.Steer(worldDirection);
 }
 
 void AutoplayBot::ReleaseStick() {
-    if (!_stickDown) {
-        return;
-    }
-    if (auto* input = _world.GetService<engine::TouchInput>()) {
-        input->PointerUp(kStickTouch, ScreenSize() * glm::vec2(0.5f, 0.75f));
-    }
-    _stickDown = false;
+    _hand.ReleaseStick();
 }
 
 void AutoplayBot::PressAttack() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    engine::GameObject* button = _world.Find(kAttackButtonName);
-    if (input == nullptr || button == nullptr) {
-        return;
-    }
-    auto* widget = button->GetComponent<engine::ui::Widget>();
-    engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*button);
-    if (root == nullptr) {
-        return;
-    }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
-    input->PointerDown(kButtonTouch, platform);
-    input->PointerUp(kButtonTouch, platform);
+    _hand.PressButton(kAttackButtonName);
 }
 
 }  // namespace duskveil

@@ -7,6 +7,7 @@
 
 #include "game/autoplay/PatrolMemory.h"
 #include "game/autoplay/SeenCone.h"
+#include "game/autoplay/TouchHand.h"
 #include "game/autoplay/TrapRhythm.h"
 
 namespace engine {
@@ -60,12 +61,9 @@ class AutoplayBot {
     void Steer(const glm::vec3& worldDirection);
     void ReleaseStick();
     void PressAttack();
-    glm::vec2 ScreenSize() const;
-    glm::vec3 ScreenRight() const;
-    glm::vec2 ScreenDelta(const glm::vec3& worldDirection) const;
 
     engine::World& _world;
-    bool _stickDown = false;
+    TouchHand _hand;
     int _attackCooldownFrames = 0;
     int _frame = 0;
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
