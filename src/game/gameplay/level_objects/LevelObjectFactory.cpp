@@ -300,7 +300,7 @@ engine::GameObject* NameLayer(engine::World& world) {
 float PlateWidth(const std::string& text) {
     float width = 40.0f;
     for (char32_t c : engine::ui::utf8::Decode(text)) {
-        width += c >= 0x2E80 ? 30.0f : 17.0f;
+        width += c >= 0x2E80 ? 34.0f : 19.0f;
     }
     return width;
 }

@@ -66,9 +66,10 @@ void BuildBar(engine::GameObject& root, const ToolkitBuilder& b) {
 void BuildNameLabel(engine::GameObject& root, const ToolkitBuilder& b) {
     root.AddComponent<engine::ui::Widget>().SetSize(ToolkitBuilder::kReferenceSize);
     auto& hud = root.AddComponent<CharacterHud>();
-    engine::ui::Sprite& plate = Piece(b, root, "Plate", GameSprites::BarBack, {160.0f, 44.0f}, kBack);
-    engine::ui::Label& label = b.Label(plate.gameObject(), "Label", "", 30, {400.0f, 44.0f});
-    label.SetColor({1.0f, 0.92f, 0.75f, 1.0f});
+    engine::ui::Sprite& plate =
+        Piece(b, root, "Plate", GameSprites::BarBack, {160.0f, 50.0f}, {0.08f, 0.08f, 0.11f, 0.92f});
+    engine::ui::Label& label = b.Label(plate.gameObject(), "Label", "", 34, {400.0f, 50.0f});
+    label.SetColor({1.0f, 0.93f, 0.72f, 1.0f});
     auto& fit = plate.gameObject().AddComponent<EnemyNameView>();
     fit.label = &label;
     fit.plate = &plate;
