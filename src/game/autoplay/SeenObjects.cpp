@@ -42,7 +42,8 @@ void LookAtLasers(const engine::World& world, SeenObjects& seen) {
         if (beam == nullptr) {
             continue;
         }
-        SeenHazard hazard = AreaOf(laser->gameObject(), beam->GetComponent<engine::BoxCollider>(), SeenHazard::Kind::Laser);
+        SeenHazard hazard =
+            AreaOf(laser->gameObject(), beam->GetComponent<engine::BoxCollider>(), SeenHazard::Kind::Laser);
         const engine::ParticleSystem* sparks = laser->L1.Get();
         hazard.active = beam->activeSelf() || (sparks != nullptr && sparks->IsEmitting());
         seen.hazards.push_back(hazard);
@@ -56,7 +57,8 @@ void LookAtSpikes(const engine::World& world, SeenObjects& seen) {
             continue;
         }
         SeenHazard hazard =
-            AreaOf(spikes->gameObject(), blades->gameObject().GetComponent<engine::BoxCollider>(), SeenHazard::Kind::Spikes);
+            AreaOf(spikes->gameObject(), blades->gameObject().GetComponent<engine::BoxCollider>(),
+                   SeenHazard::Kind::Spikes);
         hazard.active = blades->localPosition().y > kSpikesDown + 0.05f;
         seen.hazards.push_back(hazard);
     }
@@ -68,15 +70,17 @@ void LookAtPits(const engine::World& world, SeenObjects& seen) {
         if (parent != nullptr && parent->GetComponent<Spikes>() != nullptr) {
             continue;  // the spikes' own blades
         }
-        seen.hazards.push_back(
-            AreaOf(trap->gameObject(), trap->gameObject().GetComponent<engine::BoxCollider>(), SeenHazard::Kind::Pit));
+        seen.hazards.push_back(AreaOf(trap->gameObject(),
+                                      trap->gameObject().GetComponent<engine::BoxCollider>(),
+                                      SeenHazard::Kind::Pit));
     }
 }
 
 void LookAtPickups(const engine::World& world, SeenObjects& seen) {
     for (KeyPickup* key : world.FindObjectsOfType<KeyPickup>()) {
         if (key->enemyController.Get() == nullptr && !key->isPickedUp) {
-            seen.pickups.push_back({SeenPickup::Kind::Key, key->transform().position(), LevelObjectSizes::kKeyReach});
+            seen.pickups.push_back(
+                {SeenPickup::Kind::Key, key->transform().position(), LevelObjectSizes::kKeyReach});
         }
     }
     for (Chest* chest : world.FindObjectsOfType<Chest>()) {
@@ -95,7 +99,8 @@ void LookAtPickups(const engine::World& world, SeenObjects& seen) {
 
 int KeysOnTheBar(const engine::World& world) {
     engine::GameObject* bar = world.Find("Keybar");
-    const engine::ui::Label* label = bar != nullptr ? bar->GetComponentInChildren<engine::ui::Label>() : nullptr;
+    const engine::ui::Label* label =
+        bar != nullptr ? bar->GetComponentInChildren<engine::ui::Label>() : nullptr;
     if (label == nullptr) {
         return 0;
     }

@@ -12,7 +12,9 @@ namespace duskveil {
 // (a task's face target, a key's carrier) become links between built objects.
 class LevelObjectIndex {
   public:
-    void Add(ObjectId id, engine::GameObject& object) { _objects[id] = engine::Ref<engine::GameObject>(&object); }
+    void Add(ObjectId id, engine::GameObject& object) {
+        _objects[id] = engine::Ref<engine::GameObject>(&object);
+    }
     engine::GameObject* Find(ObjectId id) const {
         const auto it = _objects.find(id);
         return it == _objects.end() ? nullptr : it->second.Get();

@@ -55,7 +55,8 @@ void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMa
 
 // A solid box: a static collider (no rigidbody) on its layer, and its drawing.
 engine::GameObject& BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block,
-                               const char* kind, int layer, const std::shared_ptr<engine::Material>& material) {
+                               const char* kind, int layer,
+                               const std::shared_ptr<engine::Material>& material) {
     engine::GameObject& object = world.CreateObject(ObjectName(block.name, kind, block.id), &parent);
     object.SetLayer(layer);
     object.transform().SetPositionAndRotation(block.center + glm::vec3(0.0f, block.height * 0.5f, 0.0f),
@@ -75,7 +76,8 @@ engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent
 
 // Every enemy object exists before any is set up, so that a task may face any object of the map,
 // another enemy included.
-void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map, LevelObjectIndex& index) {
+void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map,
+                  LevelObjectIndex& index) {
     const bool hasTemplate = world.resources().Has(LevelSceneBuilder::kEnemyTemplate);
     std::vector<std::pair<const EnemySpec*, engine::GameObject*>> built;
     for (const EnemySpec& spec : map.enemies) {
@@ -122,11 +124,13 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
     // Chests and cages stand in the way like furniture: walkers go round them.
     for (const ChestSpec& chest : map.chests) {
         solids.push_back({chest.position + glm::vec3(0.0f, 0.25f, 0.0f),
-                          glm::vec3(LevelObjectSizes::kChestWidth, 0.5f, LevelObjectSizes::kChestDepth), chest.yaw});
+                          glm::vec3(LevelObjectSizes::kChestWidth, 0.5f, LevelObjectSizes::kChestDepth),
+                          chest.yaw});
     }
     for (const CageSpec& cage : map.cages) {
         solids.push_back({cage.position + glm::vec3(0.0f, 0.8f, 0.0f),
-                          glm::vec3(LevelObjectSizes::kCageSize, 1.6f, LevelObjectSizes::kCageSize), cage.yaw});
+                          glm::vec3(LevelObjectSizes::kCageSize, 1.6f, LevelObjectSizes::kCageSize),
+                          cage.yaw});
     }
     return engine::NavMeshBuildInput::FromBoxes(floors, solids);
 }

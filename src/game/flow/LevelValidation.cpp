@@ -135,7 +135,8 @@ class NavigationCheck {
 // and no wall or obstacle on the line.
 class StartSightCheck {
   public:
-    StartSightCheck(const LevelMap& map, const engine::PhysicsWorld& physics, std::vector<std::string>& errors)
+    StartSightCheck(const LevelMap& map, const engine::PhysicsWorld& physics,
+                    std::vector<std::string>& errors)
         : _map(map), _physics(physics), _errors(errors) {}
 
     void Run() {

@@ -30,6 +30,9 @@ class LevelErrorList {
     std::vector<LevelMapError> TakeWarnings() { return std::move(_warnings); }
 
   private:
+    LevelMapError ObjectProblem(ObjectId id, std::string_view name, std::string_view field,
+                                std::string message) const;
+
     std::string _file;
     std::vector<LevelMapError> _errors;
     std::vector<LevelMapError> _warnings;

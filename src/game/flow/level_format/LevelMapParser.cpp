@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "game/flow/level_format/LevelErrorList.h"
-#include "game/flow/level_format/LevelObjectTypes.h"
 #include "game/flow/level_format/LevelMapValidator.h"
+#include "game/flow/level_format/LevelObjectTypes.h"
 #include "game/flow/level_format/LevelUnits.h"
 #include "game/flow/level_format/PropertyReader.h"
 #include "game/flow/level_format/TiledObject.h"
@@ -201,9 +201,11 @@ class ObjectReader {
         } else if (name == "kill_volume") {
             _map.killVolumes.push_back(AreaOf(object));
         } else if (name == "key") {
-            _map.keys.push_back({object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Object("carrier")});
+            _map.keys.push_back(
+                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Object("carrier")});
         } else if (name == "chest") {
-            _map.chests.push_back({object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Float("facing")});
+            _map.chests.push_back(
+                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Float("facing")});
         } else if (name == "cage") {
             Cage(object, p);
         } else if (name == "hostage") {
@@ -213,10 +215,7 @@ class ObjectReader {
     }
 
   private:
-    void Floor(const TiledObject& object) {
-        const Footprint f = FootprintOf(object);
-        _map.floors.push_back({object.id, object.name, f.center, f.size, f.yaw});
-    }
+    void Floor(const TiledObject& object) { _map.floors.push_back(AreaOf(object)); }
 
     void Block(const TiledObject& object, PropertyReader& p, std::vector<BlockSpec>& into) {
         const float height = p.Float("height");
@@ -370,7 +369,8 @@ class ObjectReader {
         }
         const float rays = cone.meshResolution * cone.viewAngle;
         if (!(cone.meshResolution > 0.0f)) {
-            _errors.OnObject(object, prefix + "Resolution", "must be above 0, is " + Format(cone.meshResolution));
+            _errors.OnObject(object, prefix + "Resolution",
+                             "must be above 0, is " + Format(cone.meshResolution));
         } else if (rays > LevelMapParser::kMaxConeRays) {
             _errors.OnObject(object, prefix + "Resolution",
                              "draws " + Format(std::round(rays)) + " rays (angle x resolution); at most " +
@@ -394,7 +394,8 @@ std::string KnownTypes(std::string_view layer) {
 }
 
 std::string KnownLayers() {
-    std::vector<std::string_view> layers(LevelObjectTypes::Layers().begin(), LevelObjectTypes::Layers().end());
+    std::vector<std::string_view> layers(LevelObjectTypes::Layers().begin(),
+                                         LevelObjectTypes::Layers().end());
     std::sort(layers.begin(), layers.end());
     std::string text;
     for (std::string_view name : layers) {

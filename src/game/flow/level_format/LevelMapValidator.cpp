@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <iomanip>
-#include <sstream>
 #include <glm/trigonometric.hpp>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace duskveil {
@@ -171,8 +171,8 @@ class Validator {
                 continue;
             }
             const HostageSpec& hostage = *_map.FindHostage(cage.hostage);
-            const float apart = glm::length(glm::vec2(hostage.position.x - cage.position.x,
-                                                      hostage.position.z - cage.position.z));
+            const float apart = glm::length(
+                glm::vec2(hostage.position.x - cage.position.x, hostage.position.z - cage.position.z));
             if (apart > LevelMapValidator::kHostageInCage) {
                 _errors.OnObject(hostage.id, hostage.name, "x",
                                  "the hostage stands " + Units(apart) + " units from its cage " +

@@ -89,8 +89,8 @@ constexpr std::array kTypes = {
 };
 
 constexpr std::array<std::string_view, 11> kLayers = {
-    "floor", "walls", "markers", "enemies", "actions", "lasers",
-    "spikes", "kill_volumes", "keys", "chests", "cages",
+    "floor",  "walls",        "markers", "enemies", "actions", "lasers",
+    "spikes", "kill_volumes", "keys",    "chests",  "cages",
 };
 
 constexpr std::array<std::string_view, 6> kKindNames = {"bool", "int", "float", "string", "color", "object"};
@@ -146,8 +146,8 @@ std::span<const ObjectTypeSchema> LevelObjectTypes::All() {
 }
 
 const ObjectTypeSchema* LevelObjectTypes::Find(std::string_view type) {
-    const auto it =
-        std::find_if(kTypes.begin(), kTypes.end(), [type](const ObjectTypeSchema& t) { return t.name == type; });
+    const auto it = std::find_if(kTypes.begin(), kTypes.end(),
+                                 [type](const ObjectTypeSchema& t) { return t.name == type; });
     return it == kTypes.end() ? nullptr : &*it;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ecs/Node.h"
-#include "game/gameplay/enemies/HealthBarParameters.h"
 #include "game/gameplay/enemies/Health.h"
+#include "game/gameplay/enemies/HealthBarParameters.h"
 
 namespace duskveil {
 

@@ -22,7 +22,8 @@ void HealthBarSystem::AddedToEngine(engine::ecs::Engine& engine) {
     _bidnings.clear();
     _healthBarNodes = &engine.GetNodeList<HealthBarNode>();
     _added = _healthBarNodes->OnNodeAdded().Subscribe([this](HealthBarNode& node) { OnNodeAdded(node); });
-    _removed = _healthBarNodes->OnNodeRemoved().Subscribe([this](HealthBarNode& node) { OnNodeRemoved(node); });
+    _removed =
+        _healthBarNodes->OnNodeRemoved().Subscribe([this](HealthBarNode& node) { OnNodeRemoved(node); });
     if (duskveil::Game* game = Game.Get()) {
         engine::GameObject* root = game->UIRoot();
         _uiRoot = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
@@ -108,9 +109,9 @@ void HealthBarSystem::Execute() {
             continue;
         }
         const glm::vec3 world = entity->transform().position() + parameters->offset;
-        const float value =
-            health->maxHealth != 0 ? static_cast<float>(health->CurrentHealth()) / static_cast<float>(health->maxHealth)
-                                   : 0.0f;
+        const float value = health->maxHealth != 0 ? static_cast<float>(health->CurrentHealth()) /
+                                                         static_cast<float>(health->maxHealth)
+                                                   : 0.0f;
         controller->UpdateBar(bar, value, ConvertToUICoordinates(world));
     }
 }

@@ -69,7 +69,8 @@ void AbilityToBox::UpdateIt(float dt) {
         }
         return;
     }
-    if (State() == EquipmentState::ACTIVE && _prewarmTimestamp > 0.0 && now - _prewarmTimestamp > PrewarmDuration) {
+    if (State() == EquipmentState::ACTIVE && _prewarmTimestamp > 0.0 &&
+        now - _prewarmTimestamp > PrewarmDuration) {
         if (EyeDetectableObject* marker = hero->eyeDetectableObject.Get()) {
             world().Destroy(*marker);
         }
@@ -108,7 +109,8 @@ void AbilityToBox::OnUnhide() {
         return;
     }
     hero->SetTransparent(false);
-    hero->eyeDetectableObject = &hero->gameObject().AddComponent<EyeDetectableObject>(DetectableObjectType::MAIN_HERO);
+    hero->eyeDetectableObject =
+        &hero->gameObject().AddComponent<EyeDetectableObject>(DetectableObjectType::MAIN_HERO);
 }
 
 }  // namespace duskveil

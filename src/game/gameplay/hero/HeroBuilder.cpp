@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsMaterial.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -84,7 +84,8 @@ engine::GameObject& BuildHeroHud(engine::GameObject& root) {
     chevron.transform().SetLocalScale({0.45f, 1.0f, 0.55f});
     // A three-sided disc is a triangle; its first corner points along +z.
     auto& marker = chevron.AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Disc(0.5f, 3), std::make_shared<engine::Material>(glm::vec4(1.0f, 0.85f, 0.2f, 0.85f), false));
+        engine::Mesh::Disc(0.5f, 3),
+        std::make_shared<engine::Material>(glm::vec4(1.0f, 0.85f, 0.2f, 0.85f), false));
     pointer.AddComponent<Pointer>().pointerRenderer = &marker;
 
     engine::GameObject& arrow = world.CreateObject("DirectionArrow", &hud);

@@ -298,10 +298,10 @@ void HeroController::UpdateRouletteAbilities() {
     bool boxEnabled = false;
     GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
     if (data != nullptr) {
-        const float speedUp = GameSettings::Current() != nullptr
-                                  ? GameSettings::Current()->AbilitySettings.SpeedUpKoef
-                                  : 1.0f;
-        for (const RouletteAbilityBonus& bonus : data->UserGameProgressData.RouletteBonusData.AbilityBonusList) {
+        const float speedUp =
+            GameSettings::Current() != nullptr ? GameSettings::Current()->AbilitySettings.SpeedUpKoef : 1.0f;
+        for (const RouletteAbilityBonus& bonus :
+             data->UserGameProgressData.RouletteBonusData.AbilityBonusList) {
             if (bonus.AbilityType == RouletteAbilityBonusType::SPEED_BONUS) {
                 CurrentMoveSpeed = MoveSpeed * std::pow(speedUp, static_cast<float>(bonus.Level));
             } else if (bonus.AbilityType == RouletteAbilityBonusType::STEALTH) {
@@ -374,7 +374,8 @@ void HeroController::SetState(HeroState newState) {
             if (duskveil::WeaponContainer* container = WeaponContainer.Get()) {
                 container->OnAttackBegin();
             }
-            if (duskveil::AbilityToBox* box = AbilityToBox.Get(); box != nullptr && box->State() == EquipmentState::USING) {
+            if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+                box != nullptr && box->State() == EquipmentState::USING) {
                 box->StopUse();
             }
             break;
@@ -694,7 +695,8 @@ void HeroController::FixedUpdate() {
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->UpdateIt(world().time().fixedDeltaTime);
     }
-    if (duskveil::AbilityToBox* box = AbilityToBox.Get(); box != nullptr && IsInState(HeroState::INPUT_MOVING)) {
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+        box != nullptr && IsInState(HeroState::INPUT_MOVING)) {
         box->UpdateIt(world().time().fixedDeltaTime);
     }
 }

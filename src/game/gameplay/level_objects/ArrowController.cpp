@@ -49,8 +49,8 @@ void ArrowController::OnAngleChanged(float angle) {
     _heading = engine::math::LookRotation(direction);
     _turned = true;
     _tween.Kill();
-    _tween = engine::TweenLookAt(engine::TweenManager::Of(world()), transform(), transform().position() + direction,
-                                 kTurnDuration);
+    _tween = engine::TweenLookAt(engine::TweenManager::Of(world()), transform(),
+                                 transform().position() + direction, kTurnDuration);
 }
 
 // The arrow rides on the hero, who turns under it; between turns it keeps its own heading.

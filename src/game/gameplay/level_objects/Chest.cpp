@@ -28,8 +28,9 @@ HeroController* Hero(engine::World& world) {
 InGameController* Hud() {
     engine::ecs::Engine* engine = engine::ecs::Engine::Current();
     Menu* menu = engine != nullptr ? engine->Get<Menu>() : nullptr;
-    return menu != nullptr && menu->ContainsController<InGameController>() ? menu->GetController<InGameController>()
-                                                                           : nullptr;
+    return menu != nullptr && menu->ContainsController<InGameController>()
+               ? menu->GetController<InGameController>()
+               : nullptr;
 }
 
 }  // namespace

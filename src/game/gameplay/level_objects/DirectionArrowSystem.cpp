@@ -29,7 +29,8 @@ void DirectionArrowSystem::Execute() {
         pointer->RecalculateNearestEnemy();
         if (engine::GameObject* nearest = pointer->NearestEnemyPosition()) {
             const glm::vec3 to = nearest->transform().position() - entity->transform().position();
-            pointer->transform().SetRotation(engine::math::EulerDegrees(0.0f, engine::math::YawDegrees(to), 0.0f));
+            pointer->transform().SetRotation(
+                engine::math::EulerDegrees(0.0f, engine::math::YawDegrees(to), 0.0f));
         }
     }
 }

@@ -67,7 +67,8 @@ void FollowingState::Follow(HostageController& hostage) {
     engine::GameObject* target = hostage.targetToFollow.Get();
     engine::NavMeshAgent* agent = hostage.navMeshAgent.Get();
     if (target != nullptr) {
-        const glm::vec3 toTarget = engine::math::Flat(target->transform().position() - hostage.transform().position());
+        const glm::vec3 toTarget =
+            engine::math::Flat(target->transform().position() - hostage.transform().position());
         if (glm::length(toTarget) > 1e-4f) {
             hostage.transform().SetRotation(engine::math::LookRotation(toTarget));
         }

@@ -48,7 +48,8 @@ void KeyPickup::PickupKey() {
 }
 
 void KeyPickup::PlayUIKey() {
-    engine::log::Info(enemyController.Get() != nullptr ? "[Key] Dropped by its carrier." : "[Key] Picked up.");
+    engine::log::Info(enemyController.Get() != nullptr ? "[Key] Dropped by its carrier."
+                                                       : "[Key] Picked up.");
     HudFlights::FlyKey(transform().position());
     engine::World* w = &world();
     if (engine::ecs::Engine* engine = engine::ecs::Engine::Current()) {

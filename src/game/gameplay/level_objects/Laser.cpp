@@ -24,7 +24,8 @@ void Laser::OnDisable() {
 
 void Laser::StartCycle() {
     _phase = Phase::Idle;
-    _cycle = world().scheduler().After(DelayInSeconds, engine::Clock::Game, [this] { BeginPrewarm(); }, this);
+    _cycle = world().scheduler().After(
+        DelayInSeconds, engine::Clock::Game, [this] { BeginPrewarm(); }, this);
 }
 
 void Laser::BeginPrewarm() {
@@ -33,7 +34,8 @@ void Laser::BeginPrewarm() {
     if (engine::AudioSource* sound = SoundPrepare.Get(); sound != nullptr && SoundAllowed()) {
         sound->Play();
     }
-    _cycle = world().scheduler().After(_prewarm, engine::Clock::Game, [this] { BeginWorking(); }, this);
+    _cycle = world().scheduler().After(
+        _prewarm, engine::Clock::Game, [this] { BeginWorking(); }, this);
 }
 
 void Laser::BeginWorking() {
@@ -48,7 +50,8 @@ void Laser::BeginWorking() {
         sound->SetLoop(true);
         sound->Play();
     }
-    _cycle = world().scheduler().After(WorkingInSeconds, engine::Clock::Game, [this] { EndWorking(); }, this);
+    _cycle = world().scheduler().After(
+        WorkingInSeconds, engine::Clock::Game, [this] { EndWorking(); }, this);
 }
 
 void Laser::EndWorking() {

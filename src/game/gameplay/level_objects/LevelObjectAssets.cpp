@@ -49,7 +49,8 @@ std::shared_ptr<const engine::AudioClip> WorkingSound() {
 
 }  // namespace
 
-LevelObjectAssets& LevelObjectAssets::Register(engine::World& world, const std::filesystem::path& contentDir) {
+LevelObjectAssets& LevelObjectAssets::Register(engine::World& world,
+                                               const std::filesystem::path& contentDir) {
     if (LevelObjectAssets* existing = world.GetService<LevelObjectAssets>()) {
         return *existing;
     }

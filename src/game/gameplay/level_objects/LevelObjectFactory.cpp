@@ -86,11 +86,13 @@ engine::BoxCollider& Zone(engine::GameObject& object, glm::vec2 footprint) {
     return zone;
 }
 
-engine::Animator* AddAnimator(engine::GameObject& object, const std::shared_ptr<const engine::AnimatorController>& c) {
+engine::Animator* AddAnimator(engine::GameObject& object,
+                              const std::shared_ptr<const engine::AnimatorController>& c) {
     return c ? &object.AddComponent<engine::Animator>(c) : nullptr;
 }
 
-engine::AudioSource* AddSound(engine::GameObject& object, const std::shared_ptr<const engine::AudioClip>& clip) {
+engine::AudioSource* AddSound(engine::GameObject& object,
+                              const std::shared_ptr<const engine::AudioClip>& clip) {
     if (!clip) {
         return nullptr;
     }
@@ -107,8 +109,8 @@ void BuildLaser(engine::GameObject& parent, const LaserSpec& spec, LevelObjectIn
     const bool alongWidth = spec.size.x >= spec.size.y;
     const float length = alongWidth ? spec.size.x : spec.size.y;
     const float thickness = std::max(kMinBeamWidth, alongWidth ? spec.size.y : spec.size.x);
-    engine::GameObject& root =
-        Place(world, parent, ObjectName(spec.name, "Laser", spec.id), spec.center, spec.yaw + (alongWidth ? 0.0f : 90.0f));
+    engine::GameObject& root = Place(world, parent, ObjectName(spec.name, "Laser", spec.id), spec.center,
+                                     spec.yaw + (alongWidth ? 0.0f : 90.0f));
     const LaserLook look = BuildLaserLook(root, length, thickness);
     engine::GameObject& beam = *look.beam;
     Zone(beam, {std::max(0.1f, length - 0.3f), thickness});
@@ -129,7 +131,8 @@ void BuildLaser(engine::GameObject& parent, const LaserSpec& spec, LevelObjectIn
 
 void BuildSpikes(engine::GameObject& parent, const SpikesSpec& spec, LevelObjectIndex& index) {
     engine::World& world = parent.world();
-    engine::GameObject& root = Place(world, parent, ObjectName(spec.name, "Spikes", spec.id), spec.center, spec.yaw);
+    engine::GameObject& root =
+        Place(world, parent, ObjectName(spec.name, "Spikes", spec.id), spec.center, spec.yaw);
     BuildSpikesPlateLook(root, spec.size);
     engine::GameObject& blades = world.CreateObject("Blades", &root);
     blades.transform().SetLocalPosition({0.0f, kSpikesDown, 0.0f});
@@ -175,7 +178,8 @@ engine::GameObject& KeyModel(engine::GameObject& parent, const glm::vec3& at, fl
 }
 
 void BuildLooseKey(engine::GameObject& parent, const KeySpec& spec, LevelObjectIndex& index) {
-    engine::GameObject& root = Place(parent.world(), parent, ObjectName(spec.name, "Key", spec.id), spec.position, 0.0f);
+    engine::GameObject& root =
+        Place(parent.world(), parent, ObjectName(spec.name, "Key", spec.id), spec.position, 0.0f);
     KeyModel(root, {0.0f, 0.35f, 0.0f}, 1.0f).AddComponent<ArrowJump>();
     root.SetLayer(GameLayers::Triggers);
     auto& zone = root.AddComponent<engine::SphereCollider>();
@@ -187,7 +191,8 @@ void BuildLooseKey(engine::GameObject& parent, const KeySpec& spec, LevelObjectI
 
 void BuildChest(engine::GameObject& parent, const ChestSpec& spec, LevelObjectIndex& index) {
     engine::World& world = parent.world();
-    engine::GameObject& root = Place(world, parent, ObjectName(spec.name, "Chest", spec.id), spec.position, spec.yaw);
+    engine::GameObject& root =
+        Place(world, parent, ObjectName(spec.name, "Chest", spec.id), spec.position, spec.yaw);
     engine::GameObject& lid = world.CreateObject("Lid", &root);
     BuildChestLook(root, lid);
     engine::GameObject& body = world.CreateObject("Body", &root);
@@ -230,9 +235,11 @@ void BuildHostage(engine::GameObject& cage, const HostageSpec& spec, LevelObject
     index.Add(spec.id, hostage);
 }
 
-void BuildCage(engine::GameObject& parent, const CageSpec& spec, const LevelMap& map, LevelObjectIndex& index) {
+void BuildCage(engine::GameObject& parent, const CageSpec& spec, const LevelMap& map,
+               LevelObjectIndex& index) {
     engine::World& world = parent.world();
-    engine::GameObject& root = Place(world, parent, ObjectName(spec.name, "Cage", spec.id), spec.position, spec.yaw);
+    engine::GameObject& root =
+        Place(world, parent, ObjectName(spec.name, "Cage", spec.id), spec.position, spec.yaw);
     engine::GameObject& bars = world.CreateObject("Bars", &root);
     BuildCageLook(root, bars);
     bars.SetLayer(GameLayers::Obstacles);
@@ -372,7 +379,8 @@ void EquipEnemies(const LevelMap& map, const LevelObjectIndex& index) {
         }
         if (!spec.label.empty()) {
             engine::GameObject* label = AddNameLabel(*enemy, spec.label);
-            if (auto* aim = enemy->GetComponentInChildren<AimIconController>(true); aim != nullptr && label != nullptr) {
+            if (auto* aim = enemy->GetComponentInChildren<AimIconController>(true);
+                aim != nullptr && label != nullptr) {
                 aim->enemyName = label;
             }
         }

@@ -7,7 +7,8 @@ namespace duskveil {
 
 bool LevelObjectPlay::IsPlaying() {
     GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
-    const GameController* controller = data != nullptr ? data->BattleSessionData.GetGameController() : nullptr;
+    const GameController* controller =
+        data != nullptr ? data->BattleSessionData.GetGameController() : nullptr;
     return controller != nullptr && controller->State() == GameState::Gameplay;
 }
 

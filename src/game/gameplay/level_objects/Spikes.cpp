@@ -19,7 +19,8 @@ void Spikes::OnDisable() {
 
 void Spikes::SpikesDelayPlay() {
     _delay.Cancel();
-    _delay = world().scheduler().After(DelayInSeconds, engine::Clock::Game, [this] { Strike(); }, this);
+    _delay = world().scheduler().After(
+        DelayInSeconds, engine::Clock::Game, [this] { Strike(); }, this);
 }
 
 // The animation graph goes from "Empty" into the stroke while "PlaySpikes" holds; nothing ever

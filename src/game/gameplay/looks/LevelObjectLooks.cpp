@@ -52,22 +52,36 @@ LaserLook BuildLaserLook(engine::GameObject& root, float length, float thickness
     LaserLook look;
     const float half = length * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-        engine::GameObject& post = AddPivot(root, side < 0.0f ? "EmitterA" : "EmitterB", {side * half, 0.0f, 0.0f});
+        engine::GameObject& post =
+            AddPivot(root, side < 0.0f ? "EmitterA" : "EmitterB", {side * half, 0.0f, 0.0f});
         AddPart(post, "Post", {Shape::Cylinder, {0.22f, 0.9f, 0.22f}, {0.0f, 0.45f, 0.0f}, {}, kDarkSteel});
         AddPart(post, "Cap", {Shape::Cylinder, {0.28f, 0.06f, 0.28f}, {0.0f, 0.92f, 0.0f}, {}, kSteel});
         AddPart(post, "Lens",
-                {Shape::Sphere, {0.12f, 0.12f, 0.12f}, {-side * 0.1f, kLaserBeamHeight, 0.0f}, {}, kLaserRed, false});
+                {Shape::Sphere,
+                 {0.12f, 0.12f, 0.12f},
+                 {-side * 0.1f, kLaserBeamHeight, 0.0f},
+                 {},
+                 kLaserRed,
+                 false});
         engine::GameObject& sparks = AddPivot(post, "Sparks", {-side * 0.12f, kLaserBeamHeight, 0.0f});
         (side < 0.0f ? look.sparksA : look.sparksB) = &LaserSparks(sparks);
     }
     const float span = std::max(0.1f, length - 0.3f);
-    AddPart(root, "Path", {Shape::Box, {span, 0.01f, std::max(0.06f, thickness * 0.6f)}, {0.0f, 0.006f, 0.0f}, {},
-                           kLaserPath, false});
+    AddPart(root, "Path",
+            {Shape::Box,
+             {span, 0.01f, std::max(0.06f, thickness * 0.6f)},
+             {0.0f, 0.006f, 0.0f},
+             {},
+             kLaserPath,
+             false});
     engine::GameObject& beam = AddPivot(root, "Beam", {0.0f, 0.0f, 0.0f});
-    AddPart(beam, "Core", {Shape::Box, {span, 0.05f, 0.05f}, {0.0f, kLaserBeamHeight, 0.0f}, {}, kLaserRed, false});
-    AddPart(beam, "Glow", {Shape::Box, {span, 0.16f, 0.16f}, {0.0f, kLaserBeamHeight, 0.0f}, {}, kLaserGlow, false});
-    AddPart(beam, "Floor", {Shape::Box, {span, 0.012f, std::max(0.1f, thickness)}, {0.0f, 0.008f, 0.0f}, {},
-                            kLaserGlow, false});
+    AddPart(beam, "Core",
+            {Shape::Box, {span, 0.05f, 0.05f}, {0.0f, kLaserBeamHeight, 0.0f}, {}, kLaserRed, false});
+    AddPart(beam, "Glow",
+            {Shape::Box, {span, 0.16f, 0.16f}, {0.0f, kLaserBeamHeight, 0.0f}, {}, kLaserGlow, false});
+    AddPart(
+        beam, "Floor",
+        {Shape::Box, {span, 0.012f, std::max(0.1f, thickness)}, {0.0f, 0.008f, 0.0f}, {}, kLaserGlow, false});
     beam.SetActive(false);
     look.beam = &beam;
     return look;
@@ -75,7 +89,8 @@ LaserLook BuildLaserLook(engine::GameObject& root, float length, float thickness
 
 void BuildSpikesPlateLook(engine::GameObject& root, glm::vec2 size) {
     AddPart(root, "Plate", {Shape::Box, {size.x, 0.04f, size.y}, {0.0f, 0.02f, 0.0f}, {}, kSteel});
-    AddPart(root, "Rim", {Shape::Box, {size.x + 0.08f, 0.025f, size.y + 0.08f}, {0.0f, 0.012f, 0.0f}, {}, kDarkSteel});
+    AddPart(root, "Rim",
+            {Shape::Box, {size.x + 0.08f, 0.025f, size.y + 0.08f}, {0.0f, 0.012f, 0.0f}, {}, kDarkSteel});
 }
 
 void BuildSpikesBladesLook(engine::GameObject& blades, glm::vec2 size) {
@@ -87,7 +102,9 @@ void BuildSpikesBladesLook(engine::GameObject& blades, glm::vec2 size) {
             const float z = (r + 0.5f) * size.y / rows - size.y * 0.5f;
             // A blade is a narrow box turned on its corner; its top is the point.
             AddPart(blades, "Blade", {Shape::Box, {0.07f, 0.46f, 0.07f}, {x, 0.27f, z}, {0, 45, 0}, kSteel});
-            AddPart(blades, "Tip", {Shape::Box, {0.05f, 0.08f, 0.05f}, {x, 0.52f, z}, {45, 45, 0}, {0.8f, 0.82f, 0.86f, 1.0f}});
+            AddPart(
+                blades, "Tip",
+                {Shape::Box, {0.05f, 0.08f, 0.05f}, {x, 0.52f, z}, {45, 45, 0}, {0.8f, 0.82f, 0.86f, 1.0f}});
         }
     }
 }
@@ -113,15 +130,18 @@ void BuildKillVolumeLook(engine::GameObject& root, glm::vec2 size) {
 
 void BuildKeyLook(engine::GameObject& root) {
     AddPart(root, "Bow", {Shape::Cylinder, {0.2f, 0.05f, 0.2f}, {0.0f, 0.32f, 0.0f}, {90, 0, 0}, kGold});
-    AddPart(root, "Hole", {Shape::Cylinder, {0.09f, 0.06f, 0.09f}, {0.0f, 0.32f, 0.0f}, {90, 0, 0}, kGoldDark});
+    AddPart(root, "Hole",
+            {Shape::Cylinder, {0.09f, 0.06f, 0.09f}, {0.0f, 0.32f, 0.0f}, {90, 0, 0}, kGoldDark});
     AddPart(root, "Shaft", {Shape::Box, {0.05f, 0.3f, 0.05f}, {0.0f, 0.1f, 0.0f}, {}, kGold});
     AddPart(root, "Bit1", {Shape::Box, {0.1f, 0.04f, 0.05f}, {0.06f, 0.0f, 0.0f}, {}, kGold});
     AddPart(root, "Bit2", {Shape::Box, {0.07f, 0.04f, 0.05f}, {0.05f, 0.07f, 0.0f}, {}, kGold});
 }
 
 void BuildKeyBubbleLook(engine::GameObject& root) {
-    AddPart(root, "Bubble", {Shape::Disc, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.02f}, {-90, 0, 0}, kBubble, false});
-    AddPart(root, "Tail", {Shape::Box, {0.12f, 0.12f, 0.02f}, {0.0f, -0.24f, 0.02f}, {0, 0, 45}, kBubble, false});
+    AddPart(root, "Bubble",
+            {Shape::Disc, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.02f}, {-90, 0, 0}, kBubble, false});
+    AddPart(root, "Tail",
+            {Shape::Box, {0.12f, 0.12f, 0.02f}, {0.0f, -0.24f, 0.02f}, {0, 0, 45}, kBubble, false});
     engine::GameObject& key = AddPivot(root, "Key", {0.0f, -0.12f, 0.0f}, {0, 0, -30});
     key.transform().SetLocalScale(glm::vec3(0.7f));
     BuildKeyLook(key);
@@ -167,16 +187,26 @@ void BuildHideBoxLook(engine::GameObject& root) {
 void BuildPointerLook(engine::GameObject& root) {
     // Two strokes meeting ahead of the hero, flat on the floor.
     for (float side : {-1.0f, 1.0f}) {
-        AddPart(root, "Stroke", {Shape::Box, {0.08f, 0.02f, 0.32f}, {side * 0.1f, 0.03f, 0.85f}, {0, -side * 35, 0},
-                                 kPointer, false});
+        AddPart(root, "Stroke",
+                {Shape::Box,
+                 {0.08f, 0.02f, 0.32f},
+                 {side * 0.1f, 0.03f, 0.85f},
+                 {0, -side * 35, 0},
+                 kPointer,
+                 false});
     }
 }
 
 void BuildDirectionArrowLook(engine::GameObject& root) {
     AddPart(root, "Shaft", {Shape::Box, {0.09f, 0.05f, 0.35f}, {0.0f, 0.0f, 0.06f}, {}, kPointer, false});
     for (float side : {-1.0f, 1.0f}) {
-        AddPart(root, "Head", {Shape::Box, {0.09f, 0.05f, 0.24f}, {side * 0.07f, 0.0f, -0.17f}, {0, side * 40, 0},
-                               kPointer, false});
+        AddPart(root, "Head",
+                {Shape::Box,
+                 {0.09f, 0.05f, 0.24f},
+                 {side * 0.07f, 0.0f, -0.17f},
+                 {0, side * 40, 0},
+                 kPointer,
+                 false});
     }
 }
 
@@ -191,8 +221,13 @@ void BuildAimIconLook(engine::GameObject& root) {
     for (int i = 0; i < 4; ++i) {
         const float angle = 90.0f * i;
         const float r = glm::radians(angle);
-        AddPart(root, "Tick", {Shape::Box, {0.05f, 0.02f, 0.22f}, {std::sin(r) * 0.72f, 0.03f, std::cos(r) * 0.72f},
-                               {0, angle, 0}, kAim, false});
+        AddPart(root, "Tick",
+                {Shape::Box,
+                 {0.05f, 0.02f, 0.22f},
+                 {std::sin(r) * 0.72f, 0.03f, std::cos(r) * 0.72f},
+                 {0, angle, 0},
+                 kAim,
+                 false});
     }
 }
 

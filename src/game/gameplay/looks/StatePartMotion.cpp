@@ -16,20 +16,7 @@ void StatePartMotion::Awake() {
 }
 
 float StatePartMotion::WeightAt(float normalizedTime) const {
-    if (keys.empty()) {
-        return 0.0f;
-    }
-    const float t = std::clamp(normalizedTime, 0.0f, 1.0f);
-    std::pair<float, float> previous = keys.front();
-    for (const auto& key : keys) {
-        if (t <= key.first) {
-            const float span = key.first - previous.first;
-            const float along = span > 0.0f ? (t - previous.first) / span : 1.0f;
-            return previous.second + (key.second - previous.second) * along;
-        }
-        previous = key;
-    }
-    return previous.second;
+    return engine::math::PiecewiseLinear(keys, std::clamp(normalizedTime, 0.0f, 1.0f));
 }
 
 void StatePartMotion::LateUpdate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
 
@@ -31,7 +32,8 @@ void HealthBarItem::SetValue(float aValue) {
 
 void HealthBarItem::SetKind(HealthBarKind aKind) {
     _kind = aKind;
-    const auto it = std::find_if(visuals.begin(), visuals.end(), [aKind](const VisualItem& v) { return v.kind == aKind; });
+    const auto it = std::find_if(visuals.begin(), visuals.end(),
+                                 [aKind](const VisualItem& v) { return v.kind == aKind; });
     if (it == visuals.end()) {
         return;
     }
@@ -64,19 +66,7 @@ void HealthBarItem::UpdateVisual() {
 }
 
 float HealthBarItem::Curve(float t) const {
-    if (fillCurve.empty()) {
-        return t;
-    }
-    std::pair<float, float> previous = fillCurve.front();
-    for (const auto& key : fillCurve) {
-        if (t <= key.first) {
-            const float span = key.first - previous.first;
-            const float along = span > 0.0f ? (t - previous.first) / span : 1.0f;
-            return previous.second + (key.second - previous.second) * along;
-        }
-        previous = key;
-    }
-    return previous.second;
+    return fillCurve.empty() ? t : engine::math::PiecewiseLinear(fillCurve, t);
 }
 
 void HealthBarItem::Tick(float dt) {

@@ -49,8 +49,9 @@ void BuildBar(engine::GameObject& root, const ToolkitBuilder& b) {
     item.background = &Piece(b, root, "Background", GameSprites::BarBack, {total, kBarHeight}, kBack);
     const glm::vec3 left(-total / 2.0f + kBorder, 0.0f, 0.0f);
     for (const char* name : {"PreviousFill", "Fill"}) {
-        engine::ui::Sprite& s = Piece(b, root, name, GameSprites::BarFill, {total - kBorder * 2.0f, kFillHeight},
-                                      std::string_view(name) == "Fill" ? kEnemyFill : kTrail);
+        engine::ui::Sprite& s =
+            Piece(b, root, name, GameSprites::BarFill, {total - kBorder * 2.0f, kFillHeight},
+                  std::string_view(name) == "Fill" ? kEnemyFill : kTrail);
         s.SetPivot({0.0f, 0.5f});
         s.transform().SetLocalPosition(left);
         (std::string_view(name) == "Fill" ? item.fill : item.previousFill) = &s;
@@ -88,7 +89,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
 }  // namespace
 
 void HealthBarViewTemplate::Register(engine::World& world, const ToolkitBuilder& builder) {
-    world.resources().Register(std::string(BarPath), [builder](engine::GameObject& root) { BuildBar(root, builder); });
+    world.resources().Register(std::string(BarPath),
+                               [builder](engine::GameObject& root) { BuildBar(root, builder); });
     world.resources().Register(std::string(NameLabelPath),
                                [builder](engine::GameObject& root) { BuildNameLabel(root, builder); });
     world.resources().Register(std::string(ViewPath),

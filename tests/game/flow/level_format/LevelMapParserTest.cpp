@@ -140,7 +140,10 @@ TEST(LevelMapParser, MoreCagesThanKeysIsOnlyAWarning) {
     const LevelMapParseResult result = LevelMapParser::LoadFile(kData + "cages_without_keys.tmj");
     ASSERT_TRUE(result.Ok()) << result.ErrorText();
     ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_EQ(result.warnings[0].ToString().rfind(kData + "cages_without_keys.tmj: object 8 (East Cage): field hostage: 2 cages but 1 key(s)", 0), 0u)
+    EXPECT_EQ(
+        result.warnings[0].ToString().rfind(
+            kData + "cages_without_keys.tmj: object 8 (East Cage): field hostage: 2 cages but 1 key(s)", 0),
+        0u)
         << result.warnings[0].ToString();
     EXPECT_EQ(result.map->cages.size(), 2u);
     EXPECT_EQ(result.map->FindHostage(result.map->cages[1].hostage)->name, "East Hostage");
@@ -218,12 +221,16 @@ TEST(LevelMapParser, ValidatorRefusesBadLinksAndPlacement) {
         {"two cages, one hostage",
          [](json& m) {
              Layer(m, "cages")["objects"].push_back(Point(6, "hostage", 64, 224));
-             Layer(m, "cages")["objects"].push_back(Point(7, "cage", 64, 224, {Prop("hostage", "object", 6)}));
-             Layer(m, "cages")["objects"].push_back(Point(8, "cage", 64, 224, {Prop("hostage", "object", 6)}));
+             Layer(m, "cages")["objects"].push_back(
+                 Point(7, "cage", 64, 224, {Prop("hostage", "object", 6)}));
+             Layer(m, "cages")["objects"].push_back(
+                 Point(8, "cage", 64, 224, {Prop("hostage", "object", 6)}));
          },
          "object 8 (P8): field hostage: hostage 6 is already in cage 7"},
         {"spawn on a pit",
-         [](json& m) { Layer(m, "kill_volumes")["objects"].push_back(Rect(6, "kill_volume", 128, 256, 64, 64)); },
+         [](json& m) {
+             Layer(m, "kill_volumes")["objects"].push_back(Rect(6, "kill_volume", 128, 256, 64, 64));
+         },
          "object 2 (): field x: the hero spawn is inside or too close to kill volume 6 (R6)"},
         {"key carried by a wall",
          [](json& m) {

@@ -78,8 +78,12 @@ TEST(LevelObjectTypes, TheLoaderReadsEveryDeclaredProperty) {
     json map = json::parse(Read(std::string(DUSKVEIL_TEST_DATA_DIR) + "/levels/minimal.tmj"));
     int id = 100;
     for (const ObjectTypeSchema& type : LevelObjectTypes::All()) {
-        json object = {{"id", ++id},     {"name", std::string(type.name)}, {"type", std::string(type.name)},
-                       {"x", 160},       {"y", 160},                       {"rotation", 0}};
+        json object = {{"id", ++id},
+                       {"name", std::string(type.name)},
+                       {"type", std::string(type.name)},
+                       {"x", 160},
+                       {"y", 160},
+                       {"rotation", 0}};
         if (type.shape == ObjectShapes::Point) {
             object["point"] = true;
         } else {
@@ -107,8 +111,9 @@ TEST(LevelObjectTypes, TheLoaderReadsEveryDeclaredProperty) {
             }
         }
         if (!placed) {
-            map["layers"].push_back(
-                {{"type", "objectgroup"}, {"name", std::string(type.layer)}, {"objects", json::array({object})}});
+            map["layers"].push_back({{"type", "objectgroup"},
+                                     {"name", std::string(type.layer)},
+                                     {"objects", json::array({object})}});
         }
     }
     const LevelMapParseResult result = LevelMapParser::Parse(map.dump(), "all.tmj");

@@ -34,8 +34,8 @@ std::string Summary(const LevelMap& map) {
     for (const EnemySpec& e : map.enemies) {
         out << "enemy " << e.id << " " << e.name;
         at(e.position);
-        out << e.yaw << " " << e.usesWeapon << e.maxHealth << " " << e.cone.viewRadius << "/" << e.cone.viewAngle
-            << " " << e.firstAction << " " << e.label << "\n";
+        out << e.yaw << " " << e.usesWeapon << e.maxHealth << " " << e.cone.viewRadius << "/"
+            << e.cone.viewAngle << " " << e.firstAction << " " << e.label << "\n";
     }
     for (const ActionSpec& a : map.actions) {
         out << "action " << a.id << " " << static_cast<int>(a.type);
@@ -91,8 +91,8 @@ TEST(TiledResave, EveryLevelSavedAgainByTiledLoadsUnchanged) {
         for (const std::string& file : biom.levelsScenes) {
             const std::filesystem::path source = list.parent_path() / file;
             const std::filesystem::path resaved = out / source.filename();
-            const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" + source.string() +
-                                        "' '" + resaved.string() + "' >/dev/null 2>&1";
+            const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" +
+                                        source.string() + "' '" + resaved.string() + "' >/dev/null 2>&1";
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
             const LevelMapParseResult before = LevelMapParser::LoadFile(source);
             const LevelMapParseResult after = LevelMapParser::LoadFile(resaved);

@@ -48,7 +48,8 @@ struct LevelObjectsScenario : ::testing::Test {
     }
     std::filesystem::path DataDir() const {
         return std::filesystem::path(::testing::TempDir()) /
-               ("duskveil-objects-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("duskveil-objects-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
     void SetUp() override { std::filesystem::remove_all(DataDir()); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
-#include "game/gameplay/level_objects/LevelObjectsScenario.h"
 #include "game/data/GameSettings.h"
 #include "game/data/KeysData.h"
 #include "game/data/StoredKeys.h"
@@ -24,6 +24,7 @@
 #include "game/frame/GameHost.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/frame/WindowShot.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/enemies/Health.h"
@@ -36,6 +37,7 @@
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/gameplay/level_objects/KeyPickup.h"
 #include "game/gameplay/level_objects/Laser.h"
+#include "game/gameplay/level_objects/LevelObjectsScenario.h"
 #include "game/gameplay/level_objects/Pointer.h"
 #include "game/gameplay/level_objects/SpikeBlades.h"
 #include "game/gameplay/level_objects/TrapDamage.h"
@@ -117,7 +119,8 @@ TEST_F(LevelObjectsScenario, AKeyUnderAGuardLandsOnTheBarAfterTheKillSurvivesARe
     EXPECT_EQ(KeyBarText(), "0");
     engine::Ref<EnemyController> walker(Enemy("Walker"));
     ASSERT_NE(walker.Get(), nullptr);
-    ASSERT_NE(walker->gameObject().GetComponentInChildren<KeyPickup>(), nullptr) << "the walker carries the key";
+    ASSERT_NE(walker->gameObject().GetComponentInChildren<KeyPickup>(), nullptr)
+        << "the walker carries the key";
     walker->gameObject().GetComponent<Health>()->GetDamage(100);  // the hero's blow
     Frames(2);
     ASSERT_EQ(walker.Get(), nullptr) << "dead and gone, with the key that was under him";
@@ -202,6 +205,12 @@ TEST_F(LevelObjectsScenario, TwoFreedHostagesFollowTheHeroInAFile) {
     EXPECT_LT(heroToFirst, 2.0f);
     EXPECT_LT(firstToSecond, 2.0f);
     EXPECT_EQ(second->currentStateName, "FollowingState");
+
+    // And as a player sees it (written where DUSKVEIL_SHOTS_DIR says, when it is set).
+    if (const char* shots = std::getenv("DUSKVEIL_SHOTS_DIR")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        testing::RunInWindow(World(), std::filesystem::path(shots) / "hostages.png", 2);
+    }
 }
 
 TEST_F(LevelObjectsScenario, AChestPaysItsCoinsOnceWhenTheyLand) {
@@ -223,7 +232,8 @@ TEST_F(LevelObjectsScenario, AChestPaysItsCoinsOnceWhenTheyLand) {
     WalkTo(chest->transform().position() + glm::vec3(2.0f, 0.0f, 0.0f), 4.0f);
     WalkTo(chest->transform().position() + glm::vec3(0.7f, 0.0f, 0.0f), 4.0f);
     Seconds(2.5f);
-    EXPECT_EQ(GameData::Current()->UserGameProgressData.PrefsCoins(), before + coinsChest) << "a chest pays once";
+    EXPECT_EQ(GameData::Current()->UserGameProgressData.PrefsCoins(), before + coinsChest)
+        << "a chest pays once";
 }
 
 TEST_F(LevelObjectsScenario, KeysAreKeptBetweenLevelsAndEmptiedAfterABiomesLastLevel) {
@@ -270,7 +280,8 @@ TEST_F(LevelObjectsScenario, TheBoxHidesAStandingHeroFromAGuardsConeAndAStepEnds
     const bool walkerCameBack = Until(
         [&] {
             const glm::vec3 to = HeroAt() - walker->transform().position();
-            return walker->transform().position().x < 11.0f && glm::dot(walker->transform().forward(), to) > 0.0f &&
+            return walker->transform().position().x < 11.0f &&
+                   glm::dot(walker->transform().forward(), to) > 0.0f &&
                    walker->transform().forward().x < 0.0f;
         },
         15.0f);
@@ -332,7 +343,8 @@ TEST_F(LevelObjectsScenario, AHitGuardsBarDropsAtOnceAndItsTrailFollows) {
     ASSERT_NE(bars, nullptr);
     const int index = bars->BarOf(rifleman->gameObject());
     ASSERT_GE(index, 0) << "a guard of 50 health has a bar";
-    HealthBarView* view = engine::ecs::Engine::Current()->Get<Menu>()->GetController<HealthBarController>()->View();
+    HealthBarView* view =
+        engine::ecs::Engine::Current()->Get<Menu>()->GetController<HealthBarController>()->View();
     ASSERT_TRUE(view->Active()) << "the bars show during play";
     HealthBarItem* bar = view->Bar(index);
     ASSERT_NE(bar, nullptr);

@@ -11,11 +11,10 @@
 
 #include <stb_image.h>
 
-#include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UIRoot.h"
 #include "game/data/GameData.h"
+#include "game/frame/WindowShot.h"
 #include "game/gameplay/hero/AbilityToBox.h"
 #include "game/gameplay/level_objects/Cage.h"
 #include "game/gameplay/level_objects/Chest.h"
@@ -44,31 +43,14 @@ struct LevelObjectsScreenshot : testing::LevelObjectsScenario {
     std::filesystem::path ShotPath(const std::string& name) const {
         const char* dir = std::getenv("DUSKVEIL_SHOTS_DIR");
         const std::filesystem::path folder =
-            dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir()) / "duskveil-shots";
+            dir != nullptr ? std::filesystem::path(dir)
+                           : std::filesystem::path(::testing::TempDir()) / "duskveil-shots";
         std::filesystem::create_directories(folder);
         return folder / (name + ".png");
     }
 
     // Draws the world as it stands through the real window path. False when there is no GL.
-    bool Shoot(const std::filesystem::path& path) {
-        engine::AppOptions app;
-        app.frames = 2;
-        app.screenshotPath = path;
-        app.silentAudio = true;
-        engine::App runner(app);
-        runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-            engine::GameObject* root = w.Find("UI Root");
-            auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-            return ui == nullptr ? nullptr : &ui->renderList();
-        });
-        if (!runner.Init(World())) {
-            return false;
-        }
-        while (runner.RunFrame()) {
-        }
-        runner.Shutdown();
-        return true;
-    }
+    bool Shoot(const std::filesystem::path& path) { return testing::RunInWindow(World(), path, 2); }
 
     // Whether some pixel of the screen box (fractions of width and height) passes the test.
     static bool Any(const std::filesystem::path& path, glm::vec4 box, const PixelTest& test) {
@@ -167,21 +149,8 @@ TEST_F(LevelObjectsScreenshot, ACageWithItsHostageAndTheKeyBubble) {
     ShootAndExpect("cage", kMiddle, HostageBlue, "the hostage's clothes");
 }
 
-TEST_F(LevelObjectsScreenshot, AFileOfFreedHostages) {
-    Start(8);
-    Play();
-    ASSERT_TRUE(WalkTo(Map(4.5f, 17), 8.0f, 0.3f));
-    Seconds(1.0f);
-    WalkTo(Map(2.9f, 19.5f), 8.0f);
-    ASSERT_TRUE(WalkTo(Map(17.5f, 18.5f), 10.0f, 0.3f));
-    Seconds(1.0f);
-    WalkTo(Map(23.1f, 19.5f), 10.0f);
-    ASSERT_EQ(Keys()->GetSavedHostagesCount(), 2);
-    Seconds(2.0f);
-    WalkTo(Map(14, 20.5f), 8.0f);
-    Seconds(0.6f);
-    ShootAndExpect("hostages", kMiddle, HostageBlue, "the freed hostages");
-}
+// The file of freed hostages is drawn at the end of its scenario test (LevelObjectsScenarioTest),
+// which walks the whole way to free them.
 
 TEST_F(LevelObjectsScreenshot, TheHeroHiddenInTheBox) {
     Start(3);
@@ -220,7 +189,8 @@ TEST_F(LevelObjectsScreenshot, HealthBarsOverTheHeroAndAHitGuard) {
 
 // The Foreman's name in a right-to-left and in a CJK language.
 TEST_F(LevelObjectsScreenshot, TheForemansNameInArabicAndJapanese) {
-    for (const auto& [language, name] : {std::pair{LanguageId::Arabic, "name_ar"}, {LanguageId::Japanese, "name_ja"}}) {
+    for (const auto& [language, name] :
+         {std::pair{LanguageId::Arabic, "name_ar"}, {LanguageId::Japanese, "name_ja"}}) {
         Start(10);
         Frames(5);  // the game has started, in the device's language
         World().FindObjectOfType<TextLoader>(true)->SetLanguage(language);

@@ -29,7 +29,6 @@ struct HealthBarItemTest : ::testing::Test {
 };
 
 TEST_F(HealthBarItemTest, AHitJumpsTheFillAndTheTrailFollowsWithinTheFillDuration) {
-
     EXPECT_EQ(Fill(), 16.0f + 168.0f);
     EXPECT_EQ(Trail(), 16.0f + 168.0f);
 
