@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
@@ -80,9 +81,11 @@ engine::GameObject& BuildHeroHud(engine::GameObject& root) {
     engine::GameObject& hud = world.CreateObject("HUD", &root);
     engine::GameObject& pointer = world.CreateObject("Pointer", &hud);
     engine::GameObject& chevron = world.CreateObject("Chevron", &pointer);
+    // A three-sided disc is a triangle with its first corner along its +x: turned a quarter to
+    // point along the pointer's forward, long and narrow.
     chevron.transform().SetLocalPosition({0.0f, 0.03f, 0.95f});
-    chevron.transform().SetLocalScale({0.45f, 1.0f, 0.55f});
-    // A three-sided disc is a triangle; its first corner points along +z.
+    chevron.transform().SetLocalRotation(engine::math::EulerDegrees(0.0f, -90.0f, 0.0f));
+    chevron.transform().SetLocalScale({0.6f, 1.0f, 0.4f});
     auto& marker = chevron.AddComponent<engine::MeshRenderer>(
         engine::Mesh::Disc(0.5f, 3),
         std::make_shared<engine::Material>(glm::vec4(1.0f, 0.85f, 0.2f, 0.85f), false));
