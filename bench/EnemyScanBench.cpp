@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GameLayers.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "game/flow/level_format/ActionSpec.h"
 #include "game/flow/level_format/EnemySpec.h"
 #include "game/gameplay/enemies/CharacterDeath.h"
@@ -72,7 +73,7 @@ struct Level {
             spec.cone = {4.0f, 90.0f, 0.5f, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), true};
             spec.secondCone = ConeSpec{1.2f, 360.0f, 0.2f, glm::vec4(1.0f), false};
             engine::GameObject* guard = world.Instantiate(EnemyFactory::kEnemyTemplate, nullptr);
-            ApplyEnemySpec(*guard, spec, {&chain.front()});
+            ApplyEnemySpec(*guard, spec, {&chain.front()}, LevelObjectIndex{});
             guards.push_back(guard->GetComponent<EnemyController>());
         }
         world.Frame(kFrame);

@@ -7,24 +7,14 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISpace.h"
-#include "engine/ui/Widget.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
 
 namespace duskveil {
 namespace {
 
-constexpr int kStickTouch = 7;
-constexpr int kButtonTouch = 8;
-constexpr int kTapTouch = 9;
-constexpr float kStickReachPixels = 70.0f;
 constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
 constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
 constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
@@ -40,10 +30,10 @@ constexpr float kRunDownReach = 2.6f;          // from how far a walker going st
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
 constexpr float kStepCheck = 0.4f;             // units ahead a step is checked against coming cones
+constexpr float kCrossingSeconds = 1.5f;       // time to get across a spike plate, with room to spare
+constexpr float kPickupArrive = 0.35f;         // units from the spot beside a pickup: step in
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
-// A button counts as shown once it has faded in this far.
-constexpr float kShownAlpha = 0.99f;
 // The tutorial's arrow over it.
 constexpr const char* kTutorialArrowName = "ArrowJump";
 
@@ -55,7 +45,7 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world)
-    : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+    : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
 void AutoplayBot::Reset() {
     ReleaseStick();
@@ -64,25 +54,9 @@ void AutoplayBot::Reset() {
     _lastGuardPositions.clear();
     _struck = nullptr;
     _patrols.Clear();
+    _rhythm.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
-}
-
-glm::vec2 AutoplayBot::ScreenSize() const {
-    if (auto* screen = _world.GetService<engine::Screen>()) {
-        return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
-    }
-    return {414.0f, 896.0f};
-}
-
-void AutoplayBot::TapToStart() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
-    input->PointerDown(kTapTouch, at);
-    input->PointerUp(kTapTouch, at);
 }
 
 void AutoplayBot::Step() {
@@ -103,6 +77,8 @@ void AutoplayBot::Step() {
         WatchSteps(seen);
         const float now = static_cast<float>(_frame) / 60.0f;
         _patrols.Watch(seen, now);
+        _rhythm.Watch(seen.objects, now);
+        _rhythm.MarkComingStrokes(seen.objects, now, kCrossingSeconds);
         // Waiting is judged further ahead than walking: a spot to stand in
         // must stay clear until the guard has walked on.
         SeenLevel ahead = seen;
@@ -218,7 +194,7 @@ bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenLevel& ahead, cons
         engine::math::Angle(engine::math::Flat(guard.forward), heading) > kRunDownAngle) {
         return false;
     }
-    if (std::abs(glm::dot(heading, ScreenRight())) < kSidewaysDot) {
+    if (std::abs(glm::dot(heading, _hand.ScreenRight())) < kSidewaysDot) {
         return false;
     }
     const int index = static_cast<int>(&guard - seen.guards.data());
@@ -290,11 +266,17 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         return plan;
     }
 
-    // Already in a cone's reach: get out first.
+    // Already in a cone's reach, or on a trap: get out first.
     if (!seen.IsSafe(hero, 0.2f, 0.0f, physics)) {
         if (auto away = Escape(seen, hero)) {
             plan.direction = *away;
         }
+        return plan;
+    }
+
+    // Keys, chests and cages first: the level ends with the last guard.
+    if (auto towards = TowardsPickup(seen, hero)) {
+        plan.direction = *towards;
         return plan;
     }
 
@@ -396,7 +378,7 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         if (mesh != nullptr && !mesh->IsOnMesh(probe, 0.3f)) {
             continue;
         }
-        float score = 0.0f;
+        float score = seen.OnHazard(probe) ? -20.0f : 0.0f;
         for (const SeenCone& cone : seen.cones) {
             score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
             if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
@@ -411,93 +393,56 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
     return best;
 }
 
-glm::vec3 AutoplayBot::ScreenRight() const {
-    engine::Camera* camera = engine::Camera::FindMain(_world);
-    if (camera == nullptr) {
-        return engine::math::Right;
+std::optional<glm::vec3> AutoplayBot::TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const {
+    const engine::NavMesh* mesh = NavMeshOf(_world);
+    std::optional<glm::vec3> best;
+    float bestLength = 1e9f;
+    for (const SeenPickup& pickup : seen.objects.pickups) {
+        if (pickup.kind == SeenPickup::Kind::Cage && seen.objects.keysInHand <= 0) {
+            continue;
+        }
+        // Chests and cages are solid: walk to the spot beside them, then step in.
+        glm::vec3 spot = pickup.position;
+        if (mesh != nullptr) {
+            if (auto beside = mesh->SamplePosition(pickup.position, pickup.reach + 0.3f)) {
+                spot = *beside;
+            }
+        }
+        if (engine::math::FlatDistance(hero, spot) < kPickupArrive) {
+            const glm::vec3 in = engine::math::Flat(pickup.position - hero);
+            if (glm::length(in) > 1e-3f) {
+                return glm::normalize(in);
+            }
+            continue;
+        }
+        float length = 0.0f;
+        const auto step = RouteStep(seen, hero, spot, &length, -1);
+        if (step && length < bestLength) {
+            bestLength = length;
+            best = step;
+        }
     }
-    const glm::vec3 right = engine::math::Flat(camera->transform().rotation() * engine::math::Right);
-    return glm::length(right) > 1e-6f ? glm::normalize(right) : engine::math::Right;
+    return best;
 }
 
-glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers in the camera's frame laid flat on the floor: stick right
-    // gives wx, stick up gives wy (each a unit vector). Solve for the stick
-    // position whose floor direction is the one wanted.
-    glm::vec3 wx = engine::math::Right;
-    glm::vec3 wy = engine::math::Forward;
-    if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
-        const glm::quat r = camera->transform().rotation();
-        wx = HeroNewMovement::FloorDirection(r, {1.0f, 0.0f});
-        wy = HeroNewMovement::FloorDirection(r, {0.0f, 1.0f});
-    }
-    const glm::vec3 d = engine::math::Flat(worldDirection);
-    const float det = wx.x * wy.z - wx.z * wy.x;
-    if (std::abs(det) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    glm::vec2 axis((d.x * wy.z - d.z * wy.x) / det, (wx.x * d.z - wx.z * d.x) / det);
-    if (glm::length(axis) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    axis = glm::normalize(axis);
-    // Screen pixels grow downwards; the stick's up is the screen's up.
-    return glm::vec2(axis.x, -axis.y) * kStickReachPixels;
+void AutoplayBot::TapToStart() {
+    _hand.Tap();
 }
 
 void AutoplayBot::Steer(const glm::vec3& worldDirection) {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 base = ScreenSize() * glm::vec2(0.5f, 0.75f);
-    if (!_stickDown) {
-        input->PointerDown(kStickTouch, base);
-        _stickDown = true;
-        return;  // the stick settles where the finger lands before it is dragged
-    }
-    input->PointerMove(kStickTouch, base + ScreenDelta(worldDirection));
+    _hand.Steer(worldDirection);
 }
 
 void AutoplayBot::ReleaseStick() {
-    if (!_stickDown) {
-        return;
-    }
-    if (auto* input = _world.GetService<engine::TouchInput>()) {
-        input->PointerUp(kStickTouch, ScreenSize() * glm::vec2(0.5f, 0.75f));
-    }
-    _stickDown = false;
+    _hand.ReleaseStick();
 }
 
 void AutoplayBot::PressAttack() {
-    TapWidget(kAttackButtonName, kButtonTouch, false);
+    _hand.PressButton(kAttackButtonName);
 }
 
 bool AutoplayBot::TapButton(std::string_view name) {
-    return TapWidget(name, kTapTouch, true);
-}
-
-// A finger down and up on the middle of the named object's rectangle, as it is drawn. With
-// `whenShown`, only once it is on screen and has faded fully in, as a player waits to read a
-// button before pressing it.
-bool AutoplayBot::TapWidget(std::string_view name, int touchId, bool whenShown) {
-    auto* input = _world.GetService<engine::TouchInput>();
-    engine::GameObject* button = _world.Find(name);
-    if (input == nullptr || button == nullptr || !button->activeInHierarchy()) {
-        return false;
-    }
-    auto* widget = button->GetComponent<engine::ui::Widget>();
-    engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*button);
-    if (root == nullptr || (whenShown && widget->finalAlpha() < kShownAlpha)) {
-        return false;
-    }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
-    input->PointerDown(touchId, platform);
-    input->PointerUp(touchId, platform);
-    return true;
+    return _hand.TapShownButton(name);
 }
 
 }  // namespace duskveil

@@ -8,6 +8,7 @@
 #include "game/flow/GameController.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
 namespace {
@@ -35,6 +36,17 @@ int StoredLevel() {
 int Kills() {
     GameData* data = GameData::Current();
     return data == nullptr ? 0 : data->BattleSessionData.CurrentKills();
+}
+
+// What the level gave beside the kills, for the summary line (the bot itself never reads it).
+std::string Gains(const engine::World& world) {
+    GameController* controller = world.FindObjectOfType<GameController>();
+    const HostagesHandler* hostages = controller != nullptr ? controller->Services().Hostages() : nullptr;
+    if (hostages == nullptr) {
+        return "";
+    }
+    return ", " + std::to_string(hostages->GetKeysCount()) + " keys, " +
+           std::to_string(hostages->GetSavedHostagesCount()) + " hostages freed";
 }
 
 }  // namespace
@@ -145,8 +157,8 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _bot->Reset();
     (won ? _result.won : _result.lost) += 1;
     _result.seconds += seconds;
-    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds,
-                 Kills(), why.empty() ? "" : " - ", why.c_str());
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s\n", _level, won ? "won " : "LOST", seconds,
+                 Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str());
     std::fflush(_out);
     _lastWon = won;
     _tappedOn = false;

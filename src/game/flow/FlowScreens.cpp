@@ -7,6 +7,10 @@
 #include "game/frame/MenuControllers.h"
 #include "game/ui/screens/EndLevelController.h"
 #include "game/ui/screens/FailController.h"
+#include "engine/ecs/Engine.h"
+#include "game/frame/Gameplay.h"
+#include "game/frame/Menu.h"
+#include "game/gameplay/enemies/HealthBarSystem.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/StartLevelController.h"
@@ -242,8 +246,12 @@ void FlowScreens::HideCurtain() {
     HideTransition();
 }
 
-void FlowScreens::PauseHealthBars(bool paused) {  // Gameplay scenario's HealthBarSystem.Pause
-    (void)paused;
+void FlowScreens::PauseHealthBars(bool paused) {
+    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
+    Gameplay* gameplay = engine != nullptr ? engine->Get<Gameplay>() : nullptr;
+    if (HealthBarSystem* bars = gameplay != nullptr ? gameplay->Get<HealthBarSystem>() : nullptr) {
+        bars->Pause(paused);
+    }
 }
 
 }  // namespace duskveil

@@ -4,6 +4,7 @@
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/services/AppSoundPlayer.h"
 #include "game/services/StatsWrapper.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
 
 // Each empty body below is where the named operation is called once its owner is built.
 
@@ -39,9 +40,27 @@ void FlowServices::MuteAllSoundsForAds(bool muted) {
     }
 }
 
-void FlowServices::ResetHostages() {}                 // HostagesHandler.ResetHostages
-void FlowServices::LoadKeysData() {}                  // HostagesHandler.LoadKeysData
-void FlowServices::SaveKeysDataOnLevelCompleted() {}  // HostagesHandler.SaveKeysDataOnLevelCompleted
+void FlowServices::SetHostagesHandler(HostagesHandler* handler) { _hostages = handler; }
+
+HostagesHandler* FlowServices::Hostages() const { return _hostages.Get(); }
+
+void FlowServices::ResetHostages() {
+    if (HostagesHandler* handler = _hostages.Get()) {
+        handler->ResetHostages();
+    }
+}
+
+void FlowServices::LoadKeysData() {
+    if (HostagesHandler* handler = _hostages.Get()) {
+        handler->LoadKeysData();
+    }
+}
+
+void FlowServices::SaveKeysDataOnLevelCompleted() {
+    if (HostagesHandler* handler = _hostages.Get()) {
+        handler->SaveKeysDataOnLevelCompleted();
+    }
+}
 
 void FlowServices::SetDeadBodies(PrerenderedGO* cache) { _deadBodies = cache; }
 

@@ -6,6 +6,7 @@
 
 namespace duskveil {
 
+class HostagesHandler;
 class PrerenderedGO;
 
 // The game flow's calls into what is neither a screen nor the hero or an enemy: analytics,
@@ -22,7 +23,9 @@ class FlowServices {
     void PlaySound(std::string_view soundName);
     void MuteAllSoundsForAds(bool muted);
 
-    // Keys and hostages (HostagesHandler).
+    // Keys and hostages (HostagesHandler on the hero), given by the start scene.
+    void SetHostagesHandler(HostagesHandler* handler);
+    HostagesHandler* Hostages() const;
     void ResetHostages();
     void LoadKeysData();
     void SaveKeysDataOnLevelCompleted();
@@ -38,6 +41,7 @@ class FlowServices {
 
   private:
     engine::Ref<PrerenderedGO> _deadBodies;
+    engine::Ref<HostagesHandler> _hostages;
 };
 
 }  // namespace duskveil

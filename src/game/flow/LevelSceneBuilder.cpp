@@ -13,11 +13,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/ApplyEnemySpec.h"
 #include "game/flow/BaseLevel.h"
+#include "game/flow/BuildLevelObjects.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelNavMesh.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapParser.h"
+#include "game/flow/level_format/LevelObjectSizes.h"
 
 namespace duskveil {
 namespace {
@@ -51,8 +54,9 @@ void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMa
 }
 
 // A solid box: a static collider (no rigidbody) on its layer, and its drawing.
-void BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block, const char* kind,
-                int layer, const std::shared_ptr<engine::Material>& material) {
+engine::GameObject& BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block,
+                               const char* kind, int layer,
+                               const std::shared_ptr<engine::Material>& material) {
     engine::GameObject& object = world.CreateObject(ObjectName(block.name, kind, block.id), &parent);
     object.SetLayer(layer);
     object.transform().SetPositionAndRotation(block.center + glm::vec3(0.0f, block.height * 0.5f, 0.0f),
@@ -60,6 +64,7 @@ void BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpe
     const glm::vec3 size(block.size.x, block.height, block.size.y);
     object.AddComponent<engine::BoxCollider>().SetSize(size);
     object.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), material);
+    return object;
 }
 
 engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent, const char* name,
@@ -69,8 +74,12 @@ engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent
     return marker;
 }
 
-void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map) {
+// Every enemy object exists before any is set up, so that a task may face any object of the map,
+// another enemy included.
+void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map,
+                  LevelObjectIndex& index) {
     const bool hasTemplate = world.resources().Has(LevelSceneBuilder::kEnemyTemplate);
+    std::vector<std::pair<const EnemySpec*, engine::GameObject*>> built;
     for (const EnemySpec& spec : map.enemies) {
         engine::GameObject* enemy = hasTemplate
                                         ? world.Instantiate(LevelSceneBuilder::kEnemyTemplate, &parent)
@@ -81,7 +90,11 @@ void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelM
         enemy->SetName(ObjectName(spec.name, "Enemy", spec.id));
         enemy->transform().SetPositionAndRotation(spec.position,
                                                   engine::math::EulerDegrees(0.0f, spec.yaw, 0.0f));
-        ApplyEnemySpec(*enemy, spec, map.ChainOf(spec));
+        index.Add(spec.id, *enemy);
+        built.emplace_back(&spec, enemy);
+    }
+    for (const auto& [spec, enemy] : built) {
+        ApplyEnemySpec(*enemy, *spec, map.ChainOf(*spec), index);
     }
 }
 
@@ -121,6 +134,17 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
     for (const BlockSpec& obstacle : map.obstacles) {
         solids.push_back(SolidBox(obstacle));
     }
+    // Chests and cages stand in the way like furniture: walkers go round them.
+    for (const ChestSpec& chest : map.chests) {
+        solids.push_back({chest.position + glm::vec3(0.0f, 0.25f, 0.0f),
+                          glm::vec3(LevelObjectSizes::kChestWidth, 0.5f, LevelObjectSizes::kChestDepth),
+                          chest.yaw});
+    }
+    for (const CageSpec& cage : map.cages) {
+        solids.push_back({cage.position + glm::vec3(0.0f, 0.8f, 0.0f),
+                          glm::vec3(LevelObjectSizes::kCageSize, 1.6f, LevelObjectSizes::kCageSize),
+                          cage.yaw});
+    }
     return engine::NavMeshBuildInput::FromBoxes(floors, solids);
 }
 
@@ -139,14 +163,18 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
 
         BuildFloors(world, world.CreateObject("Floor", &root), map, looks);
         level.SetFloorCorners(FloorCorners(map));
+        LevelObjectIndex index;
         engine::GameObject& walls = world.CreateObject("Walls", &root);
         for (const BlockSpec& wall : map.walls) {
-            BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall);
+            index.Add(wall.id, BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall));
         }
         for (const BlockSpec& obstacle : map.obstacles) {
-            BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle);
+            index.Add(obstacle.id,
+                      BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle));
         }
-        BuildEnemies(world, world.CreateObject("Enemies", &root), map);
+        BuildLevelObjects(root, map, index);
+        BuildEnemies(world, world.CreateObject("Enemies", &root), map, index);
+        EquipEnemies(map, index);
     });
 }
 

@@ -19,7 +19,9 @@ struct LevelMap;
 // Turns level maps into level scenes. A level scene has one root, "Level", carrying the
 // BaseLevel with its two markers (hero spawn, camera start), the level's navigation mesh
 // (LevelNavMesh), "Floor" and "Walls" (static box colliders on the walls and obstacles layers,
-// with their drawings) and "Enemies" (instances of the enemy template with their chains).
+// with their drawings), "Traps" and "Pickups" (the level objects: lasers, spikes, kill volumes,
+// loose keys, chests, cages with their hostages) and "Enemies" (instances of the enemy template
+// with their chains, carried keys and markers).
 class LevelSceneBuilder {
   public:
     // The template every enemy is made from.
@@ -35,8 +37,8 @@ class LevelSceneBuilder {
     // Builds the level under a new root "Level" in the scene being built (or the active one).
     static engine::GameObject& Build(engine::World& world, const LevelMap& map);
 
-    // What the level's navigation mesh is baked from: the floor rectangles, with every wall and
-    // obstacle standing in the way.
+    // What the level's navigation mesh is baked from: the floor rectangles, with every wall,
+    // obstacle, chest and cage standing in the way.
     static engine::NavMeshBuildInput NavigationInput(const LevelMap& map);
 };
 

@@ -25,6 +25,7 @@
 #include "game/ui/screens/FlyingCoinsController.h"
 #include "game/ui/screens/FlyingKeysController.h"
 #include "game/ui/screens/FlyingPopupController.h"
+#include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/StartLevelController.h"
@@ -156,6 +157,7 @@ void Game::InitializeUI() {
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
     menu->Create<StartLevelController>();
+    menu->Create<HealthBarController>();
     menu->Create<FlyingPopupController>();
     menu->Create<EndLevelController>();
 

@@ -33,6 +33,8 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/level_objects/NewCameraController.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
+#include "game/gameplay/level_objects/LevelObjectAssets.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
@@ -48,6 +50,7 @@
 #include "game/ui/screens/FailViewTemplate.h"
 #include "game/ui/screens/FlyingItemsTemplate.h"
 #include "game/ui/screens/FlyingPopupViewTemplate.h"
+#include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
@@ -109,6 +112,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     DebriefingViewTemplate::Register(*host->_world, ui);
     FailViewTemplate::Register(*host->_world, ui);
     FlyingPopupViewTemplate::Register(*host->_world, ui);
+    HealthBarViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -214,6 +218,7 @@ void GameHost::AddServices() {
 #endif
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
+    LevelObjectAssets::Register(*_world, _options.contentDir);
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {
@@ -302,6 +307,7 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     controller.SetLevelManager(&manager);
     controller.Services().SetDeadBodies(&deadBodies);
     engine::GameObject& hero = BuildStartHero();
+    controller.Services().SetHostagesHandler(hero.GetComponent<HostagesHandler>());
     BuildCameraFollow(controller, hero);
     BuildTutorial(controller);
 #if DUSKVEIL_DEBUG_CONSOLE

@@ -46,6 +46,18 @@ TEST(LevelValidation, BrokenLevelsFailWithAPreciseMessage) {
         {kFlow + "enemy_unreachable.tmj",
          "enemy out of reach",
          {"enemy_unreachable.tmj", "object 3 (Guard)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "chest_unreachable.tmj",
+         "chest out of reach",
+         {"chest_unreachable.tmj", "object 11 (Chest)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "cage_unreachable.tmj",
+         "cage out of reach",
+         {"cage_unreachable.tmj", "object 12 (Cage)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "key_off_mesh.tmj",
+         "key off the mesh",
+         {"key_off_mesh.tmj", "object 11 (Key)", "field x", "off the navigation mesh"}},
+        {kFlow + "spawn_in_cone.tmj",
+         "spawn in a cone",
+         {"spawn_in_cone.tmj", "object 3 (Guard)", "field coneRadius", "covers the hero spawn"}},
     };
     for (const Case& c : cases) {
         const auto result = LevelValidation::ValidateLevel("X", c.file);
@@ -68,6 +80,8 @@ TEST(LevelValidation, MinimalLevelPassesAndTheExitCodeFollowsTheWorstLevel) {
     std::FILE* sink = std::tmpfile();
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(LevelValidation::Run(kFlow + "list_with_nav_errors.json", sink), 1);
+    EXPECT_EQ(LevelValidation::Run(kLevels + "list_with_broken_map.json", sink), 1);
+    EXPECT_EQ(LevelValidation::Run(kLevels + "list_missing_map.json", sink), 1);
     EXPECT_EQ(LevelValidation::Run(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR), sink), 0);
     std::fclose(sink);
 }

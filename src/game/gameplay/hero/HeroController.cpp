@@ -1,6 +1,7 @@
 #include "game/gameplay/hero/HeroController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/BattleSessionData.h"
 #include "game/data/GameData.h"
+#include "game/data/GameSettings.h"
 #include "game/data/WeaponModel.h"
 #include "game/flow/GameController.h"
 #include "game/gameplay/enemies/CharacterDeath.h"
@@ -21,10 +23,12 @@
 #include "game/gameplay/enemies/EyeDetectableObject.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/enemies/Health.h"
+#include "game/gameplay/hero/AbilityToBox.h"
 #include "game/gameplay/hero/HeroAnimController.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
+#include "game/gameplay/level_objects/Pointer.h"
 #include "game/services/AbTestId.h"
 #include "game/services/AppSoundPlayer.h"
 #include "game/services/AutoAttackABTest.h"
@@ -176,6 +180,7 @@ void HeroController::Init(GameController* gameController) {
             weapon->CooldownDuration = inForce->cooldown;
         }
     }
+    InitAbilities();
     SetState(HeroState::IN_MENU);
     SetHudEnabled(false);
     if (eyeDetectableObject.Get() == nullptr) {
@@ -183,6 +188,33 @@ void HeroController::Init(GameController* gameController) {
     }
     SubscribeCone();
     _inited = true;
+}
+
+void HeroController::InitAbilities() {
+    if (AbilityToBox.Get() != nullptr) {
+        return;
+    }
+    engine::GameObject& container = world().CreateObject("AbilitiesContainer", &gameObject());
+    AbilitiesGO = &container;
+    auto& box = container.AddComponent<duskveil::AbilityToBox>();
+    box.Init(*this);
+    box.PrewarmDuration = 0.0f;
+    box.CooldownDuration = 0.0f;
+    AbilityToBox = &box;
+    engine::Ref<HeroController> self(this);
+    box.OnUse.Subscribe([self] {
+        HeroController* hero = self.Get();
+        if (engine::ParticleSystem* particles = hero != nullptr ? hero->DissapearParticles.Get() : nullptr) {
+            particles->Play();
+        }
+    });
+    box.OnStopUse.Subscribe([self] {
+        HeroController* hero = self.Get();
+        if (engine::ParticleSystem* particles = hero != nullptr ? hero->DissapearParticles.Get() : nullptr) {
+            particles->Clear();
+            particles->Stop();
+        }
+    });
 }
 
 void HeroController::SetStartLevelPosition(const glm::vec3& position, const glm::quat& rotation) {
@@ -228,6 +260,9 @@ void HeroController::ResetPrevLevelEffects() {
     if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
         sounds->StopStartLevelSounds();
     }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->ResetBeforeStartLevel();
+    }
     IsInChestZone = false;
     IsInCageZone = false;
     ResetAnimationFlags();
@@ -240,6 +275,9 @@ void HeroController::StartLevel() {
     }
     if (auto* death = gameObject().GetComponent<CharacterDeath>()) {
         death->Init();
+    }
+    if (auto* pointer = gameObject().GetComponentInChildren<Pointer>(true)) {
+        pointer->Init();
     }
     SetBounciness(1.0f);
     ResetPrevLevelEffects();
@@ -268,8 +306,24 @@ void HeroController::StartLevel() {
 }
 
 void HeroController::UpdateRouletteAbilities() {
-    // The speed and stealth bonuses of the roulette join here with the roulette itself.
     CurrentMoveSpeed = MoveSpeed;
+    bool boxEnabled = false;
+    GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
+    if (data != nullptr) {
+        const float speedUp =
+            GameSettings::Current() != nullptr ? GameSettings::Current()->AbilitySettings.SpeedUpKoef : 1.0f;
+        for (const RouletteAbilityBonus& bonus :
+             data->UserGameProgressData.RouletteBonusData.AbilityBonusList) {
+            if (bonus.AbilityType == RouletteAbilityBonusType::SPEED_BONUS) {
+                CurrentMoveSpeed = MoveSpeed * std::pow(speedUp, static_cast<float>(bonus.Level));
+            } else if (bonus.AbilityType == RouletteAbilityBonusType::STEALTH) {
+                boxEnabled = true;
+            }
+        }
+    }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->SetIsEnabled(boxEnabled);
+    }
     duskveil::EyeDetector* cone = EyeDetector.Get();
     if (cone == nullptr) {
         return;
@@ -331,6 +385,10 @@ void HeroController::SetState(HeroState newState) {
             }
             if (duskveil::WeaponContainer* container = WeaponContainer.Get()) {
                 container->OnAttackBegin();
+            }
+            if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+                box != nullptr && box->State() == EquipmentState::USING) {
+                box->StopUse();
             }
             break;
         case HeroState::LEVEL_END_MENU:
@@ -647,7 +705,10 @@ void HeroController::OnWeaponStateChanged(EquipmentState state) {
 }
 
 void HeroController::OnDead() {
-    // The hide-in-box ability stops here once the hero carries it.
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->StopUse();
+        box->SetIsEnabled(false);
+    }
 }
 
 void HeroController::RiseOnDeadEvent() {
@@ -662,6 +723,10 @@ void HeroController::FixedUpdate() {
     }
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->UpdateIt(world().time().fixedDeltaTime);
+    }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+        box != nullptr && IsInState(HeroState::INPUT_MOVING)) {
+        box->UpdateIt(world().time().fixedDeltaTime);
     }
 }
 

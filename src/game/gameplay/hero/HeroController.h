@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +30,7 @@ class Rigidbody;
 
 namespace duskveil {
 
+class AbilityToBox;
 class EnemyController;
 class EyeDetectableObject;
 class EyeDetector;
@@ -79,6 +81,13 @@ class HeroController : public engine::Component, public IGameHero {
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::Animator> Animator;
     engine::Ref<duskveil::WeaponContainer> WeaponContainer;
+    // The template of the box the hide-in-box ability shows, and the ability itself (made at
+    // Init under "AbilitiesContainer").
+    std::string BoxPrefab;
+    engine::Ref<engine::GameObject> AbilitiesGO;
+    engine::Ref<duskveil::AbilityToBox> AbilityToBox;
+    // Played while the hero hides in the box.
+    engine::Ref<engine::ParticleSystem> DissapearParticles;
     engine::Ref<engine::GameObject> DeadBodyPosition;
     engine::Ref<engine::GameObject> BloodParticlePos;
     engine::Ref<engine::Camera> mainCamera;
@@ -172,6 +181,7 @@ class HeroController : public engine::Component, public IGameHero {
     void OnWeaponStateChanged(EquipmentState state);
     void FaceKillTarget();
     void UpdateRouletteAbilities();
+    void InitAbilities();
     void SetBounciness(float bounciness);
     void StartConfettiDelay();
     void StartShootingPause();

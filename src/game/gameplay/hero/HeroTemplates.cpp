@@ -4,11 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/flow/GameLayers.h"
 #include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/ProjectileShoot.h"
+#include "game/gameplay/looks/LevelObjectLooks.h"
 
 namespace duskveil {
 
@@ -41,6 +43,19 @@ void BuildEnemyBullet(engine::GameObject& root) {
     bullet.speed = 9.0f;
 }
 
+// A box the hero hides in: pushed about by whoever bumps into it, never falling over.
+void BuildHideBox(engine::GameObject& root) {
+    BuildHideBoxLook(root);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(4.0f);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetDrag(8.0f);
+    auto& box = root.AddComponent<engine::BoxCollider>();
+    box.SetSize({0.9f, 0.8f, 0.9f});
+    box.SetCenter({0.0f, 0.4f, 0.0f});
+}
+
 }  // namespace
 
 void RegisterHeroTemplates(engine::World& world) {
@@ -48,6 +63,7 @@ void RegisterHeroTemplates(engine::World& world) {
         world.resources().Register(path, BuildProjectile);
     }
     world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
+    world.resources().Register(kHideBoxPath, BuildHideBox);
 }
 
 }  // namespace duskveil

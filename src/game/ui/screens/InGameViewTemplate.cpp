@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/gameplay/level_objects/ArrowJump.h"
+#include "game/gameplay/level_objects/KeyTempValueChanger.h"
 #include "game/ui/screens/InGameProgress.h"
 #include "game/ui/screens/InGameProgressDot.h"
 #include "game/ui/screens/InGameView.h"
@@ -152,6 +153,8 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
         &CounterBar(b, top, "Cashbar", {kCounterFromLeft, 48.0f}, GameSprites::Coin, view.lblCashbar, "00");
     view.keybarContainer =
         &CounterBar(b, top, "Keybar", {kCounterFromLeft, -48.0f}, GameSprites::Key, view.lblKeybar, "0");
+    // The key number follows the hero's working key count by itself.
+    view.lblKeybar->gameObject().AddComponent<KeyTempValueChanger>().label = view.lblKeybar;
     engine::GameObject& restartHolder =
         PinnedHolder(top, "RestartHolder", UIPin::Right, {-kRestartFromRight, 30.0f});
     view.restartContainer = &Group(restartHolder, "Restart", {0.0f, 0.0f}, kRestartSize);
