@@ -12,6 +12,7 @@
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -67,6 +68,7 @@ class GameHost {
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;
     LevelsPreset _levels;
+    WorldPalettes _palettes;
     std::unique_ptr<engine::World> _world;
 };
 
