@@ -9,10 +9,11 @@ namespace duskveil {
 
 struct LevelMap;
 
-// The full check of the level list that `duskveil --validate-levels` runs: the list and every
-// map's format, references and placement, then, per level, what only a built level shows: the
-// navigation mesh bakes, and the hero spawn, every enemy and every MOVE target lie on it and
-// can be reached from the spawn.
+// The full check of the level list that `duskveil --validate-levels` runs: the list, its
+// worlds (a palette each, their pictures among the game's sprites, their names in the
+// translation table) and every map's format, references and placement, then, per level, what
+// only a built level shows: the navigation mesh bakes, and the hero spawn, every enemy and
+// every MOVE target lie on it and can be reached from the spawn.
 struct LevelValidation {
     struct LevelResult {
         std::string levelName;
