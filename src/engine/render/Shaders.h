@@ -95,7 +95,7 @@ void main() {
     float nearFloor = normal.y > 0.7 ? 1.0 : mix(0.72, 1.0, clamp(vWorld.y / 0.7, 0.0, 1.0));
     vec3 lit = base.rgb * (uAmbient * sky * nearFloor + uLightColor * wrapped);
     vec3 color = mix(base.rgb, lit, uLit);
-    fragColor = vec4(mix(color, vec3(1.0), rim * 0.35), base.a);
+    fragColor = vec4(mix(color, vec3(1.0), rim * 0.25), base.a);
 }
 )";
 
