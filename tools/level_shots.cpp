@@ -49,7 +49,8 @@ Bounds FloorBounds(const duskveil::LevelMap& map) {
         const glm::quat turn = engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f);
         for (float sx : {-0.5f, 0.5f}) {
             for (float sz : {-0.5f, 0.5f}) {
-                const glm::vec3 corner = floor.center + turn * glm::vec3(floor.size.x * sx, 0.0f, floor.size.y * sz);
+                const glm::vec3 corner =
+                    floor.center + turn * glm::vec3(floor.size.x * sx, 0.0f, floor.size.y * sz);
                 b.min = glm::min(b.min, glm::vec2(corner.x, corner.z));
                 b.max = glm::max(b.max, glm::vec2(corner.x, corner.z));
             }
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
     cli.add_option("--out", out, "PNG to write");
     cli.add_option("--content", content, "Content folder");
     cli.add_option("--columns", columns, "Levels side by side")->check(CLI::PositiveNumber);
-    cli.add_option("--frames", frames, "Frames each level runs before its pictures")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "Frames each level runs before its pictures")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     duskveil::LevelsPreset levels;
@@ -217,13 +219,14 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= count; ++n) {
         const auto info = levels.GetLevelInfo(n - 1);
         const duskveil::Biom& biom = levels.bioms[static_cast<std::size_t>(info->biomIndex)];
-        const auto map = duskveil::LevelMapParser::LoadFile(folder / biom.levelsScenes[info->levelIndexInBiom]);
+        const auto map =
+            duskveil::LevelMapParser::LoadFile(folder / biom.levelsScenes[info->levelIndexInBiom]);
         std::printf("level_shots: %d/%d %s\n", n, count, info->levelName.c_str());
         std::fflush(stdout);
         Shot shot;
         if (!map.Ok() || !ShootLevel(renderer, content, n, frames, *map.map, shot, error)) {
-            std::fprintf(stderr, "level_shots: level %d (%s) could not be drawn: %s\n", n, info->levelName.c_str(),
-                         map.Ok() ? error.c_str() : map.ErrorText().c_str());
+            std::fprintf(stderr, "level_shots: level %d (%s) could not be drawn: %s\n", n,
+                         info->levelName.c_str(), map.Ok() ? error.c_str() : map.ErrorText().c_str());
             ++failures;
             continue;
         }

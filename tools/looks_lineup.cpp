@@ -19,12 +19,12 @@
 #include "engine/app/App.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/flow/WorldPalettes.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LevelAmbience.h"
@@ -178,8 +178,9 @@ void BuildBehindWallScene(engine::World& world, const Controllers& c, const dusk
     crate.transform().SetPosition({2.2f, 0.5f, -1.6f});
     crate.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(1.0f));
     crate.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(glm::vec3(1.0f)), looks.obstacle);
-    duskveil::soft_shadows::AddRings(root, {{{0, 0, 0}, {size.x, size.z}, 0.0f, size.y}, {{2.2f, 0, -1.6f}, {1, 1}, 0, 1}},
-                                     palette.shadow);
+    duskveil::soft_shadows::AddRings(
+        root, {{{0, 0, 0}, {size.x, size.z}, 0.0f, size.y}, {{2.2f, 0, -1.6f}, {1, 1}, 0, 1}},
+        palette.shadow);
     root.AddComponent<duskveil::SeeThroughWalls>().SetWalls(walls);
     root.GetComponent<duskveil::SeeThroughWalls>()->SetEnabled(seeThrough);
 
@@ -221,7 +222,8 @@ int main(int argc, char** argv) {
     engine::World world;
     if (behindWall) {
         duskveil::WorldPalettes palettes;
-        if (const std::string error = palettes.LoadFile(duskveil::WorldPalettes::DefaultPath(content)); !error.empty()) {
+        if (const std::string error = palettes.LoadFile(duskveil::WorldPalettes::DefaultPath(content));
+            !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

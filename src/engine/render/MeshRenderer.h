@@ -35,7 +35,9 @@ class MeshRenderer : public Component {
     static constexpr int kMaxCutouts = 4;
     void ClearCutouts() { _cutoutCount = 0; }
     void AddCutout(const glm::vec3& centre, float radius);
-    std::span<const glm::vec4> cutouts() const { return {_cutouts.data(), static_cast<std::size_t>(_cutoutCount)}; }
+    std::span<const glm::vec4> cutouts() const {
+        return {_cutouts.data(), static_cast<std::size_t>(_cutoutCount)};
+    }
 
   protected:
     bool WantsUpdates() const override { return false; }

@@ -295,10 +295,10 @@ void Renderer::Impl::DrawDecal(const Decal& decal) {
     if (std::abs(scale.x) < 1e-4f || std::abs(scale.z) < 1e-4f) {
         return;  // scaled away with its look
     }
-    const glm::mat4 model = glm::scale(
-        glm::translate(glm::mat4(1.0f), t.position() + glm::vec3(0, 0.002f, 0)) *
-            glm::mat4_cast(glm::angleAxis(glm::radians(t.eulerAngles().y), glm::vec3(0, 1, 0))),
-        glm::vec3(decal.size().x * scale.x, 1.0f, decal.size().y * scale.z));
+    const glm::mat4 model =
+        glm::scale(glm::translate(glm::mat4(1.0f), t.position() + glm::vec3(0, 0.002f, 0)) *
+                       glm::mat4_cast(glm::angleAxis(glm::radians(t.eulerAngles().y), glm::vec3(0, 1, 0))),
+                   glm::vec3(decal.size().x * scale.x, 1.0f, decal.size().y * scale.z));
     Shading shading;
     shading.color = decal.color();
     shading.texture = &decal.texture();
@@ -331,7 +331,8 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
                 const float depth = (view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth, r->cutouts()};
+                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(),
+                              model,           depth,     r->cutouts()};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {
                 decals.push_back(d);

@@ -147,7 +147,8 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
 }
 
 void LevelSceneBuilder::RegisterLevels(engine::World& world, const LevelsPreset& preset,
-                                       const std::filesystem::path& levelListFolder, const WorldPalettes& palettes) {
+                                       const std::filesystem::path& levelListFolder,
+                                       const WorldPalettes& palettes) {
     for (const Biom& biom : preset.bioms) {
         const WorldPalette palette = palettes.Find(biom.biomName);
         for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {

@@ -9,17 +9,17 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/flow/BaseLevel.h"
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapError.h"
-#include "game/flow/WorldPalettes.h"
 #include "game/flow/level_format/LevelMapParser.h"
 #include "game/services/LocalizationTable.h"
 #include "game/ui/toolkit/GameSprites.h"
-#include "engine/ui/SpriteAtlas.h"
 
 namespace duskveil {
 namespace {
@@ -131,7 +131,8 @@ void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) 
 void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset& preset,
                  std::vector<std::string>& errors) {
     const std::filesystem::path contentDir = levelListPath.parent_path().parent_path();
-    const std::filesystem::path palettesFile = levelListPath.parent_path() / WorldPalettes::DefaultPath("").filename();
+    const std::filesystem::path palettesFile =
+        levelListPath.parent_path() / WorldPalettes::DefaultPath("").filename();
     WorldPalettes palettes;
     if (std::string error = palettes.LoadFile(palettesFile); !error.empty()) {
         errors.push_back(error);
@@ -143,10 +144,11 @@ void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset&
     const auto sprites = GameSprites::Create();
     for (std::size_t b = 0; b < preset.bioms.size(); ++b) {
         const Biom& biom = preset.bioms[b];
-        for (const auto& [field, name] : {std::pair{"spriteName", &biom.spriteName}, {"bigSpriteName", &biom.bigSpriteName}}) {
+        for (const auto& [field, name] :
+             {std::pair{"spriteName", &biom.spriteName}, {"bigSpriteName", &biom.bigSpriteName}}) {
             if (sprites->Find(*name) == nullptr) {
-                errors.push_back(levelListPath.string() + ": bioms[" + std::to_string(b) + "]." + field + ": no sprite \"" +
-                                 *name + "\" among the game's sprites");
+                errors.push_back(levelListPath.string() + ": bioms[" + std::to_string(b) + "]." + field +
+                                 ": no sprite \"" + *name + "\" among the game's sprites");
             }
         }
     }
@@ -157,8 +159,9 @@ void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset&
     }
     for (std::size_t i = 0; i < palettes.palettes.size(); ++i) {
         if (texts.Find(palettes.palettes[i].title) == nullptr) {
-            errors.push_back(palettesFile.string() + ": palettes[" + std::to_string(i) + "].title: no text \"" +
-                             palettes.palettes[i].title + "\" in " + textsFile.string());
+            errors.push_back(palettesFile.string() + ": palettes[" + std::to_string(i) +
+                             "].title: no text \"" + palettes.palettes[i].title + "\" in " +
+                             textsFile.string());
         }
     }
 }

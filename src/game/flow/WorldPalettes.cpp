@@ -60,8 +60,8 @@ class PaletteReader {
                Floor(node, ContentJson::Path(where, "floor"), out.floor) &&
                Faces(node, ContentJson::Path(where, "walls"), out.walls) &&
                Faces(node, ContentJson::Path(where, "obstacles"), out.obstacles) &&
-               Shadow(node, where, out.shadow) && Objects(node, ContentJson::Path(where, "objects"), out.objects) &&
-               Readable(where, out);
+               Shadow(node, where, out.shadow) &&
+               Objects(node, ContentJson::Path(where, "objects"), out.objects) && Readable(where, out);
     }
 
   private:
@@ -88,7 +88,8 @@ class PaletteReader {
     }
 
     // The member `where`'s last name of `parent`, as an object with exactly `names`.
-    const Json* Section(const Json& parent, const std::string& where, std::initializer_list<std::string_view> names) {
+    const Json* Section(const Json& parent, const std::string& where,
+                        std::initializer_list<std::string_view> names) {
         const std::string name = where.substr(where.rfind('.') + 1);
         const auto it = parent.find(name);
         if (it == parent.end()) {
@@ -129,14 +130,16 @@ class PaletteReader {
 
     bool Faces(const Json& parent, const std::string& where, WorldPalette::Faces& out) {
         const Json* node = Section(parent, where, {"face", "top"});
-        return node != nullptr && Colour(*node, where, "face", out.face) && Colour(*node, where, "top", out.top);
+        return node != nullptr && Colour(*node, where, "face", out.face) &&
+               Colour(*node, where, "top", out.top);
     }
 
     bool Shadow(const Json& node, const std::string& where, float& out) {
         if (!_json.Float(node, where, "shadow", out, 0.0f)) {
             return false;
         }
-        return out <= 1.0f || _json.Fail(ContentJson::Path(where, "shadow"), Figure(out) + " is above 1 (an opacity)");
+        return out <= 1.0f ||
+               _json.Fail(ContentJson::Path(where, "shadow"), Figure(out) + " is above 1 (an opacity)");
     }
 
     bool Objects(const Json& parent, const std::string& where, WorldPalette::Objects& out) {
@@ -235,7 +238,8 @@ std::string WorldPalettes::LoadFile(const std::filesystem::path& path) {
     return Parse(text.str(), path.string());
 }
 
-std::vector<std::string> WorldPalettes::CheckAgainst(const LevelsPreset& levels, std::string_view fileName) const {
+std::vector<std::string> WorldPalettes::CheckAgainst(const LevelsPreset& levels,
+                                                     std::string_view fileName) const {
     std::vector<std::string> errors;
     const std::string file(fileName);
     for (std::size_t b = 0; b < levels.bioms.size(); ++b) {
@@ -251,8 +255,8 @@ std::vector<std::string> WorldPalettes::CheckAgainst(const LevelsPreset& levels,
         const bool listed = std::any_of(levels.bioms.begin(), levels.bioms.end(),
                                         [&](const Biom& b) { return b.biomName == palettes[i].biomName; });
         if (!listed) {
-            errors.push_back(file + ": palettes[" + std::to_string(i) + "].biomName: \"" + palettes[i].biomName +
-                             "\" is not a biome of the level list");
+            errors.push_back(file + ": palettes[" + std::to_string(i) + "].biomName: \"" +
+                             palettes[i].biomName + "\" is not a biome of the level list");
         }
     }
     return errors;

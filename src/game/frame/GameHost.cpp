@@ -68,7 +68,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
-                                      LevelsPreset::DefaultPath(options.contentDir).parent_path(), host->_palettes);
+                                      LevelsPreset::DefaultPath(options.contentDir).parent_path(),
+                                      host->_palettes);
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");

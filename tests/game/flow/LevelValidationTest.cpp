@@ -94,8 +94,8 @@ TEST(LevelValidation, WorldsNeedTheirPicturesAndTheirNames) {
     std::filesystem::create_directories(content);
     std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "levels", content / "levels",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "localization", content / "localization",
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "localization",
+                          content / "localization", std::filesystem::copy_options::recursive);
     const auto list = content / "levels" / "biomes.json";
     const auto palettes = content / "levels" / "palettes.json";
     std::string text = ReadText(list);
@@ -107,9 +107,12 @@ TEST(LevelValidation, WorldsNeedTheirPicturesAndTheirNames) {
 
     const auto report = LevelValidation::Validate(list);
     ASSERT_EQ(report.listErrors.size(), 2u) << Joined(report.listErrors);
-    EXPECT_EQ(report.listErrors[0],
-              list.string() + ": bioms[1].bigSpriteName: no sprite \"BiomNowhereBig\" among the game's sprites");
-    EXPECT_EQ(report.listErrors[1].rfind(palettes.string() + ": palettes[2].title: no text \"WorldNowhere\"", 0), 0u)
+    EXPECT_EQ(
+        report.listErrors[0],
+        list.string() + ": bioms[1].bigSpriteName: no sprite \"BiomNowhereBig\" among the game's sprites");
+    EXPECT_EQ(
+        report.listErrors[1].rfind(palettes.string() + ": palettes[2].title: no text \"WorldNowhere\"", 0),
+        0u)
         << report.listErrors[1];
 
     std::filesystem::remove(palettes);

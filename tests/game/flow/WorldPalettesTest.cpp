@@ -64,27 +64,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WorldPalettesRefuse,
     ::testing::Values(
         BadPalette{"MisspeltField", "\"shadow\"", "\"shade\"", "palettes[0].shade", "unknown field"},
-        BadPalette{"MissingSection", R"("walls": {"face": "#9C968C", "top": "#2A272D"},)", "", "palettes[0].walls",
-                   "missing field"},
+        BadPalette{"MissingSection", R"("walls": {"face": "#9C968C", "top": "#2A272D"},)", "",
+                   "palettes[0].walls", "missing field"},
         BadPalette{"ShortColour", "\"#514D47\"", "\"#514D4\"", "palettes[0].floor.colour", "not a colour"},
         BadPalette{"ColourWithAlpha", "\"#9C968C\"", "\"#FF9C968C\"", "palettes[0].walls.face", "#RRGGBB"},
         BadPalette{"UnknownPattern", "\"concrete\"", "\"marble\"", "palettes[0].floor.pattern",
                    "unknown pattern \"marble\" (one of plain, concrete"},
-        BadPalette{"TinyTile", "\"tileSize\": 3.0", "\"tileSize\": 0.1", "palettes[0].floor.tileSize", "out of range"},
+        BadPalette{"TinyTile", "\"tileSize\": 3.0", "\"tileSize\": 0.1", "palettes[0].floor.tileSize",
+                   "out of range"},
         BadPalette{"ShadowAboveOne", "\"shadow\": 0.5", "\"shadow\": 1.5", "palettes[0].shadow", "above 1"},
         BadPalette{"FloorTooBrightForCones", "\"colour\": \"#514D47\"", "\"colour\": \"#B0ADA8\"",
                    "palettes[0].floor.colour", "too bright for the vision cones"},
         BadPalette{"PatternTooLoud", "\"patternColour\": \"#47433E\"", "\"patternColour\": \"#101010\"",
                    "palettes[0].floor.patternColour", "too loud"},
-        BadPalette{"WallTopLikeTheFloor", "\"top\": \"#2A272D\"", "\"top\": \"#524E48\"", "palettes[0].walls.top",
-                   "too close to the floor colour"},
-        BadPalette{"ObjectColourMissing", R"("key": "#FFC21F")", R"("keys": "#FFC21F")", "palettes[0].objects.keys",
-                   "unknown field"}),
+        BadPalette{"WallTopLikeTheFloor", "\"top\": \"#2A272D\"", "\"top\": \"#524E48\"",
+                   "palettes[0].walls.top", "too close to the floor colour"},
+        BadPalette{"ObjectColourMissing", R"("key": "#FFC21F")", R"("keys": "#FFC21F")",
+                   "palettes[0].objects.keys", "unknown field"}),
     [](const ::testing::TestParamInfo<BadPalette>& info) { return std::string(info.param.name); });
 
 TEST(WorldPalettes, TwoPalettesForOneWorldAreRefused) {
     const std::string one = kGood.substr(kGood.find('['), kGood.rfind(']') - kGood.find('[') + 1);
-    const std::string twice = "{\"palettes\": [" + one.substr(1, one.size() - 2) + "," + one.substr(1, one.size() - 2) + "]}";
+    const std::string twice =
+        "{\"palettes\": [" + one.substr(1, one.size() - 2) + "," + one.substr(1, one.size() - 2) + "]}";
     WorldPalettes palettes;
     const std::string error = palettes.Parse(twice, "p.json");
     EXPECT_EQ(error, "p.json: palettes[1].biomName: \"Warehouse\" has a palette already");
@@ -100,7 +102,8 @@ TEST(WorldPalettes, MatchTheBiomesOfTheLevelList) {
     levels.bioms[0].biomName = "Warehouse";
     levels.bioms[1].biomName = "Docks";
     EXPECT_EQ(palettes.CheckAgainst(levels, "p.json"),
-              std::vector<std::string>{"p.json: palettes: the biome \"Docks\" (bioms[1] of the level list) has no palette"});
+              std::vector<std::string>{
+                  "p.json: palettes: the biome \"Docks\" (bioms[1] of the level list) has no palette"});
     levels.bioms[0].biomName = "Harbour";
     levels.bioms.resize(1);
     const auto errors = palettes.CheckAgainst(levels, "p.json");

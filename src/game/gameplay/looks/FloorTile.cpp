@@ -30,8 +30,11 @@ float Noise(float u, float v, int period) {
     const int y0 = static_cast<int>(std::floor(y));
     const float fx = glm::smoothstep(0.0f, 1.0f, x - x0);
     const float fy = glm::smoothstep(0.0f, 1.0f, y - y0);
-    auto at = [&](int cx, int cy) { return Hash(((cx % period) + period) % period, ((cy % period) + period) % period); };
-    return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
+    auto at = [&](int cx, int cy) {
+        return Hash(((cx % period) + period) % period, ((cy % period) + period) % period);
+    };
+    return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx),
+                    glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
 }
 
 // 1 on a line of `width` (in tile units) at every multiple of `step`, softened over a pixel.

@@ -1,8 +1,8 @@
 #include "game/gameplay/looks/SeeThroughRule.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace duskveil::see_through {
@@ -39,9 +39,8 @@ bool HidesPoint(const Box& box, const glm::vec3& eye, const glm::vec3& point) {
 
 bool HidesFigure(const Box& box, const glm::vec3& eye, const Figure& figure) {
     const float heights[] = {0.15f, figure.height * 0.5f, figure.height};
-    return std::any_of(std::begin(heights), std::end(heights), [&](float h) {
-        return HidesPoint(box, eye, figure.feet + glm::vec3(0.0f, h, 0.0f));
-    });
+    return std::any_of(std::begin(heights), std::end(heights),
+                       [&](float h) { return HidesPoint(box, eye, figure.feet + glm::vec3(0.0f, h, 0.0f)); });
 }
 
 glm::vec3 CutoutCentre(const Figure& figure) {

@@ -29,7 +29,8 @@ void SeeThroughWalls::SetWalls(engine::GameObject& walls) {
         auto* box = child->GetComponent<engine::BoxCollider>();
         auto* renderer = child->GetComponent<engine::MeshRenderer>();
         if (box != nullptr && renderer != nullptr) {
-            _walls.push_back({engine::Ref<engine::BoxCollider>(box), engine::Ref<engine::MeshRenderer>(renderer)});
+            _walls.push_back(
+                {engine::Ref<engine::BoxCollider>(box), engine::Ref<engine::MeshRenderer>(renderer)});
         }
     }
 }

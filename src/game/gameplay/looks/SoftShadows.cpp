@@ -62,8 +62,10 @@ class RingBuilder {
         const glm::quat turn = engine::math::EulerDegrees(0.0f, box.yaw, 0.0f);
         const glm::vec2 half = box.size * 0.5f;
         // Corners in order round the box, each with the outward normals of the edges before and after it.
-        const glm::vec3 local[4] = {{-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
-        const glm::vec3 normals[4] = {{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};  // edge k runs from corner k to k+1
+        const glm::vec3 local[4] = {
+            {-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
+        const glm::vec3 normals[4] = {
+            {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};  // edge k runs from corner k to k+1
         const float reach = Reach(box.height);
         for (int k = 0; k < 4; ++k) {
             const glm::vec3 corner = box.centre + turn * local[k];

@@ -151,8 +151,8 @@ void CarpetGrid(const Frame& f, Color pattern) {
 
 void DiamondLattice(const Frame& f, Color pattern) {
     for (float x = -0.4f; x < 1.2f; x += 0.16f) {
-        f.Line(std::max(x, 0.02f), 0.6f + std::max(0.0f, 0.02f - x) * 0.6f, std::min(x + 0.24f, 0.98f), 0.98f, 0.012f,
-               pattern);
+        f.Line(std::max(x, 0.02f), 0.6f + std::max(0.0f, 0.02f - x) * 0.6f, std::min(x + 0.24f, 0.98f), 0.98f,
+               0.012f, pattern);
         f.Line(std::min(x + 0.24f, 0.98f), 0.6f, std::max(x, 0.02f), 0.98f, 0.012f, pattern);
     }
 }

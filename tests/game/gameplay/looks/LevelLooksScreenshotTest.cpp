@@ -81,8 +81,8 @@ bool Render(engine::World& world, const std::string& name, Picture& picture) {
 }
 
 glm::ivec2 OnScreen(engine::World& world, const Picture& picture, const glm::vec3& at) {
-    const glm::vec3 p = engine::Camera::FindMain(world)->WorldToScreenPoint(
-        at, glm::vec2(picture.width, picture.height));
+    const glm::vec3 p =
+        engine::Camera::FindMain(world)->WorldToScreenPoint(at, glm::vec2(picture.width, picture.height));
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
@@ -114,13 +114,15 @@ TEST(LevelLooksScreenshot, AGuardBehindAWallShowsThroughIt) {
         const glm::vec3 size{6.0f, 2.5f, 0.5f};
         wall.transform().SetPosition({0.0f, size.y * 0.5f, 0.0f});
         wall.AddComponent<engine::BoxCollider>().SetSize(size);
-        wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), LevelMaterials::For(palettes.Find("Warehouse")).wall);
+        wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size),
+                                                LevelMaterials::For(palettes.Find("Warehouse")).wall);
         root.AddComponent<SeeThroughWalls>().SetWalls(walls);
         root.GetComponent<SeeThroughWalls>()->SetEnabled(seeThrough == 1);
         auto& guard = world.CreateObject("Guard");
         guard.transform().SetPosition(guardAt);
         guard.transform().SetRotation(engine::math::EulerDegrees(0.0f, 180.0f, 0.0f));
-        BuildEnemyLook(guard, EnemyModelID::MEDIUM, HeroColorId::RED, EnemySkinId::NORMAL, EnemyWeapons::Ak47, true);
+        BuildEnemyLook(guard, EnemyModelID::MEDIUM, HeroColorId::RED, EnemySkinId::NORMAL, EnemyWeapons::Ak47,
+                       true);
         Picture picture;
         if (!Render(world, seeThrough ? "through" : "hidden", picture)) {
             GTEST_SKIP() << "no GL context";
@@ -142,7 +144,8 @@ TEST(LevelLooksScreenshot, ConesStandOutOnEveryWorldsFloor) {
         auto& coneObject = world.CreateObject("Cone");
         coneObject.transform().SetPosition({1.5f, 0.3f, 1.0f});
         coneObject.AddComponent<engine::MeshRenderer>(
-            engine::Mesh::Disc(2.0f), std::make_shared<engine::Material>(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), false));
+            engine::Mesh::Disc(2.0f),
+            std::make_shared<engine::Material>(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), false));
         Picture picture;
         if (!Render(world, "cone_" + palette.biomName, picture)) {
             GTEST_SKIP() << "no GL context";
@@ -156,8 +159,8 @@ TEST(LevelLooksScreenshot, ConesStandOutOnEveryWorldsFloor) {
             floorMax = std::max(floorMax, l);
         }
         const float cone = Picture::Luminance(picture.At(inCone.x, inCone.y));
-        EXPECT_GT(cone - floorMax, 35.0f) << palette.biomName << ": cone " << cone << ", floor " << floorMin << ".."
-                                          << floorMax;
+        EXPECT_GT(cone - floorMax, 35.0f)
+            << palette.biomName << ": cone " << cone << ", floor " << floorMin << ".." << floorMax;
         EXPECT_GT(cone - floorMax, (floorMax - floorMin) * 2.0f) << palette.biomName;
     }
 }

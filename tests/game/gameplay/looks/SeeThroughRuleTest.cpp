@@ -56,8 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"CrateHidingTheFeet", Wall({0, 0, 1.0f}, {1.0f, 1.0f}, 1.0f), {{0, 0, 1.8f}, 1.2f}, true},
         RuleCase{"LowCrateWellAhead", Wall({0, 0, -1.0f}, {1.0f, 1.0f}, 0.5f), {{0, 0, 1.8f}, 1.2f}, false},
         // The wall's own turn counts: turned along the sight line it is thin and misses.
-        RuleCase{"TurnedWallAcrossTheSight", Wall({0, 0, 0.5f}, {6.0f, 0.5f}, 2.5f, 30.0f), {{0, 0, 2.0f}, 1.2f}, true},
-        RuleCase{"TurnedWallBeside", Wall({1.5f, 0, 0.5f}, {6.0f, 0.5f}, 2.5f, 90.0f), {{0, 0, 2.0f}, 1.2f},
+        RuleCase{"TurnedWallAcrossTheSight",
+                 Wall({0, 0, 0.5f}, {6.0f, 0.5f}, 2.5f, 30.0f),
+                 {{0, 0, 2.0f}, 1.2f},
+                 true},
+        RuleCase{"TurnedWallBeside",
+                 Wall({1.5f, 0, 0.5f}, {6.0f, 0.5f}, 2.5f, 90.0f),
+                 {{0, 0, 2.0f}, 1.2f},
                  false}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
@@ -76,7 +81,8 @@ TEST(SeeThroughWalls, CutsTheWallInFrontOfAGuardForTheFrame) {
         auto& wall = world.CreateObject(name, &walls);
         wall.transform().SetPosition(centre + glm::vec3(0.0f, size.y * 0.5f, 0.0f));
         wall.AddComponent<engine::BoxCollider>().SetSize(size);
-        return wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), std::make_shared<engine::Material>());
+        return wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size),
+                                                       std::make_shared<engine::Material>());
     };
     engine::MeshRenderer& front = addWall("Front", {0, 0, 0}, {8.0f, 2.5f, 0.5f});
     engine::MeshRenderer& beside = addWall("Beside", {6.0f, 0, 2.0f}, {0.5f, 2.5f, 4.0f});
