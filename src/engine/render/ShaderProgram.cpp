@@ -101,5 +101,10 @@ void ShaderProgram::Set(const char* u, float v) const {
 void ShaderProgram::Set(const char* u, int v) const {
     glUniform1i(Location(u), v);
 }
+void ShaderProgram::Set(const char* u, const glm::vec4* values, int count) const {
+    if (count > 0) {
+        glUniform4fv(Location(u), count, glm::value_ptr(values[0]));
+    }
+}
 
 }  // namespace engine

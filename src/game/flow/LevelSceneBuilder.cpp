@@ -21,6 +21,10 @@
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapParser.h"
 #include "game/flow/level_format/LevelObjectSizes.h"
+#include "game/gameplay/looks/LevelAmbience.h"
+#include "game/gameplay/looks/LevelMaterials.h"
+#include "game/gameplay/looks/SeeThroughWalls.h"
+#include "game/gameplay/looks/SoftShadows.h"
 
 namespace duskveil {
 namespace {
@@ -28,21 +32,12 @@ namespace {
 // Floors are drawn as thin slabs whose top is the walking plane.
 constexpr float kFloorThickness = 0.1f;
 
-struct LevelLooks {
-    std::shared_ptr<engine::Material> floor =
-        std::make_shared<engine::Material>(glm::vec4(0.42f, 0.40f, 0.38f, 1.0f));
-    std::shared_ptr<engine::Material> wall =
-        std::make_shared<engine::Material>(glm::vec4(0.62f, 0.60f, 0.66f, 1.0f));
-    std::shared_ptr<engine::Material> obstacle =
-        std::make_shared<engine::Material>(glm::vec4(0.55f, 0.42f, 0.28f, 1.0f));
-};
-
 std::string ObjectName(const std::string& name, const char* kind, ObjectId id) {
     return name.empty() ? std::string(kind) + " " + std::to_string(id) : name;
 }
 
 void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMap& map,
-                 const LevelLooks& looks) {
+                 const LevelMaterials& looks) {
     for (const FloorSpec& floor : map.floors) {
         engine::GameObject& object = world.CreateObject(ObjectName(floor.name, "Floor", floor.id), &parent);
         object.transform().SetPositionAndRotation(
@@ -111,6 +106,17 @@ std::vector<glm::vec3> FloorCorners(const LevelMap& map) {
     return corners;
 }
 
+// Every wall and obstacle stands in a soft ring of shadow on the floor.
+std::vector<soft_shadows::Footprint> Footprints(const LevelMap& map) {
+    std::vector<soft_shadows::Footprint> out;
+    for (const auto* blocks : {&map.walls, &map.obstacles}) {
+        for (const BlockSpec& block : *blocks) {
+            out.push_back({block.center, block.size, block.yaw, block.height});
+        }
+    }
+    return out;
+}
+
 engine::NavMeshBox FloorBox(const FloorSpec& floor) {
     return {floor.center, glm::vec3(floor.size.x, 0.0f, floor.size.y), floor.yaw};
 }
@@ -148,8 +154,9 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
     return engine::NavMeshBuildInput::FromBoxes(floors, solids);
 }
 
-engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map) {
-    const LevelLooks looks;
+engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map,
+                                             const WorldPalette& palette) {
+    const LevelMaterials looks = LevelMaterials::For(palette);
     return world.Build("Level", nullptr, [&](engine::GameObject& root) {
         auto& level = root.AddComponent<BaseLevel>();
         const SpawnSpec& spawn = map.heroSpawn;
@@ -173,25 +180,30 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
                       BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle));
         }
         BuildLevelObjects(root, map, index);
+        soft_shadows::AddRings(root, Footprints(map), palette.shadow);
+        root.AddComponent<LevelAmbience>(palette);
+        root.AddComponent<SeeThroughWalls>().SetWalls(walls);
         BuildEnemies(world, world.CreateObject("Enemies", &root), map, index);
         EquipEnemies(map, index);
     });
 }
 
 void LevelSceneBuilder::RegisterLevels(engine::World& world, const LevelsPreset& preset,
-                                       const std::filesystem::path& levelListFolder) {
+                                       const std::filesystem::path& levelListFolder,
+                                       const WorldPalettes& palettes) {
     for (const Biom& biom : preset.bioms) {
+        const WorldPalette palette = palettes.Find(biom.biomName);
         for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {
             const std::filesystem::path file = levelListFolder / biom.levelsScenes[i];
             const std::string name = biom.levelSceneNames[i];
-            world.RegisterSceneBuilder(name, [&world, file, name](engine::Scene&) {
+            world.RegisterSceneBuilder(name, [&world, file, name, palette](engine::Scene&) {
                 const LevelMapParseResult result = LevelMapParser::LoadFile(file);
                 if (!result.Ok()) {
                     engine::log::Error("[Level] Level \"" + name + "\" cannot be built:\n" +
                                        result.ErrorText());
                     return;
                 }
-                Build(world, *result.map);
+                Build(world, *result.map, palette);
             });
         }
     }

@@ -10,15 +10,19 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/flow/BaseLevel.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapError.h"
 #include "game/flow/level_format/LevelMapParser.h"
 #include "game/flow/level_format/LevelObjectSizes.h"
+#include "game/services/LocalizationTable.h"
+#include "game/ui/toolkit/GameSprites.h"
 
 namespace duskveil {
 namespace {
@@ -212,6 +216,47 @@ void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) 
     }
 }
 
+// What the worlds need beyond their levels: a palette each (its own file's checks, then the
+// match with the list), the pictures the list names among the game's sprites, and the world's
+// name in the translation table.
+void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset& preset,
+                 std::vector<std::string>& errors) {
+    const std::filesystem::path contentDir = levelListPath.parent_path().parent_path();
+    const std::filesystem::path palettesFile =
+        levelListPath.parent_path() / WorldPalettes::DefaultPath("").filename();
+    WorldPalettes palettes;
+    if (std::string error = palettes.LoadFile(palettesFile); !error.empty()) {
+        errors.push_back(error);
+        return;
+    }
+    for (std::string& error : palettes.CheckAgainst(preset, palettesFile.string())) {
+        errors.push_back(std::move(error));
+    }
+    const auto sprites = GameSprites::Create();
+    for (std::size_t b = 0; b < preset.bioms.size(); ++b) {
+        const Biom& biom = preset.bioms[b];
+        for (const auto& [field, name] :
+             {std::pair{"spriteName", &biom.spriteName}, {"bigSpriteName", &biom.bigSpriteName}}) {
+            if (sprites->Find(*name) == nullptr) {
+                errors.push_back(levelListPath.string() + ": bioms[" + std::to_string(b) + "]." + field +
+                                 ": no sprite \"" + *name + "\" among the game's sprites");
+            }
+        }
+    }
+    Duskveil3DLocalization texts;
+    const std::filesystem::path textsFile = Duskveil3DLocalization::DefaultPath(contentDir);
+    if (!texts.LoadFile(textsFile).Ok()) {
+        return;  // the game's own start reports the table's faults
+    }
+    for (std::size_t i = 0; i < palettes.palettes.size(); ++i) {
+        if (texts.Find(palettes.palettes[i].title) == nullptr) {
+            errors.push_back(palettesFile.string() + ": palettes[" + std::to_string(i) +
+                             "].title: no text \"" + palettes.palettes[i].title + "\" in " +
+                             textsFile.string());
+        }
+    }
+}
+
 }  // namespace
 
 bool LevelValidation::Report::Ok() const {
@@ -248,6 +293,9 @@ LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& l
     Report report;
     LevelsPreset preset;
     report.listErrors = preset.LoadFile(levelListPath).errors;
+    if (report.listErrors.empty()) {
+        CheckWorlds(levelListPath, preset, report.listErrors);
+    }
     const std::filesystem::path folder = levelListPath.parent_path();
     for (const Biom& biom : preset.bioms) {
         for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {

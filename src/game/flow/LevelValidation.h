@@ -10,11 +10,12 @@ namespace duskveil {
 struct LevelMap;
 
 // The full check of the level list that `duskveil --validate-levels` and `tools/level_check` run:
-// the list and every map's format, references and placement, then, per level, what only a built
-// level shows: the navigation mesh bakes; the hero spawn, every enemy, every MOVE target and
-// every key lying on the floor are on it and can be reached from the spawn; every chest and
-// cage can be walked up to from the spawn; and no enemy's cone covers the spawn when the level
-// starts.
+// the list, its worlds (a palette each, their pictures among the game's sprites, their names in
+// the translation table) and every map's format, references and placement, then, per level,
+// what only a built level shows: the navigation mesh bakes; the hero spawn, every enemy, every
+// MOVE target and every key lying on the floor are on it and can be reached from the spawn;
+// every chest and cage can be walked up to from the spawn; and no enemy's cone covers the spawn
+// when the level starts.
 struct LevelValidation {
     struct LevelResult {
         std::string levelName;

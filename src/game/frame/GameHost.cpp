@@ -101,7 +101,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
-                                      LevelsPreset::DefaultPath(options.contentDir).parent_path());
+                                      LevelsPreset::DefaultPath(options.contentDir).parent_path(),
+                                      host->_palettes);
     const ToolkitBuilder& ui = *host->_ui;
     TransitionViewTemplate::Register(*host->_world, ui);
     LobbyViewTemplate::Register(*host->_world, ui);
@@ -191,7 +192,16 @@ bool GameHost::LoadContent(std::string* error) {
         }
         return false;
     }
-    return true;
+
+    // Every world needs its palette.
+    const std::filesystem::path palettesFile = WorldPalettes::DefaultPath(dir);
+    *error = _palettes.LoadFile(palettesFile);
+    if (error->empty()) {
+        for (const std::string& problem : _palettes.CheckAgainst(_levels, palettesFile.string())) {
+            *error += (error->empty() ? "" : "\n") + problem;
+        }
+    }
+    return error->empty();
 }
 
 void GameHost::AddServices() {

@@ -22,6 +22,7 @@
 #include "game/services/AdSettingsContent.h"
 #include "engine/social/SocialSdk.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -109,6 +110,7 @@ class GameHost {
     RemoteConfigContent _remoteConfig;
     AnalyticsSettings _analytics;
     LevelsPreset _levels;
+    WorldPalettes _palettes;
     std::unique_ptr<engine::World> _world;
 };
 

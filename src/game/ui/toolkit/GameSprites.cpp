@@ -13,116 +13,14 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/ui/toolkit/SpriteCanvas.h"
+#include "game/ui/toolkit/WorldPictures.h"
 
 namespace duskveil {
 
 namespace {
 
-// Sprite-local pixel coordinates, origin at the top-left, y down (as the
-// atlas stores rows), with shapes given around the sprite's centre.
-using Point = glm::vec2;
-using Color = glm::vec4;
-
-// ---- signed distances (negative inside), in pixels ---------------------
-
-float Circle(Point p, Point c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float RoundedBox(Point p, Point c, Point halfSize, float r) {
-    const Point q = glm::abs(p - c) - halfSize + Point(r);
-    return glm::length(glm::max(q, Point(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Capsule(Point p, Point a, Point b, float r) {
-    const Point pa = p - a;
-    const Point ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-float Ring(Point p, Point c, float r, float thickness) {
-    return std::abs(Circle(p, c, r)) - thickness / 2;
-}
-
-// Any simple polygon (even-odd inside test, distance to the nearest edge).
-float Polygon(Point p, const std::vector<Point>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const Point e = v[j] - v[i];
-        const Point w = p - v[i];
-        const Point b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            s = -s;
-        }
-    }
-    return s * std::sqrt(d);
-}
-
-float Union(float a, float b) {
-    return std::min(a, b);
-}
-float Subtract(float a, float b) {
-    return std::max(a, -b);
-}
-
-// ---- a sprite being painted ---------------------------------------------
-
-class Canvas {
-  public:
-    Canvas(int width, int height)
-        : _w(width), _h(height), _pixels(static_cast<std::size_t>(width * height)) {}
-
-    int width() const { return _w; }
-    int height() const { return _h; }
-    Point center() const { return {_w * 0.5f, _h * 0.5f}; }
-
-    // Lays a shape over what is there, with one pixel of soft edge.
-    void Fill(const std::function<float(Point)>& distance, Color color) {
-        for (int y = 0; y < _h; ++y) {
-            for (int x = 0; x < _w; ++x) {
-                const float coverage = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    Over(_pixels[static_cast<std::size_t>(y * _w + x)],
-                         {color.r, color.g, color.b, color.a * coverage});
-                }
-            }
-        }
-    }
-
-    void CopyInto(std::vector<std::uint8_t>& atlas, int atlasWidth, glm::ivec2 at) const {
-        for (int y = 0; y < _h; ++y) {
-            for (int x = 0; x < _w; ++x) {
-                const Color& c = _pixels[static_cast<std::size_t>(y * _w + x)];
-                const std::size_t i = (static_cast<std::size_t>(at.y + y) * atlasWidth + (at.x + x)) * 4;
-                for (int k = 0; k < 4; ++k) {
-                    atlas[i + k] =
-                        static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
-                }
-            }
-        }
-    }
-
-  private:
-    // Straight-alpha "over", as the renderer blends.
-    static void Over(Color& dst, Color src) {
-        const float a = src.a + dst.a * (1.0f - src.a);
-        if (a <= 0.0f) {
-            return;
-        }
-        const glm::vec3 rgb = (glm::vec3(src) * src.a + glm::vec3(dst) * dst.a * (1.0f - src.a)) / a;
-        dst = Color(rgb, a);
-    }
-
-    int _w;
-    int _h;
-    std::vector<Color> _pixels;
-};
+using namespace sprite_paint;
 
 // ---- the sprites ----------------------------------------------------------
 
@@ -482,31 +380,6 @@ const Color kWall{0.86f, 0.72f, 0.50f, 1.0f};
 const Color kWood{0.66f, 0.45f, 0.24f, 1.0f};
 const Color kWoodDark{0.45f, 0.29f, 0.14f, 1.0f};
 
-// A warehouse: a gabled hall with a roller door and a crate in front.
-void PaintWarehouse(Canvas& c) {
-    const float s = c.width() / 64.0f;
-    c.Fill([&](Point p) { return RoundedBox(p, Point(32.0f, 40.0f) * s, Point(25.0f, 18.0f) * s, 2.0f * s); },
-           kWall);
-    c.Fill(
-        [&](Point p) {
-            return Polygon(p, {Point(3.0f, 25.0f) * s, Point(32.0f, 7.0f) * s, Point(61.0f, 25.0f) * s,
-                               Point(61.0f, 30.0f) * s, Point(3.0f, 30.0f) * s}) -
-                   0.5f;
-        },
-        kRoof);
-    c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f, 46.0f) * s, Point(11.0f, 12.0f) * s, 1.0f * s); },
-           kGrey);
-    for (int i = 0; i < 4; ++i) {
-        const float y = (38.0f + i * 5.5f) * s;
-        c.Fill([&](Point p) { return RoundedBox(p, Point(26.0f * s, y), Point(10.0f, 0.9f) * s, 0.0f); },
-               kDark);
-    }
-    c.Fill([&](Point p) { return RoundedBox(p, Point(48.0f, 51.0f) * s, Point(7.0f, 7.0f) * s, 1.0f * s); },
-           kWood);
-    c.Fill([&](Point p) { return Capsule(p, Point(42.5f, 45.5f) * s, Point(53.5f, 56.5f) * s, 1.2f * s); },
-           kWoodDark);
-}
-
 // A wooden crate seen from above.
 void PaintCrate(Canvas& c) {
     const float s = c.width() / 64.0f;
@@ -548,7 +421,11 @@ struct SpriteRecipe {
 };
 
 std::vector<SpriteRecipe> Recipes() {
-    return {
+    std::vector<SpriteRecipe> recipes;
+    for (const world_pictures::Picture& picture : world_pictures::All()) {
+        recipes.push_back({picture.name, picture.size, 0, picture.paint});
+    }
+    std::vector<SpriteRecipe> icons = {
         {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},
         {GameSprites::RadialFill, {128, 128}, 0, PaintDisc},
         {GameSprites::AttackMelee, {128, 128}, 0, PaintAttackMelee},
@@ -556,7 +433,6 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::AttackRing, {128, 128}, 0, PaintAttackRing},
         {GameSprites::Hand, {128, 128}, 0, PaintHand},
         {GameSprites::Cone, {128, 128}, 0, PaintCone},
-        {GameSprites::BiomWarehouse, {128, 128}, 0, PaintWarehouse},
         {GameSprites::Glow, {128, 128}, 0, PaintGlow},
         {GameSprites::Rays, {128, 128}, 0, PaintRays},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
@@ -580,9 +456,13 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::BarFill, {48, 24}, 11, [](Canvas& c) { PaintPanel(c, 11.0f); }},
         {GameSprites::White, {4, 4}, 0, PaintSolid},
     };
+    recipes.insert(recipes.end(), icons.begin(), icons.end());
+    std::stable_sort(recipes.begin(), recipes.end(),
+                     [](const SpriteRecipe& a, const SpriteRecipe& b) { return a.size.y > b.size.y; });
+    return recipes;
 }
 
-constexpr int kAtlasWidth = 512;
+constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
 
 // Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
@@ -613,7 +493,7 @@ void Extrude(std::vector<std::uint8_t>& atlas, int atlasHeight, glm::ivec2 at, g
     }
 }
 
-// Rows of sprites, tallest first (Recipes is ordered so), left to right.
+// Rows of sprites, tallest first (Recipes sorts them so), left to right.
 std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* height) {
     std::vector<glm::ivec2> positions;
     glm::ivec2 cursor{kPadding, kPadding};

@@ -129,7 +129,7 @@ TEST_F(GameScreens, TheCurtainCoversTheStartThenLobbyAndLevelStartWaitForTheFirs
         << "level 1 of the warehouse's ten";
     const LobbyLevelProgressView& strip = *start.View()->progress;
     EXPECT_EQ(strip.leftIcon->spriteName(), "BiomWarehouse");
-    EXPECT_EQ(strip.rightIcon->spriteName(), "BiomWarehouse") << "the only world is also the next";
+    EXPECT_EQ(strip.rightIcon->spriteName(), "BiomOffices") << "the next world";
     EXPECT_EQ(World().Find(LobbyViewTemplate::OptionsButtonName), nullptr) << "no settings screen yet";
     EXPECT_EQ(World().Find(LobbyViewTemplate::ShopButtonName), nullptr) << "no shop yet";
 

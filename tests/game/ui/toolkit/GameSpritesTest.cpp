@@ -17,7 +17,7 @@ constexpr std::string_view kNames[] = {
     GameSprites::Arrow,     GameSprites::Skull,     GameSprites::Star,          GameSprites::Video,
     GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob,     GameSprites::RadialFill,
     GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,       GameSprites::Hand,
-    GameSprites::Attention, GameSprites::Restart,   GameSprites::BiomWarehouse, GameSprites::Crate,
+    GameSprites::Attention, GameSprites::Restart,   GameSprites::Crate,
     GameSprites::Cone,      GameSprites::Glow,      GameSprites::Rays};
 
 int Alpha(const engine::Texture& t, int x, int y) {
