@@ -12,7 +12,7 @@ UserGameProgressData::UserGameProgressData(DataLoadSave& store)
       _coins(store.GetInt(StoredKeys::Coins, 0)),
       _currentLevel(LoadCurLevelNumber(store)),
       RouletteBonusData(store),
-      ShopAndItems(store) {}
+      ShopAndItems(store, *this) {}
 
 // Level numbers start at 1; a smaller stored number (a damaged or hand-edited store) would make
 // the level lookup index before the first level, so it reads as 1.
