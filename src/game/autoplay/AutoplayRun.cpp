@@ -8,6 +8,7 @@
 #include "game/flow/GameController.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
@@ -167,12 +168,14 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _phaseStart = _world.time().time;
 }
 
-// "No, thanks" on the debriefing after a win, "try again" on the fail screen after a loss;
-// then the level the game loads next.
+// "No, thanks" on the debriefing after a win (and on the skin offered at a world's end), "try
+// again" on the fail screen after a loss; then the level the game loads next.
 void AutoplayRun::GoPastScreens() {
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);
+    } else if (_lastWon && _bot->TapButton(UnlockSkinViewTemplate::NoThanksButtonName)) {
+        // The skin screen comes after the debriefing; the bot keeps the coins for later.
     } else if (_loadsFinished > _loadsAtLevelEnd && !_loading) {
         NextLevel();
         return;

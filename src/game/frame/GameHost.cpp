@@ -57,8 +57,11 @@
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
+#include "game/ui/screens/ShopPreviewStage.h"
+#include "game/ui/screens/ShopViewTemplate.h"
 #include "game/ui/screens/StartLevelViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/services/VibroManager.h"
 #include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/GameSprites.h"
@@ -119,6 +122,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     FailViewTemplate::Register(*host->_world, ui);
     FlyingPopupViewTemplate::Register(*host->_world, ui);
     HealthBarViewTemplate::Register(*host->_world, ui);
+    UnlockSkinViewTemplate::Register(*host->_world, ui);
+    ShopViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -271,6 +276,8 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     safeArea.AddComponent<SafeAreaFitter>();
     TransitionViewTemplate::Build(uiRoot, *_ui);
     FlyingItemsTemplate::BuildSceneObjects(uiRoot);
+    // The shop's preview hero stands in the world, in front of the camera, while the shop is open.
+    ShopPreviewStage::Build(w, _playerData.Skins);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.

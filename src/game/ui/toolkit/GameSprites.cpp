@@ -475,8 +475,15 @@ void PaintGradient(Canvas& c) {
     }
 }
 
+// Owned: some names are made as the recipes are (the weapons', the skins').
+struct RecipeName {
+    RecipeName(std::string_view name) : text(name) {}  // NOLINT: built from every kind of name
+    RecipeName(const std::string& name) : text(name) {}  // NOLINT
+    std::string text;
+};
+
 struct SpriteRecipe {
-    std::string_view name;
+    RecipeName name;
     glm::ivec2 size;
     float border;  // 9-slice margin in pixels; 0 for icons
     std::function<void(Canvas&)> paint;
@@ -608,7 +615,7 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSki
         canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
         Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
-        frame.name = std::string(r.name);
+        frame.name = r.name.text;
         frame.position = positions[i];
         frame.size = r.size;
         frame.border = {.left = r.border, .bottom = r.border, .right = r.border, .top = r.border};
