@@ -24,7 +24,7 @@ namespace {
 constexpr float kTopHeight = 900.0f;
 constexpr float kBottomHeight = 440.0f;
 constexpr glm::vec2 kWorldSize{170.0f, 113.0f};
-constexpr glm::vec2 kSkinSize{330.0f, 330.0f};
+constexpr glm::vec2 kSkinSize{300.0f, 300.0f};
 constexpr glm::vec2 kClaimSize{560.0f, 160.0f};
 constexpr glm::vec2 kNoThanksSize{440.0f, 110.0f};
 constexpr float kStarSpacing = 112.0f;
@@ -37,7 +37,7 @@ const glm::vec4 kClaimFace{0.27f, 0.78f, 0.40f, 1.0f};
 const glm::vec4 kStarDim{0.55f, 0.58f, 0.66f, 0.35f};
 
 void BuildWorlds(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view) {
-    engine::GameObject& row = Child(top, "Worlds", {0.0f, 255.0f});
+    engine::GameObject& row = Child(top, "Worlds", {0.0f, 50.0f});
     auto& worlds = row.AddComponent<UnlockSkinLevelProgressView>();
     worlds.leftIcon = &b.Sprite(row, "CurrentWorld", GameSprites::White, kWorldSize);
     Place(*worlds.leftIcon, {-160.0f, 0.0f});
@@ -49,13 +49,13 @@ void BuildWorlds(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinVie
 }
 
 void BuildSkin(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view) {
-    engine::GameObject& holder = Child(top, "Skin", {0.0f, 10.0f});
-    engine::ui::Sprite& rays = b.Sprite(holder, "Rays", GameSprites::Rays, {460.0f, 460.0f});
+    engine::GameObject& holder = Child(top, "Skin", {0.0f, -170.0f});
+    engine::ui::Sprite& rays = b.Sprite(holder, "Rays", GameSprites::Rays, {420.0f, 420.0f});
     rays.SetColor(kShine);
     auto& turn = rays.gameObject().AddComponent<RotateAnimation>();
     turn.offset = 0.4f;
     view.rotator = &turn;
-    engine::ui::Sprite& glow = b.Sprite(holder, "Glow", GameSprites::Glow, {360.0f, 360.0f});
+    engine::ui::Sprite& glow = b.Sprite(holder, "Glow", GameSprites::Glow, {330.0f, 330.0f});
     glow.SetColor(kShine);
     view.skinIcon = &b.Sprite(holder, "SkinPicture", GameSprites::White, kSkinSize);
     engine::ui::Sprite& flash = b.Sprite(holder, "ClaimFlash", GameSprites::Glow, {520.0f, 520.0f});
@@ -63,28 +63,29 @@ void BuildSkin(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView&
     flash.gameObject().SetActive(false);
     view.claimEffect = &flash;
     engine::ui::Sprite& mark = b.Sprite(holder, "ClaimMark", GameSprites::Check, {130.0f, 130.0f});
-    Place(mark, {120.0f, -110.0f});
+    Place(mark, {110.0f, -100.0f});
     mark.gameObject().SetActive(false);
     view.sprClaimMark = &mark;
 
     engine::ui::Label& name = b.Label(top, "SkinName", "", 62, {700.0f, 90.0f});
-    Place(name, {0.0f, -195.0f});
+    Place(name, {0.0f, -365.0f});
     view.lblSkinName = &name;
 }
 
 void BuildStars(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view,
                 std::vector<LocalizationItem>& texts) {
-    engine::GameObject& row = Child(top, "Stars", {0.0f, -300.0f});
+    engine::GameObject& row = Child(top, "Stars", {0.0f, -455.0f});
     auto& stars = row.AddComponent<UnlockSkinStarsProgressView>();
     stars.dimColor = kStarDim;
     for (int i = 0; i < UnlockSkinViewTemplate::kStars; ++i) {
-        engine::ui::Sprite& star = b.Sprite(row, "Star" + std::to_string(i), GameSprites::Star, {96.0f, 96.0f});
+        engine::ui::Sprite& star =
+            b.Sprite(row, "Star" + std::to_string(i), GameSprites::Star, {96.0f, 96.0f});
         Place(star, {(i - (UnlockSkinViewTemplate::kStars - 1) * 0.5f) * kStarSpacing, 0.0f});
         star.SetColor(kStarDim);
         stars.starsSprites.emplace_back(&star);
     }
     engine::ui::Label& caption = b.Label(row, "HostagesText", "", 50, {700.0f, 70.0f});
-    Place(caption, {0.0f, -88.0f});
+    Place(caption, {0.0f, -80.0f});
     caption.SetColor(kCaption);
     texts.push_back({"WorldCompleted", &caption});
     stars.hostagesText = &caption;
@@ -93,8 +94,9 @@ void BuildStars(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView
 
 void BuildTop(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view,
               std::vector<LocalizationItem>& texts) {
-    engine::ui::Label& title = b.Label(top, "Title", "", 104, {780.0f, 140.0f});
-    Place(title, {0.0f, 375.0f});
+    // Below the coin and key bars, which stay up over this screen.
+    engine::ui::Label& title = b.Label(top, "Title", "", 96, {600.0f, 130.0f});
+    Place(title, {0.0f, 170.0f});
     title.SetColor(kTitle);
     texts.push_back({"NewSkin", &title});
     BuildWorlds(top, b, view);
@@ -104,7 +106,8 @@ void BuildTop(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& 
 
 void BuildBottom(engine::GameObject& bottom, const ToolkitBuilder& b, UnlockSkinView& view,
                  std::vector<LocalizationItem>& texts) {
-    UIButtonTrigger& claim = b.VideoButton(bottom, std::string(UnlockSkinViewTemplate::ClaimButtonName), kClaimSize);
+    UIButtonTrigger& claim =
+        b.VideoButton(bottom, std::string(UnlockSkinViewTemplate::ClaimButtonName), kClaimSize);
     Place(claim, {0.0f, 80.0f});
     claim.Widget()->SetColor(kClaimFace);
     texts.push_back({"Claim", &StyleButtonLabel(claim, 64, kWhite, true)});
