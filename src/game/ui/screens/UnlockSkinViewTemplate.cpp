@@ -38,6 +38,7 @@ const glm::vec4 kStarDim{0.55f, 0.58f, 0.66f, 0.35f};
 
 void BuildWorlds(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view) {
     engine::GameObject& row = Child(top, "Worlds", {0.0f, 50.0f});
+    row.AddComponent<engine::ui::Widget>().SetSize({500.0f, kWorldSize.y});
     auto& worlds = row.AddComponent<UnlockSkinLevelProgressView>();
     worlds.leftIcon = &b.Sprite(row, "CurrentWorld", GameSprites::White, kWorldSize);
     Place(*worlds.leftIcon, {-160.0f, 0.0f});
@@ -75,6 +76,7 @@ void BuildSkin(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView&
 void BuildStars(engine::GameObject& top, const ToolkitBuilder& b, UnlockSkinView& view,
                 std::vector<LocalizationItem>& texts) {
     engine::GameObject& row = Child(top, "Stars", {0.0f, -455.0f});
+    row.AddComponent<engine::ui::Widget>().SetSize({700.0f, 96.0f});
     auto& stars = row.AddComponent<UnlockSkinStarsProgressView>();
     stars.dimColor = kStarDim;
     for (int i = 0; i < UnlockSkinViewTemplate::kStars; ++i) {

@@ -90,7 +90,14 @@ struct Shop : LevelLoopFixture {
 };
 
 TEST_F(Shop, CoinsJustEnoughBuyASkinThatIsWornAtOnceAndAfterARestart) {
+    LobbyController& lobby = *Screen<LobbyController>();
+    EXPECT_FALSE(lobby.View()->IsAttentionShown()) << "no coins, nothing to buy";
     SetCoins(CommonPrice());
+    lobby.Hide();
+    Run(0.6f);
+    lobby.Show();
+    Run(0.6f);
+    EXPECT_TRUE(lobby.View()->IsAttentionShown()) << "the lobby points at the shop";
     OpenShop();
     EXPECT_TRUE(IsShown(kBuy)) << "the coins are exactly the common price";
     EXPECT_FALSE(IsShown(kUnlock));
@@ -126,6 +133,7 @@ TEST_F(Shop, CoinsJustEnoughBuyASkinThatIsWornAtOnceAndAfterARestart) {
     ExpectTheHeroWears(gained);
 
     CloseShop();
+    EXPECT_FALSE(lobby.View()->IsAttentionShown()) << "the next skin costs more than is left";
     EXPECT_EQ(WornSkin() + ":", gained.substr(0, gained.find(':') + 1)) << "the hero in the level";
     Restart();
     EXPECT_EQ(Progress().ShopAndItems.BuyedSkins.size(), 2u);
@@ -240,6 +248,27 @@ TEST_F(Shop, AWeaponUnlockedForAVideoIsWieldedInTheNextLevel) {
     WeaponContainer& hands = *Hero().WeaponContainer;
     ASSERT_NE(hands.CurWeapon.Get(), nullptr);
     EXPECT_EQ(hands.CurWeapon.Get(), hands.Model(model.itemName)) << "the new weapon is in the hero's hand";
+}
+
+// The hero's body, when it falls, wears the skin the hero wore.
+TEST_F(Shop, TheHerosBodyWearsTheWornSkin) {
+    ShopAndItems& skins = Progress().ShopAndItems;
+    const int slot = Catalogue().SlotOf(HeroSkinName::Cook);
+    ASSERT_TRUE(skins.AddOpenedSkin(HeroSkinName::Cook, slot));
+    skins.SetCurrentSkin(HeroSkinName::Cook, slot);
+    Restart();
+    EXPECT_EQ(WornSkin(), "Cook") << "worn from the level's start";
+    StartLevel();
+    Hero().gameObject().GetComponent<Health>()->GetDamage(100000);
+    Run(0.5f);
+    int bodies = 0;
+    for (HeroSkinableDeadPiece* piece : World().FindObjectsOfType<HeroSkinableDeadPiece>()) {
+        if (piece->gameObject().activeInHierarchy()) {
+            ++bodies;
+            EXPECT_EQ(piece->initialSkin, "Cook");
+        }
+    }
+    EXPECT_GT(bodies, 0) << "the body lies in the level";
 }
 
 }  // namespace
