@@ -132,8 +132,9 @@ void BuildLock(engine::GameObject& pager, engine::ui::Widget& pagerWidget, const
     engine::ui::Sprite& panel = b.Sprite(lockRoot, "Panel", GameSprites::Panel, kPageSize);
     panel.SetType(engine::ui::SpriteType::Sliced);
     panel.SetColor(kLockPanel);
-    // Takes the touches, so the locked page's cells cannot be tapped through it.
-    panel.SetTouchable(true);
+    // Lets the touches through to the cells below: they are all locked, so a tap does nothing,
+    // and the page can still be swiped away.
+    panel.SetTouchable(false);
     lock.bottom = &panel;
     engine::ui::Sprite& icon = b.Sprite(panel.gameObject(), "Lock", GameSprites::Lock, {150.0f, 150.0f});
     Place(icon, {0.0f, 60.0f});

@@ -271,5 +271,38 @@ TEST_F(Shop, TheHerosBodyWearsTheWornSkin) {
     EXPECT_GT(bodies, 0) << "the body lies in the level";
 }
 
+// The pager follows the finger: a long swipe turns the page, a short one snaps back, and neither
+// picks the skin under the finger.
+TEST_F(Shop, ASwipeTurnsThePageAndATapThatMovesSelectsNothing) {
+    Progress().ShopAndItems.AddOpenedSkin(HeroSkinName::Pants, Catalogue().SlotOf(HeroSkinName::Pants));
+    OpenShop();
+    const auto swipe = [this](std::string_view on, float dx) {
+        glm::vec2 at;
+        ASSERT_TRUE(testing::WidgetCentre(World(), on, &at));
+        auto* input = World().GetService<engine::TouchInput>();
+        input->PointerDown(4, at);
+        Frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            input->PointerMove(4, at + glm::vec2(dx * static_cast<float>(step) / 10.0f, 0.0f));
+            Frames(1);
+        }
+        input->PointerUp(4, at + glm::vec2(dx, 0.0f));
+        Run(1.0f);
+    };
+    const std::string pants = Item(Catalogue().SlotOf(HeroSkinName::Pants));
+    swipe(pants, 40.0f);
+    EXPECT_EQ(ShopScreen().CurrentPage(), 0) << "a short drag snaps back";
+    EXPECT_EQ(Stored(StoredKeys::CurrentSkin), "Basic:0") << "and a finger that moved selects nothing";
+    swipe(pants, -250.0f);
+    EXPECT_EQ(ShopScreen().CurrentPage(), 1);
+    EXPECT_TRUE(IsShown(kLock));
+    swipe(Item(7), 250.0f);  // over the lock panel
+    EXPECT_EQ(ShopScreen().CurrentPage(), 0);
+    EXPECT_FALSE(IsShown(kLock));
+    Tap(pants);
+    Run(0.3f);
+    ExpectTheHeroWears("Pants:1");
+}
+
 }  // namespace
 }  // namespace duskveil
