@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "ScreenTaps.h"
 #include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/app/App.h"
 #include "engine/input/TouchInput.h"
@@ -68,28 +69,8 @@ bool IsSkinOffer(Shot shot) {
     return shot == Shot::Unlock || shot == Shot::Claimed;
 }
 
-void TapAt(engine::World& world, glm::vec2 platform) {
-    auto* input = world.GetService<engine::TouchInput>();
-    input->PointerDown(5, platform);
-    input->PointerUp(5, platform);
-}
-
-// A tap on the middle of the named object as it is drawn; false while it is not shown.
-bool TapNamed(engine::World& world, std::string_view name) {
-    engine::GameObject* object = world.Find(name);
-    auto* widget = object != nullptr && object->activeInHierarchy()
-                       ? object->GetComponent<engine::ui::Widget>()
-                       : nullptr;
-    engine::ui::UIRoot* root = widget != nullptr ? engine::ui::space::FindRoot(*object) : nullptr;
-    if (root == nullptr || widget->finalAlpha() < 0.5f) {
-        return false;
-    }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(object->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    TapAt(world, {pixel.x, static_cast<float>(root->screenSize().y) - pixel.y});
-    return true;
-}
+using tools::TapAt;
+using tools::TapNamed;
 
 // The script: each frame hook call moves it on by what the game shows.
 class Script {
@@ -153,7 +134,7 @@ class Script {
                 Hold(world);
                 break;
             case Shot::Weapons:
-                if (TapNamed(world, duskveil::ShopViewTemplate::WeaponsTabName)) {
+                if (TapNamed(world, duskveil::ShopViewTemplate::WeaponsTabName, 0.5f)) {  // a dimmed tab
                     Pressed(now);
                 }
                 break;

@@ -2,21 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/toolkit/SetShown.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UITween.h"
 
 namespace duskveil {
-
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) {
-        p->gameObject().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void ShopScrollListItem::Bind(const ShopItemData& data) {
     _itemIndex = data.itemIndex;

@@ -17,22 +17,12 @@
 #include "game/ui/screens/ShopScrollListItem.h"
 #include "game/ui/screens/ShopScrollListView.h"
 #include "game/ui/toolkit/NumberText.h"
+#include "game/ui/toolkit/SetShown.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"
 #include "game/ui/toolkit/UITween.h"
 
 namespace duskveil {
-
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) {
-        p->gameObject().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void ShopView::Inject(engine::ecs::Injector& injector) {
     ScreenView::Inject(injector);
@@ -215,8 +205,9 @@ void ShopView::AnimateTab(UIButtonTrigger* chosen, UIButtonTrigger* other) {
         const bool isChosen = i == 0;
         _tweenTabAlpha[i].Kill();
         _tweenTabMove[i].Kill();
-        _tweenTabAlpha[i] = UIButtonTriggerExtension::DoAlpha(*b, isChosen ? 1.0f : kTabDimAlpha, kTabDuration)
-                                .SetEase(engine::Ease::InSine);
+        _tweenTabAlpha[i] =
+            UIButtonTriggerExtension::DoAlpha(*b, isChosen ? 1.0f : kTabDimAlpha, kTabDuration)
+                .SetEase(engine::Ease::InSine);
         glm::vec3 at = b->transform().localPosition();
         at.y = isChosen ? 0.0f : kTabDownY;
         _tweenTabMove[i] = UITween::Position(b->transform(), at, kTabDuration)
@@ -233,8 +224,9 @@ void ShopView::SetRarity(int index) {
     if (engine::ui::Label* label = lblRarity.Get()) {
         label->SetText(_textLoader.Get() != nullptr ? _textLoader->Get(item.textKey) : item.textKey);
         _tweenRarityScale.Kill();
-        _tweenRarityScale = UITween::Scale(label->transform(), glm::vec3(1.5f), glm::vec3(1.0f), kRarityDuration)
-                                .SetEase(engine::Ease::OutBack);
+        _tweenRarityScale =
+            UITween::Scale(label->transform(), glm::vec3(1.5f), glm::vec3(1.0f), kRarityDuration)
+                .SetEase(engine::Ease::OutBack);
     }
     if (engine::ui::Sprite* background = sprRarityBackground.Get()) {
         background->SetSpriteName(item.background);
@@ -244,16 +236,17 @@ void ShopView::SetRarity(int index) {
         _tweenRarityColor.Kill();
         engine::Ref<engine::ui::Sprite> ref(tint);
         const float alpha = tint->color().a;
-        _tweenRarityColor = engine::TweenManager::Of(world())
-                                .To<glm::vec4>([ref] { return ref.Get() != nullptr ? ref->color() : glm::vec4(0.0f); },
-                                               [ref](glm::vec4 c) {
-                                                   if (engine::ui::Sprite* s = ref.Get()) {
-                                                       s->SetColor(c);
-                                                   }
-                                               },
-                                               glm::vec4(glm::vec3(item.color), alpha), kRarityDuration)
-                                .SetTarget(*tint)
-                                .SetEase(engine::Ease::OutBack);
+        _tweenRarityColor =
+            engine::TweenManager::Of(world())
+                .To<glm::vec4>([ref] { return ref.Get() != nullptr ? ref->color() : glm::vec4(0.0f); },
+                               [ref](glm::vec4 c) {
+                                   if (engine::ui::Sprite* s = ref.Get()) {
+                                       s->SetColor(c);
+                                   }
+                               },
+                               glm::vec4(glm::vec3(item.color), alpha), kRarityDuration)
+                .SetTarget(*tint)
+                .SetEase(engine::Ease::OutBack);
     }
 }
 

@@ -4,22 +4,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/toolkit/RotateAnimation.h"
+#include "game/ui/toolkit/SetShown.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UITween.h"
 
 namespace duskveil {
-
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) {
-        p->gameObject().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void UnlockSkinView::Awake() {
     ScreenView::Awake();
@@ -105,7 +95,8 @@ void UnlockSkinView::ShowClaimMark(bool visible) {
     }
     _tweenMarkAlpha.Kill();
     _tweenMarkScale.Kill();
-    _tweenMarkAlpha = UISpriteExtension::DoAlpha(*mark, 0.0f, 1.0f, kMarkDuration).SetEase(engine::Ease::InSine);
+    _tweenMarkAlpha =
+        UISpriteExtension::DoAlpha(*mark, 0.0f, 1.0f, kMarkDuration).SetEase(engine::Ease::InSine);
     _tweenMarkScale = UITween::Scale(mark->transform(), glm::vec3(0.0f), glm::vec3(1.0f), kMarkDuration)
                           .SetEase(engine::Ease::OutElastic);
     if (engine::ui::Sprite* flash = claimEffect.Get()) {
