@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonNesting.h"
+
 #define ENGINE_JSON_RECORD_WRITE_MEMBER(field) engine_json_out[#field] = engine_json_record.field;
 #define ENGINE_JSON_RECORD_READ_MEMBER(field) \
     engine_json_record.field = engine_json_in.value(#field, engine_json_defaults.field);
@@ -51,10 +53,16 @@ std::string ToJson(const T& record) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// Never throws: malformed text, a non-object, or a member of the wrong type gives nullopt, with
-// nlohmann's reason in *error when asked for.
+// Never throws: malformed text, text nested deeper than kJsonMaxDepth, a non-object, or a member of
+// the wrong type gives nullopt, with the reason in *error when asked for.
 template <class T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    if (LineNestedTooDeep(text)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+        }
+        return std::nullopt;
+    }
     try {
         return nlohmann::ordered_json::parse(text).template get<T>();
     } catch (const std::exception& e) {

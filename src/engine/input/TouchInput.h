@@ -24,7 +24,8 @@ namespace engine {
 // A press and release between two frames is not lost: the touch shows as
 // Began in one frame and Ended in the next.
 // Ids are the feeder's: the mouse is always kMouseId, the app gives fingers
-// small ids from 1 up. Positions are pixels, origin top-left, y down.
+// small ids from 1 up. Positions are pixels, origin top-left, y down; a
+// position that is not a number never gets in (see Admit).
 class TouchInput : public Subsystem {
   public:
     static constexpr int kMouseId = 0;
@@ -78,12 +79,15 @@ class TouchInput : public Subsystem {
 
     void Apply(const RawEvent& e);
     Held* FindHeld(int id);
+    // Whether a raw event may enter; clamps its position, or gives a release one.
+    bool Admit(int id, glm::vec2& position, bool isRelease);
 
     std::vector<std::unique_ptr<TouchSource>> _sources;
     std::vector<RawEvent> _pending;
     std::vector<Held> _held;  // in order of going down
     std::vector<Touch> _touches;
     glm::vec2 _mousePosition{0.0f};
+    bool _warnedNonFinite = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/services/LocalizationTable.h"
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -70,6 +71,23 @@ std::string CheckHeader(const engine::CsvRow& header, std::string_view source) {
     return {};
 }
 
+// What a spreadsheet export slips into a cell that no player should see: a control character (a NUL
+// would even cut the text short on screen) or a cell that only looks filled. Line breaks are text.
+std::string CellProblem(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", byte);
+            return std::string("holds the control character ") + code;
+        }
+    }
+    if (text.find_first_not_of(" \n\t") == std::string_view::npos) {
+        return "holds only blanks";
+    }
+    return {};
+}
+
 std::string CheckRecord(const engine::CsvRow& record, std::string_view source) {
     const std::string at = At(source, record.line);
     const std::vector<std::string>& fields = record.fields;
@@ -79,9 +97,12 @@ std::string CheckRecord(const engine::CsvRow& record, std::string_view source) {
                std::to_string(Row::kFieldCount) + keyNote;
     }
     for (std::size_t i = 0; i < Row::kFieldCount; ++i) {
+        const std::string cell = Quoted(Row::kFieldNames[i]) + " cell (column " + std::to_string(i + 1) + ")";
         if (fields[i].empty()) {
-            return at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " + std::to_string(i + 1) +
-                   ")" + keyNote;
+            return at + "empty " + cell + keyNote;
+        }
+        if (std::string problem = CellProblem(fields[i]); !problem.empty()) {
+            return at + cell + " " + problem + keyNote;
         }
     }
     return {};

@@ -1,14 +1,16 @@
 #include "game/flow/level_format/LevelMapParser.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
+#include <limits>
 #include <glm/trigonometric.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 #include "game/flow/level_format/LevelErrorList.h"
 #include "game/flow/level_format/LevelMapValidator.h"
 #include "game/flow/level_format/LevelUnits.h"
@@ -23,6 +25,7 @@ using nlohmann::json;
 // Default looks of an enemy's cones when the map leaves them out.
 constexpr glm::vec4 kConeColour{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 kAlertColour{1.0f, 0.2f, 0.2f, 0.5f};
+constexpr float kMaxConeResolution = 10.0f;
 
 std::string Format(float value) {
     std::ostringstream text;
@@ -32,7 +35,28 @@ std::string Format(float value) {
 
 float Number(const json& node, const char* key) {
     const auto it = node.find(key);
-    return it != node.end() && it->is_number() ? it->get<float>() : 0.0f;
+    if (it == node.end() || !it->is_number()) {
+        return 0.0f;
+    }
+    // Beyond float range the conversion is undefined; such a value is reported by OutOfExtent.
+    const double value = it->get<double>();
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
+}
+
+// A number the map may hold in `key`, or the reason it may not: beyond the level's extent it would
+// reach physics and the navigation bake as an infinite or vast value, which neither survives.
+std::optional<std::string> OutOfExtent(const json& node, const char* key, double limit) {
+    const auto it = node.find(key);
+    if (it == node.end() || !it->is_number()) {
+        return std::nullopt;
+    }
+    const double value = it->get<double>();
+    if (std::isfinite(value) && std::abs(value) <= limit) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << "must lie within -" << limit << " and " << limit << ", is " << value;
+    return text.str();
 }
 
 std::string Text(const json& node, const char* key) {
@@ -94,8 +118,9 @@ void ReadProperties(const json& node, TiledObject& object, LevelErrorList& error
 std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& layer,
                                            LevelErrorList& errors) {
     if (!node.is_object() || !node.contains("id") || !node["id"].is_number_integer() ||
-        node["id"].get<long long>() <= 0) {
-        errors.OnLayer(layer, "id", "every object needs a positive integer id");
+        node["id"].get<long long>() <= 0 || node["id"].get<long long>() > kMaxObjectId) {
+        errors.OnLayer(layer, "id",
+                       "every object needs a positive integer id (at most " + std::to_string(kMaxObjectId) + ")");
         return std::nullopt;
     }
     TiledObject object;
@@ -109,6 +134,14 @@ std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& 
     object.height = Number(node, "height");
     object.rotation = Number(node, "rotation");
     object.shape = ShapeOf(node);
+    for (const char* field : {"x", "y", "width", "height"}) {
+        if (std::optional<std::string> problem = OutOfExtent(node, field, LevelUnits::kMaxMapPixels)) {
+            errors.OnObject(object, field, *problem + " pixels");
+        }
+    }
+    if (std::optional<std::string> problem = OutOfExtent(node, "rotation", 360.0)) {
+        errors.OnObject(object, "rotation", *problem + " degrees");
+    }
     if (node.contains("template")) {
         errors.OnObject(object, "template",
                         "object templates are not supported; detach the template in Tiled");
@@ -324,6 +357,12 @@ class ObjectReader {
         cone.colour = p.Colour(prefix + "Colour", cone.colour);
         RequirePositive(object, prefix + "Radius", cone.viewRadius, _errors);
         RequirePositive(object, prefix + "Resolution", cone.meshResolution, _errors);
+        if (cone.meshResolution > kMaxConeResolution) {
+            // Rays per degree, cast every frame: a few thousand per cone is already a slow frame.
+            _errors.OnObject(object, prefix + "Resolution",
+                             "must be at most " + Format(kMaxConeResolution) + " rays per degree, is " +
+                                 Format(cone.meshResolution));
+        }
         if (!(cone.viewAngle > 0.0f && cone.viewAngle <= 360.0f)) {
             _errors.OnObject(object, prefix + "Angle", "must be above 0 and at most 360 degrees");
         }
@@ -413,6 +452,13 @@ class MapReader {
             Number(root, "tileheight") != LevelUnits::kPixelsPerUnit) {
             _errors.OnMap("tilewidth", "the grid must be 32 x 32 pixels (one cell is one world unit)");
         }
+        const double maxTiles = LevelUnits::kMaxMapPixels / LevelUnits::kPixelsPerUnit;
+        for (const char* field : {"width", "height"}) {
+            if (std::optional<std::string> problem = OutOfExtent(root, field, maxTiles)) {
+                _errors.OnMap(field, *problem + " tiles");
+                return false;
+            }
+        }
         _map.width = static_cast<int>(Number(root, "width"));
         _map.height = static_cast<int>(Number(root, "height"));
         if (root.contains("properties") && root["properties"].is_array()) {
@@ -480,7 +526,12 @@ LevelMapParseResult LevelMapParser::Parse(std::string_view jsonText, std::string
     LevelMap map;
     map.fileName = std::string(fileName);
     try {
-        const json root = json::parse(jsonText);
+        engine::StrictJsonResult<json> parsed = engine::ParseStrictJson<json>(jsonText);
+        if (!parsed.value) {
+            errors.OnMap("(json)", parsed.error);
+            return {std::nullopt, errors.Take()};
+        }
+        const json& root = *parsed.value;
         MapReader(map, errors).Read(root);
         if (errors.Empty()) {
             LevelMapValidator::Validate(map, errors);
@@ -498,15 +549,13 @@ LevelMapParseResult LevelMapParser::Parse(std::string_view jsonText, std::string
 }
 
 LevelMapParseResult LevelMapParser::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::TextFileResult file = engine::ReadTextFile(path);
+    if (!file.Ok()) {
         LevelErrorList errors{path.string()};
-        errors.OnMap("(file)", "cannot be opened");
+        errors.OnMap("(file)", "cannot be opened (" + file.error + ")");
         return {std::nullopt, errors.Take()};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 }  // namespace duskveil

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace duskveil {
 namespace {
@@ -21,6 +23,18 @@ bool TypeMatches(const TiledProperty& property, std::string_view type) {
         return property.value.is_number_integer();
     }
     return property.value.is_string();  // string, color
+}
+
+// The value as the error shows it: cut short, so that a long or deeply nested value does not bury
+// the message (the parser has already refused values nested too deep to print).
+std::string Shown(const nlohmann::json& value) {
+    constexpr std::size_t kShown = 60;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kShown) {
+        text.resize(kShown);
+        text += "...";
+    }
+    return text;
 }
 
 std::string JoinNames(std::span<const std::string_view> names) {
@@ -43,7 +57,7 @@ const TiledProperty* PropertyReader::Take(std::string_view name, std::string_vie
         if (!TypeMatches(property, type)) {
             _errors.OnObject(_object, name,
                              "must be a " + std::string(type) + " property, is " + property.type + " (" +
-                                 property.value.dump() + ")");
+                                 Shown(property.value) + ")");
             return nullptr;
         }
         return &property;
@@ -58,12 +72,33 @@ bool PropertyReader::Bool(std::string_view name, bool fallback) {
 
 int PropertyReader::Int(std::string_view name, int fallback) {
     const TiledProperty* property = Take(name, "int");
-    return property ? property->value.get<int>() : fallback;
+    if (property == nullptr) {
+        return fallback;
+    }
+    const nlohmann::json& value = property->value;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<unsigned long long>() <= INT_MAX
+                          : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+    if (!fits) {
+        _errors.OnObject(_object, name, "must lie within " + std::to_string(INT_MIN) + " and " +
+                                            std::to_string(INT_MAX) + ", is " + Shown(value));
+        return fallback;
+    }
+    return static_cast<int>(value.get<long long>());
+}
+
+std::optional<float> PropertyReader::FloatValue(std::string_view name, const TiledProperty& property) {
+    const double value = property.value.get<double>();
+    if (!(std::abs(value) <= kMaxFloatProperty)) {
+        _errors.OnObject(_object, name, "must lie within -1000000 and 1000000, is " + Shown(property.value));
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
 }
 
 float PropertyReader::Float(std::string_view name, float fallback) {
     const TiledProperty* property = Take(name, "float");
-    return property ? property->value.get<float>() : fallback;
+    return property ? FloatValue(name, *property).value_or(fallback) : fallback;
 }
 
 std::optional<float> PropertyReader::RequiredFloat(std::string_view name) {
@@ -73,7 +108,7 @@ std::optional<float> PropertyReader::RequiredFloat(std::string_view name) {
     if (!present) {
         _errors.OnObject(_object, name, "required float property is missing");
     }
-    return property ? std::optional<float>(property->value.get<float>()) : std::nullopt;
+    return property ? FloatValue(name, *property) : std::nullopt;
 }
 
 glm::vec4 PropertyReader::Colour(std::string_view name, glm::vec4 fallback) {
@@ -95,7 +130,12 @@ std::optional<ObjectId> PropertyReader::Object(std::string_view name) {
     if (property == nullptr || property->value.get<long long>() == 0) {
         return std::nullopt;
     }
-    return static_cast<ObjectId>(property->value.get<long long>());
+    const long long id = property->value.get<long long>();
+    if (id < 0 || id > kMaxObjectId) {
+        _errors.OnObject(_object, name, "links to " + Shown(property->value) + ", which is no object id");
+        return std::nullopt;
+    }
+    return static_cast<ObjectId>(id);
 }
 
 std::optional<ObjectId> PropertyReader::RequiredObject(std::string_view name) {

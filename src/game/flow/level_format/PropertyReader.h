@@ -19,6 +19,10 @@ class PropertyReader {
   public:
     PropertyReader(const TiledObject& object, LevelErrorList& errors) : _object(object), _errors(errors) {}
 
+    // No float property of a level means anything beyond this; larger values (and the ones float
+    // cannot hold) would reach physics, the cones and the navigation bake as vast or infinite.
+    static constexpr double kMaxFloatProperty = 1e6;
+
     bool Bool(std::string_view name, bool fallback);
     int Int(std::string_view name, int fallback);
     float Float(std::string_view name, float fallback);
@@ -48,6 +52,7 @@ class PropertyReader {
 
   private:
     const TiledProperty* Take(std::string_view name, std::string_view type);
+    std::optional<float> FloatValue(std::string_view name, const TiledProperty& property);
     std::optional<std::string> EnumText(std::string_view name, std::span<const std::string_view> names);
 
     const TiledObject& _object;
