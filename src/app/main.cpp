@@ -4,13 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "ProgramOptions.h"
-#include "engine/app/App.h"
+#include "ProgramRuns.h"
+#include "RecordingSession.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/ui/UIRoot.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/data/UserGameProgressData.h"
 #include "game/flow/LevelValidation.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
@@ -22,64 +24,26 @@
 
 namespace {
 
-constexpr float kVirtualFrame = 1.0f / 60.0f;
-
 std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
     if (!options.contentDir.empty()) {
         return options.contentDir;
     }
     // Next to the executable's install first, then the source tree it was built from.
-    if (std::filesystem::exists("content/localization/texts.csv")) {
+    std::error_code ec;
+    if (std::filesystem::exists("content/localization/texts.csv", ec)) {
         return "content";
     }
     return DUSKVEIL_CONTENT_DIR;
 }
 
-int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
-    const long frames = options.frames.value_or(600);
-    for (long i = 0; i < frames; ++i) {
-        host.Frame(kVirtualFrame);
+std::string RunMode(const duskveil::ProgramOptions& options) {
+    if (options.monkey) {
+        return "monkey " + std::to_string(*options.monkey) + " seed " + std::to_string(options.seed);
     }
-    engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
-    return 0;
-}
-
-int RunAutoplayHeadless(duskveil::GameHost& host, duskveil::LevelRange range) {
-    duskveil::AutoplayRun run(host.world(), range, stdout);
-    while (run.Tick()) {
-        host.Frame(kVirtualFrame);
+    if (options.autoplay) {
+        return "autoplay " + options.levels;
     }
-    return run.result().AllWon() ? 0 : 1;
-}
-
-int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                std::optional<duskveil::LevelRange> autoplay) {
-    engine::AppOptions app;
-    app.frames = options.frames.value_or(0);
-    app.screenshotPath = options.screenshot;
-    engine::App runner(app);
-    engine::World& world = host.world();
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
-    std::unique_ptr<duskveil::AutoplayRun> bot;
-    if (autoplay) {
-        bot = std::make_unique<duskveil::AutoplayRun>(world, *autoplay, stdout);
-        runner.SetFrameHook([&bot](engine::World&) {
-            if (bot && !bot->Tick()) {
-                bot.reset();
-            }
-        });
-    }
-    if (!runner.Init(world)) {
-        return 1;
-    }
-    while (runner.RunFrame()) {
-    }
-    runner.Shutdown();
-    return 0;
+    return options.headless ? "headless" : "window";
 }
 
 }  // namespace
@@ -94,21 +58,29 @@ int main(int argc, char** argv) {
         return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)),
                                               stdout);
     }
+    if (!options.replay.empty()) {
+        return duskveil::program::RunReplay(options, ContentDir(options));
+    }
 
     // A bad flag is reported before anything is loaded.
     std::optional<duskveil::LevelRange> autoplay;
     if (options.autoplay) {
         autoplay = duskveil::LevelRange::Parse(options.levels);
         if (!autoplay) {
-            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
-                         options.levels.c_str());
+            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M <= %d, not \"%s\"\n",
+                         duskveil::UserGameProgressData::kMaxLevelNumber, options.levels.c_str());
             return 2;
         }
     }
 
-    const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
+    const auto dataDir = engine::DataFolder::Resolve(options.dataDir.value_or(""));
     if (!dataDir) {
-        std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        if (options.dataDir) {
+            std::fprintf(stderr, "duskveil: --data-dir \"%s\" cannot be used (see the line above)\n",
+                         options.dataDir->c_str());
+        } else {
+            std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        }
         return 1;
     }
     engine::log::SetFile(*dataDir / "duskveil.log");
@@ -129,8 +101,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    if (options.headless) {
-        return autoplay ? RunAutoplayHeadless(*host, *autoplay) : RunHeadless(*host, options);
+    // The bot's runs always record, so that a lost level can be written out and watched again.
+    std::unique_ptr<duskveil::RecordingSession> recording;
+    if (!options.record.empty() || autoplay) {
+        recording = std::make_unique<duskveil::RecordingSession>(*host, RunMode(options));
     }
-    return RunWindowed(*host, options, autoplay);
+
+    int exitCode = 0;
+    if (!options.headless) {
+        exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get());
+    } else if (options.monkey) {
+        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
+    } else if (autoplay) {
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording);
+    } else {
+        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600));
+    }
+    if (!options.record.empty()) {
+        const bool saved = recording->Save(options.record);
+        std::printf("recording: %s\n", saved ? options.record.c_str() : "NOT WRITTEN");
+        std::printf("state hash: %s\n", recording->StateHashHex().c_str());
+        if (!saved && exitCode == 0) {
+            exitCode = 1;
+        }
+    }
+    return exitCode;
 }

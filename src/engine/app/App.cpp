@@ -42,7 +42,7 @@ int RunApp(const AppOptions& options, World& world, Runner::FrameHook perFrameHo
     while (app.RunFrame()) {
     }
     app.Shutdown();
-    return 0;
+    return app.Succeeded() ? 0 : 1;
 }
 
 }  // namespace engine

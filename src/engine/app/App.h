@@ -38,6 +38,9 @@ class App {
     bool RunFrame();
     void Shutdown();
 
+    // See Runner::Succeeded.
+    bool Succeeded() const { return _runner->Succeeded(); }
+
     void SetFrameHook(Runner::FrameHook hook);
     void SetUiProvider(Runner::UiProvider provider);
     Runner& runner() { return *_runner; }
@@ -47,7 +50,7 @@ class App {
     std::unique_ptr<Runner> _runner;
 };
 
-// Runs until the end; 0 on success, 1 when the platform could not start.
+// Runs until the end; 0 on success, 1 when the platform could not start or the run did not succeed.
 int RunApp(const AppOptions& options, World& world, Runner::FrameHook perFrameHook = {});
 
 }  // namespace engine

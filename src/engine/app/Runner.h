@@ -28,9 +28,14 @@ class Runner {
     void SetFrameHook(FrameHook hook) { _hook = std::move(hook); }
     void SetUiProvider(UiProvider provider) { _ui = std::move(provider); }
 
+    // False when the run could not do all it was asked (the screenshot could not be written); the
+    // reason is logged. The program's exit code says so.
+    bool Succeeded() const { return _succeeded; }
+
   protected:
     FrameHook _hook;
     UiProvider _ui;
+    bool _succeeded = true;
 };
 
 }  // namespace engine

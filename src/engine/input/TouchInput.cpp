@@ -109,9 +109,13 @@ void TouchInput::Apply(const RawEvent& e) {
 }
 
 void TouchInput::BeginFrame(World& world, float unscaledDelta) {
-    (void)unscaledDelta;
     for (auto& source : _sources) {
         source->Pump(*this, world.time());
+    }
+    if (_observer) {
+        const std::vector<RawEvent> arrived(_pending.begin() + static_cast<std::ptrdiff_t>(_heldBackEvents),
+                                            _pending.end());
+        _observer(world.time().frameCount, unscaledDelta, arrived);
     }
     // Touches that ended last frame are gone now.
     std::erase_if(_held, [this](const Held& h) {
@@ -138,6 +142,7 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
         }
     }
     _pending = std::move(deferred);
+    _heldBackEvents = _pending.size();
 
     _touches.clear();
     for (Held& h : _held) {

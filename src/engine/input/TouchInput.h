@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,13 +63,20 @@ class TouchInput : public Subsystem {
     // Last known mouse position (hover), pixels.
     glm::vec2 mousePosition() const { return _mousePosition; }
 
-  private:
+    // ---- recording ------------------------------------------------------------
     enum class RawKind { Down, Move, Up };
     struct RawEvent {
         RawKind kind;
         int id;
         glm::vec2 position;
     };
+    // Called at the start of every frame with the frame's number, its delta and the raw events
+    // that arrived since the previous frame, from every feeder (platform, bot, sources), in the
+    // order they arrived. Feeding exactly those events back before the same frames replays the run.
+    using Observer = std::function<void(std::int64_t frame, float unscaledDelta, const std::vector<RawEvent>&)>;
+    void SetObserver(Observer observer) { _observer = std::move(observer); }
+
+  private:
     struct Held {
         int id;
         glm::vec2 position;
@@ -88,6 +97,8 @@ class TouchInput : public Subsystem {
     std::vector<Touch> _touches;
     glm::vec2 _mousePosition{0.0f};
     bool _warnedNonFinite = false;
+    std::size_t _heldBackEvents = 0;  // events at the front of _pending kept from the previous frame
+    Observer _observer;
 };
 
 }  // namespace engine

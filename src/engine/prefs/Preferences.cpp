@@ -244,18 +244,19 @@ Preferences::ConnectResult Preferences::Connect(const std::string& name, const s
     // FULL makes each commit wait for the WAL to reach the disk, so a flushed value also survives a
     // power cut, not only a killed process. Writes are a handful per level; the cost does not show.
     // The store's identity (a random number drawn once, when the store is created) tells a journal
-    // of this store from one of another database left under its name.
+    // of this store from one of another database left under its name; `opens` counts the starts.
     const char* setup =
         "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
-        "CREATE TABLE IF NOT EXISTS store(id INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS store(id INTEGER NOT NULL, opens INTEGER NOT NULL DEFAULT 0);"
         "INSERT INTO store(id) SELECT random() WHERE NOT EXISTS (SELECT 1 FROM store);";
     if (sqlite3_exec(connection->db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail(sqlite3_extended_errcode(connection->db), connection->Error());
     }
     // A store can read fine and refuse every write (a damaged header marks it read-only; a full disk
-    // takes no more pages): find out now, with a real commit, not at the first coin collected.
-    if (sqlite3_exec(connection->db, "UPDATE store SET id = id", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // takes no more pages): find out now, with a real commit, not at the first coin collected. The
+    // value must change: SQLite writes nothing for an update that leaves a row as it was.
+    if (sqlite3_exec(connection->db, "UPDATE store SET opens = opens + 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail(sqlite3_extended_errcode(connection->db),
                     std::string("a test write failed: ") + connection->Error());
     }

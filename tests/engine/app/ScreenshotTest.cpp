@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,37 @@ TEST(ScreenshotTest, BoxInTheMiddleOverTheClearColour) {
     }
     EXPECT_TRUE(greenOnTheRight);
     stbi_image_free(pixels);
+}
+
+// /dev/full takes the file open and then refuses the bytes; an unchecked writer (stb's own) says it
+// succeeded. The run must end with a failure, and the log must say which file.
+TEST(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    Image image;
+    image.width = 2;
+    image.height = 2;
+    image.rgba.assign(16, 200);
+    const auto good = std::filesystem::temp_directory_path() / "duskveil_screenshot_write_test.png";
+    EXPECT_TRUE(screenshot::WritePng(image, good));
+    EXPECT_GT(std::filesystem::file_size(good), 8u);
+    std::filesystem::remove(good);
+    EXPECT_FALSE(screenshot::WritePng(image, "/dev/full"));
+    EXPECT_FALSE(screenshot::WritePng(image, "/no/such/folder/shot.png"));
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    World world;
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+    AppOptions options;
+    options.frames = 2;
+    options.screenshotPath = "/dev/full";
+    options.silentAudio = true;
+    App app(options);
+    if (!app.Init(world)) {
+        GTEST_SKIP() << "no GL context with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER");
+    }
+    while (app.RunFrame()) {
+    }
+    app.Shutdown();
+    EXPECT_FALSE(app.Succeeded());
 }
 
 }  // namespace

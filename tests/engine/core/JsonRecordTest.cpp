@@ -89,7 +89,10 @@ TEST(JsonRecord, BadTextGivesNulloptWithAReasonAndNeverThrows) {
         "{\"currentPoints\":\"3\"}",  // a member of the wrong type
         "{\"currentPoints\":3} trailing",
     };
-    for (const char* text : bad) {
+    // A stored record nested far deeper than any record is refused before it is parsed.
+    std::vector<std::string> texts(std::begin(bad), std::end(bad));
+    texts.push_back("{\"currentPoints\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (const std::string& text : texts) {
         std::string error;
         std::optional<WeaponSaveData> read;
         EXPECT_NO_THROW(read = FromJson<WeaponSaveData>(text, &error)) << text;

@@ -8,40 +8,15 @@
 #include "engine/core/World.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/flow/GameController.h"
+#include "game/autoplay/HeadlessGame.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
 
 namespace duskveil {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The real game, headless, on a fresh data folder.
-struct HeadlessGame : ::testing::Test {
-    int startLevel = 0;
-    void SetUp() override { Start(); }
-    void Start() {
-        GameHostOptions options;
-        options.contentDir = DUSKVEIL_CONTENT_DIR;
-        options.dataDir = ::testing::TempDir() + "/duskveil-scenario-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        options.headless = true;
-        options.startLevel = startLevel;
-        std::string error;
-        host = GameHost::Create(options, &error);
-        ASSERT_TRUE(host) << error;
-    }
-    GameController* Controller() { return host->world().FindObjectOfType<GameController>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->Frame(kFrame);
-        }
-    }
-
-    std::unique_ptr<GameHost> host;
-};
+using testing::HeadlessGame;
+using testing::kFrame;
 
 TEST_F(HeadlessGame, TheBotWinsTheFirstLevelThroughTheTouchScreen) {
     std::FILE* out = std::tmpfile();

@@ -95,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "texts.csv:2:", "empty 'thai' cell (column 13) (key 'Go')"},
         BrokenTable{"EmptyKey", kHeader + "1,,en,ru,es,de,fr,it,pt,zh,ja,ko,th,ar\n",
                     "texts.csv:2:", "empty 'key' cell"},
+        // A NUL would cut the text short on screen; a lone space looks filled but shows nothing.
+        BrokenTable{"NulInCell", kHeader + std::string("1,Go,en,ru,es,de,fr,it,p\0t,zh,ja,ko,th,ar\n", 42),
+                    "texts.csv:2:", "'portuguese' cell (column 9) holds the control character U+0000 (key 'Go')"},
+        BrokenTable{"LoneSpaceCell", kHeader + "1,Go,en,ru,es,de, ,it,pt,zh,ja,ko,th,ar\n",
+                    "texts.csv:2:", "'french' cell (column 7) holds only blanks (key 'Go')"},
+        BrokenTable{"BlanksAndLineBreakCell", kHeader + "1,Go,en,ru,es,de,fr,it,pt,zh,\" \n \",ko,th,ar\n",
+                    "texts.csv:2:", "'japanese' cell (column 11) holds only blanks"},
+        BrokenTable{"TabInCell", kHeader + "1,Go,en,ru,es,de,fr,it,pt,zh,ja,k\to,th,ar\n",
+                    "texts.csv:2:", "'korean' cell (column 12) holds the control character U+0009"},
         // The quote opens on line 3; the report must point there although the file ends later.
         BrokenTable{"UnterminatedQuote",
                     kHeader + RowFor("1", "Title") + "2,Go,\"en,ru\n" + RowFor("3", "Fail"),

@@ -45,7 +45,7 @@ float Number(const json& node, const char* key) {
 
 // A number the map may hold in `key`, or the reason it may not: beyond the level's extent it would
 // reach physics and the navigation bake as an infinite or vast value, which neither survives.
-std::optional<std::string> OutOfExtent(const json& node, const char* key, double limit) {
+std::optional<std::string> OutOfExtent(const json& node, const char* key, double limit, const char* unit) {
     const auto it = node.find(key);
     if (it == node.end() || !it->is_number()) {
         return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::string> OutOfExtent(const json& node, const char* key, double
         return std::nullopt;
     }
     std::ostringstream text;
-    text << "must lie within -" << limit << " and " << limit << ", is " << value;
+    text << "must lie within -" << limit << " and " << limit << " " << unit << ", is " << value;
     return text.str();
 }
 
@@ -135,12 +135,12 @@ std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& 
     object.rotation = Number(node, "rotation");
     object.shape = ShapeOf(node);
     for (const char* field : {"x", "y", "width", "height"}) {
-        if (std::optional<std::string> problem = OutOfExtent(node, field, LevelUnits::kMaxMapPixels)) {
-            errors.OnObject(object, field, *problem + " pixels");
+        if (std::optional<std::string> problem = OutOfExtent(node, field, LevelUnits::kMaxMapPixels, "pixels")) {
+            errors.OnObject(object, field, *problem);
         }
     }
-    if (std::optional<std::string> problem = OutOfExtent(node, "rotation", 360.0)) {
-        errors.OnObject(object, "rotation", *problem + " degrees");
+    if (std::optional<std::string> problem = OutOfExtent(node, "rotation", 360.0, "degrees")) {
+        errors.OnObject(object, "rotation", *problem);
     }
     if (node.contains("template")) {
         errors.OnObject(object, "template",
@@ -454,8 +454,8 @@ class MapReader {
         }
         const double maxTiles = LevelUnits::kMaxMapPixels / LevelUnits::kPixelsPerUnit;
         for (const char* field : {"width", "height"}) {
-            if (std::optional<std::string> problem = OutOfExtent(root, field, maxTiles)) {
-                _errors.OnMap(field, *problem + " tiles");
+            if (std::optional<std::string> problem = OutOfExtent(root, field, maxTiles, "tiles")) {
+                _errors.OnMap(field, *problem);
                 return false;
             }
         }

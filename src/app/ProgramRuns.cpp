@@ -1,0 +1,96 @@
+#include "ProgramRuns.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ProgramOptions.h"
+#include "RecordingSession.h"
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIRoot.h"
+#include "game/autoplay/MonkeyRun.h"
+#include "game/frame/GameHost.h"
+
+namespace duskveil::program {
+namespace {
+
+// The bot writes down how it lost, so that the loss can be watched again frame by frame.
+void WriteLostLevel(const RecordingSession& recording, const GameHost& host, int level) {
+    char name[48];
+    std::snprintf(name, sizeof name, "lost-level-%02d.rec", level);
+    const std::filesystem::path file = host.options().dataDir / name;
+    if (recording.Save(file)) {
+        std::printf("level %2d: its recording is %s (play it with --replay)\n", level, file.c_str());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int RunHeadless(GameHost& host, std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        host.Frame(kVirtualFrame);
+    }
+    engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
+    return 0;
+}
+
+int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording) {
+    AutoplayRun run(host.world(), range, stdout);
+    run.SetOnLevelJump([&recording](int level) { recording.AddLevelJump(level); });
+    run.SetOnLevelLost([&recording, &host](int level) { WriteLostLevel(recording, host, level); });
+    while (run.Tick()) {
+        host.Frame(kVirtualFrame);
+    }
+    return run.Succeeded() ? 0 : 1;
+}
+
+int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed) {
+    MonkeyRun monkey(host.world(), frames, seed, stdout);
+    while (monkey.Tick()) {
+        host.Frame(kVirtualFrame);
+    }
+    return monkey.Failed() ? 1 : 0;
+}
+
+int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<LevelRange> autoplay,
+                RecordingSession* recording) {
+    engine::AppOptions app;
+    app.frames = options.frames.value_or(0);
+    app.screenshotPath = options.screenshot;
+    engine::App runner(app);
+    engine::World& world = host.world();
+    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
+        engine::GameObject* root = w.Find("UI Root");
+        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
+        return ui == nullptr ? nullptr : &ui->renderList();
+    });
+    std::unique_ptr<AutoplayRun> bot;
+    if (autoplay) {
+        bot = std::make_unique<AutoplayRun>(world, *autoplay, stdout);
+        if (recording != nullptr) {
+            bot->SetOnLevelJump([recording](int level) { recording->AddLevelJump(level); });
+            bot->SetOnLevelLost([recording, &host](int level) { WriteLostLevel(*recording, host, level); });
+        }
+    }
+    runner.SetFrameHook([&bot, recording](engine::World&) {
+        if (recording != nullptr) {
+            recording->NoteScreen();
+        }
+        if (bot && !bot->Tick()) {
+            bot.reset();
+        }
+    });
+    if (!runner.Init(world)) {
+        return 1;
+    }
+    while (runner.RunFrame()) {
+    }
+    runner.Shutdown();
+    return runner.Succeeded() ? 0 : 1;
+}
+
+}  // namespace duskveil::program
