@@ -22,11 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(arg.data());
     }
     duskveil::ProgramOptions options;
-    const std::optional<int> exit = duskveil::ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), options);
+    const std::optional<int> exit =
+        duskveil::ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), options);
     if (exit && *exit != 0 && *exit != 2) {
         __builtin_trap();
     }
-    if (!exit && options.frames && (*options.frames < 1 || *options.frames > duskveil::ProgramOptions::kMaxFrames)) {
+    if (!exit && options.frames &&
+        (*options.frames < 1 || *options.frames > duskveil::ProgramOptions::kMaxFrames)) {
         __builtin_trap();
     }
     return 0;

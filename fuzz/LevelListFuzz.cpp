@@ -5,7 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     duskveil::fuzz::QuietLog();
     duskveil::LevelsPreset preset;
-    const duskveil::LevelsPresetLoadResult result = preset.Parse(duskveil::fuzz::Text(data, size), "biomes.json");
+    const duskveil::LevelsPresetLoadResult result =
+        preset.Parse(duskveil::fuzz::Text(data, size), "biomes.json");
     if (result.Ok()) {
         for (int level : {0, 1, 35, -1, 2147483646, -2147483647 - 1}) {
             const auto info = preset.GetLevelInfo(level);

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     duskveil::fuzz::QuietLog();
-    const duskveil::LevelMapParseResult result = duskveil::LevelMapParser::Parse(duskveil::fuzz::Text(data, size), "fuzz.tmj");
+    const duskveil::LevelMapParseResult result =
+        duskveil::LevelMapParser::Parse(duskveil::fuzz::Text(data, size), "fuzz.tmj");
     // A map comes with no errors; errors come without a map.
     if (result.map.has_value() == !result.errors.empty()) {
         __builtin_trap();

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto recording = engine::InputRecording::FromText(std::string(duskveil::fuzz::Text(data, size)), &error);
+    const auto recording =
+        engine::InputRecording::FromText(std::string(duskveil::fuzz::Text(data, size)), &error);
     if (!recording) {
         return error.empty() ? (__builtin_trap(), 0) : 0;
     }

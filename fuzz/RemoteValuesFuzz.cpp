@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     duskveil::fuzz::QuietLog();
     static engine::World world;
     static duskveil::RemoteValuesService& service =
-        world.CreateObject("remote").AddComponent<duskveil::RemoteValuesService>(duskveil::fuzz::AsFile(nullptr, 0));
+        world.CreateObject("remote").AddComponent<duskveil::RemoteValuesService>(
+            duskveil::fuzz::AsFile(nullptr, 0));
     duskveil::fuzz::AsFile(data, size);
     const bool ready = service.Load();
     if (ready != service.IsReady() || (!ready && !service.ContentText().empty())) {

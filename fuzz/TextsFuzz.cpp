@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     duskveil::fuzz::QuietLog();
     duskveil::Duskveil3DLocalization table;
-    const duskveil::LocalizationLoadResult result = table.Parse(duskveil::fuzz::Text(data, size), "texts.csv");
+    const duskveil::LocalizationLoadResult result =
+        table.Parse(duskveil::fuzz::Text(data, size), "texts.csv");
     if (!result.Ok() && !table.dataArray().empty()) {
         __builtin_trap();
     }

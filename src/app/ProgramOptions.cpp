@@ -27,7 +27,8 @@ std::optional<T> WholeNumber(const std::string& text, T min, T max) {
 // What the flag wants, for its error; CLI11 puts the flag's name in front.
 template <class T>
 CLI::Validator Whole(T min, T max) {
-    const std::string wanted = "wants a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    const std::string wanted =
+        "wants a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     return CLI::Validator(
         [min, max, wanted](const std::string& text) -> std::string {
             return WholeNumber<T>(text, min, max) ? std::string() : wanted + ", not \"" + text + "\"";
@@ -51,7 +52,9 @@ CLI::Validator RegularFile() {
 
 CLI::Validator NotEmpty() {
     return CLI::Validator(
-        [](const std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); },
+        [](const std::string& text) -> std::string {
+            return text.empty() ? "must not be empty" : std::string();
+        },
         "DIR");
 }
 
@@ -65,7 +68,8 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     std::string level;
     std::string monkey;
     std::string dataDir;
-    auto* headless = app.add_flag("--headless", out.headless, "Run without window or audio on a virtual clock");
+    auto* headless =
+        app.add_flag("--headless", out.headless, "Run without window or audio on a virtual clock");
     auto* framesOption =
         app.add_option("--frames", frames,
                        "Stop after N frames (headless default: 600; in a window: run until closed)")
@@ -78,23 +82,28 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--lang", out.lang, "Device language, e.g. de or zh-TW (default: from the locale)");
     app.add_option("--remote-config", out.remoteConfig, "JSON file of remote configuration values")
         ->check(RegularFile());
-    auto* screenshot = app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)")
-                           ->needs(framesOption)
-                           ->excludes(headless);
-    auto* validate = app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it");
-    auto* autoplay = app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
+    auto* screenshot =
+        app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)")
+            ->needs(framesOption)
+            ->excludes(headless);
+    auto* validate =
+        app.add_flag("--validate-levels", out.validateLevels, "Load every level headless and check it");
+    auto* autoplay =
+        app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
     auto* monkeyOption =
-        app.add_option("--monkey", monkey,
-                       "Play N frames of random touches; fail on a crash, an error or a screen with no way on")
+        app.add_option(
+               "--monkey", monkey,
+               "Play N frames of random touches; fail on a crash, an error or a screen with no way on")
             ->check(Whole<std::int64_t>(1, ProgramOptions::kMaxFrames))
             ->needs(headless)
             ->excludes(autoplay);
     auto* record = app.add_option("--record", out.record, "Write the run's inputs to FILE (see --replay)");
-    auto* replay = app.add_option("--replay", out.replay, "Play back a recording headless and check its state")
-                       ->check(RegularFile())
-                       ->excludes(record, autoplay, monkeyOption, framesOption, screenshot);
+    auto* replay =
+        app.add_option("--replay", out.replay, "Play back a recording headless and check its state")
+            ->check(RegularFile())
+            ->excludes(record, autoplay, monkeyOption, framesOption, screenshot);
     validate->excludes(autoplay, monkeyOption, record, replay);
     try {
         app.parse(argc, argv);

@@ -18,11 +18,11 @@ namespace duskveil::program {
 namespace {
 
 // The bot writes down how it lost, so that the loss can be watched again frame by frame.
-void WriteLostLevel(const RecordingSession& recording, const GameHost& host, int level) {
+void WriteLostLevel(RecordingSession& recording, const GameHost& host, int level) {
     char name[48];
     std::snprintf(name, sizeof name, "lost-level-%02d.rec", level);
     const std::filesystem::path file = host.options().dataDir / name;
-    if (recording.Save(file)) {
+    if (recording.SaveCopy(file)) {
         std::printf("level %2d: its recording is %s (play it with --replay)\n", level, file.c_str());
         std::fflush(stdout);
     }

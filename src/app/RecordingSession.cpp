@@ -10,15 +10,18 @@
 
 namespace duskveil {
 
-RecordingSession::RecordingSession(GameHost& host, const std::string& mode) : _host(host), _recorder(host.world()) {
+RecordingSession::RecordingSession(GameHost& host, const std::filesystem::path& file, const std::string& mode)
+    : _host(host), _recorder(host.world(), file) {
     const GameHostOptions& options = host.options();
     _recorder.SetSetting(recorded::kMode, mode);
     _recorder.SetSetting(recorded::kSeed, std::to_string(options.seed));
     _recorder.SetSetting(recorded::kLevel, std::to_string(options.startLevel));
     _recorder.SetSetting(recorded::kLanguage, options.deviceLanguage);
-    const std::filesystem::path remote =
-        options.remoteConfig.empty() ? RemoteValuesService::DefaultPath(options.dataDir) : options.remoteConfig;
-    const engine::TextFileResult remoteText = engine::ReadTextFile(remote, RemoteValuesService::kMaxFileBytes);
+    const std::filesystem::path remote = options.remoteConfig.empty()
+                                             ? RemoteValuesService::DefaultPath(options.dataDir)
+                                             : options.remoteConfig;
+    const engine::TextFileResult remoteText =
+        engine::ReadTextFile(remote, RemoteValuesService::kMaxFileBytes);
     if (remoteText.Ok()) {
         _recorder.SetSetting(recorded::kRemoteValues, remoteText.text);
     }
@@ -31,8 +34,11 @@ void RecordingSession::AddLevelJump(int level) {
 }
 
 void RecordingSession::NoteScreen() {
-    if (const auto* screen = _host.world().GetService<engine::Screen>()) {
-        _recorder.SetSetting(recorded::kScreen, std::to_string(screen->width()) + "x" + std::to_string(screen->height()));
+    const auto* screen = _host.world().GetService<engine::Screen>();
+    if (screen != nullptr && (screen->width() != _lastWidth || screen->height() != _lastHeight)) {
+        _lastWidth = screen->width();
+        _lastHeight = screen->height();
+        _recorder.SetSetting(recorded::kScreen, std::to_string(_lastWidth) + "x" + std::to_string(_lastHeight));
     }
 }
 
@@ -40,11 +46,18 @@ std::string RecordingSession::StateHashHex() const {
     return StateHash::Hex(StateHash::Of(_host.world(), _host.store().Store()));
 }
 
-bool RecordingSession::Save(const std::filesystem::path& file) const {
-    engine::InputRecording recording = _recorder.Snapshot();
-    recording.stateHash = StateHashHex();
+bool RecordingSession::Finish() {
     std::string error;
-    if (!recording.Save(file, &error)) {
+    if (!_recorder.Finish(StateHashHex(), &error)) {
+        engine::log::Error("Recording: cannot write " + _recorder.file().string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool RecordingSession::SaveCopy(const std::filesystem::path& file) {
+    std::string error;
+    if (!_recorder.SaveCopy(file, StateHashHex(), &error)) {
         engine::log::Error("Recording: cannot write " + file.string() + ": " + error);
         return false;
     }

@@ -25,7 +25,8 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/duskveil-replay-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/duskveil-replay-XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr) {
             _path = pattern;
         }
@@ -56,7 +57,8 @@ int Refuse(const std::string& why) {
 }
 
 // The options the recorded run was started with, on the scratch folder.
-std::optional<GameHostOptions> HostOptions(const engine::InputRecording& recording, const std::filesystem::path& folder,
+std::optional<GameHostOptions> HostOptions(const engine::InputRecording& recording,
+                                           const std::filesystem::path& folder,
                                            const std::filesystem::path& contentDir, std::string* error) {
     GameHostOptions options;
     options.contentDir = contentDir;
@@ -75,7 +77,8 @@ std::optional<GameHostOptions> HostOptions(const engine::InputRecording& recordi
     if (recording.settings.contains(recorded::kRemoteValues)) {
         std::FILE* file = std::fopen(options.remoteConfig.c_str(), "wb");
         const std::string& text = recording.settings.at(recorded::kRemoteValues);
-        if (file == nullptr || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) {
+        if (file == nullptr || std::fwrite(text.data(), 1, text.size(), file) != text.size() ||
+            std::fclose(file) != 0) {
             *error = "cannot write the recorded remote values";
             return std::nullopt;
         }
@@ -91,8 +94,8 @@ std::optional<GameHostOptions> HostOptions(const engine::InputRecording& recordi
 void ApplyScreen(const engine::InputRecording& recording, engine::World& world) {
     int width = 0;
     int height = 0;
-    if (std::sscanf(Setting(recording, recorded::kScreen).c_str(), "%dx%d", &width, &height) == 2 && width > 0 &&
-        height > 0) {
+    if (std::sscanf(Setting(recording, recorded::kScreen).c_str(), "%dx%d", &width, &height) == 2 &&
+        width > 0 && height > 0) {
         if (auto* screen = world.GetService<engine::Screen>()) {
             screen->SetSize(width, height);
         }
@@ -103,7 +106,8 @@ void ApplyScreen(const engine::InputRecording& recording, engine::World& world) 
 
 int RunReplay(const ProgramOptions& options, const std::filesystem::path& contentDir) {
     std::string error;
-    const std::optional<engine::InputRecording> recording = engine::InputRecording::Load(options.replay, &error);
+    const std::optional<engine::InputRecording> recording =
+        engine::InputRecording::Load(options.replay, &error);
     if (!recording) {
         return Refuse(options.replay + ": " + error);
     }
@@ -112,7 +116,8 @@ int RunReplay(const ProgramOptions& options, const std::filesystem::path& conten
         return Refuse("no scratch folder for the replay's store");
     }
     engine::log::SetFile(folder.path() / "duskveil.log");
-    const std::optional<GameHostOptions> hostOptions = HostOptions(*recording, folder.path(), contentDir, &error);
+    const std::optional<GameHostOptions> hostOptions =
+        HostOptions(*recording, folder.path(), contentDir, &error);
     if (!hostOptions) {
         return Refuse(options.replay + ": " + error);
     }
@@ -126,10 +131,12 @@ int RunReplay(const ProgramOptions& options, const std::filesystem::path& conten
     world.GetService<engine::TouchInput>()->AddSource<engine::ReplayTouchSource>(recording->touches);
     std::size_t command = 0;
     for (std::int64_t frame = 1; frame <= recording->frames; ++frame) {
-        for (; command < recording->commands.size() && recording->commands[command].frame <= frame; ++command) {
+        for (; command < recording->commands.size() && recording->commands[command].frame <= frame;
+             ++command) {
             if (!recorded::RunCommand(world, recording->commands[command].text)) {
-                engine::log::Warning("Replay: cannot run the recorded command \"" + recording->commands[command].text +
-                                     "\" before frame " + std::to_string(frame));
+                engine::log::Warning("Replay: cannot run the recorded command \"" +
+                                     recording->commands[command].text + "\" before frame " +
+                                     std::to_string(frame));
             }
         }
         host->Frame(recording->DeltaAt(frame));

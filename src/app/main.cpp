@@ -1,4 +1,5 @@
 // duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -101,10 +102,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    // The bot's runs always record, so that a lost level can be written out and watched again.
+    // The bot's runs always record (into the data folder unless --record names a file), so that a
+    // lost level can be written out and watched again.
     std::unique_ptr<duskveil::RecordingSession> recording;
     if (!options.record.empty() || autoplay) {
-        recording = std::make_unique<duskveil::RecordingSession>(*host, RunMode(options));
+        const std::filesystem::path file =
+            options.record.empty() ? *dataDir / "autoplay.rec" : std::filesystem::path(options.record);
+        recording = std::make_unique<duskveil::RecordingSession>(*host, file, RunMode(options));
     }
 
     int exitCode = 0;
@@ -117,12 +121,13 @@ int main(int argc, char** argv) {
     } else {
         exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600));
     }
-    if (!options.record.empty()) {
-        const bool saved = recording->Save(options.record);
-        std::printf("recording: %s\n", saved ? options.record.c_str() : "NOT WRITTEN");
-        std::printf("state hash: %s\n", recording->StateHashHex().c_str());
-        if (!saved && exitCode == 0) {
-            exitCode = 1;
+    if (recording) {
+        const std::string hash = recording->StateHashHex();
+        const bool saved = recording->Finish();
+        if (!options.record.empty()) {
+            std::printf("recording: %s\n", saved ? options.record.c_str() : "NOT WRITTEN");
+            std::printf("state hash: %s\n", hash.c_str());
+            exitCode = saved ? exitCode : std::max(exitCode, 1);
         }
     }
     return exitCode;

@@ -49,15 +49,20 @@ TEST_P(ProgramOptionsRefuse, WithExitCodeTwoAndOneReadableLine) {
 INSTANTIATE_TEST_SUITE_P(
     BadFlags, ProgramOptionsRefuse,
     ::testing::Values(
-        Refused{"FramesBeyondAnyInteger", {"--headless", "--frames", "99999999999999999999"},
+        Refused{"FramesBeyondAnyInteger",
+                {"--headless", "--frames", "99999999999999999999"},
                 "--frames: wants a whole number from 1 to 1000000000, not \"99999999999999999999\""},
         Refused{"FramesZero", {"--frames", "0"}, "from 1 to 1000000000"},
         Refused{"FramesFraction", {"--frames", "2.5"}, "not \"2.5\""},
         Refused{"FramesExponent", {"--frames", "1e3"}, "not \"1e3\""},
-        Refused{"SeedNegative", {"--seed", "-1"}, "--seed: wants a whole number from 0 to 18446744073709551615"},
+        Refused{
+            "SeedNegative", {"--seed", "-1"}, "--seed: wants a whole number from 0 to 18446744073709551615"},
         Refused{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "not \"18446744073709551616\""},
-        Refused{"LevelBeyondTheHighest", {"--level", "2147483647"}, "--level: wants a whole number from 0 to 1000000000"},
-        Refused{"RemoteConfigDevice", {"--remote-config", "/dev/zero"}, "\"/dev/zero\" is not a regular file"},
+        Refused{"LevelBeyondTheHighest",
+                {"--level", "2147483647"},
+                "--level: wants a whole number from 0 to 1000000000"},
+        Refused{
+            "RemoteConfigDevice", {"--remote-config", "/dev/zero"}, "\"/dev/zero\" is not a regular file"},
         Refused{"RemoteConfigRandom", {"--remote-config", "/dev/urandom"}, "is not a regular file"},
         Refused{"RemoteConfigMissing", {"--remote-config", "/no/such.json"}, "does not exist"},
         Refused{"ScreenshotHeadless", {"--headless", "--frames", "2", "--screenshot", "a.png"}, "excludes"},
@@ -66,13 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"MonkeyInAWindow", {"--monkey", "100"}, "--monkey requires --headless"},
         Refused{"MonkeyAndBot", {"--headless", "--monkey", "100", "--autoplay"}, "excludes"},
         Refused{"ReplayOfADevice", {"--replay", "/dev/zero"}, "is not a regular file"},
-        Refused{"ReplayAndRecord", {"--replay", DUSKVEIL_CONTENT_DIR "/levels/biomes.json", "--record", "x.rec"}, "excludes"},
+        Refused{"ReplayAndRecord",
+                {"--replay", DUSKVEIL_CONTENT_DIR "/levels/biomes.json", "--record", "x.rec"},
+                "excludes"},
         Refused{"UnknownFlag", {"--fly"}, "--fly"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramOptions, ReadsEveryNumberToItsBounds) {
-    const Parsed parsed = Parse({"--headless", "--frames", "1000000000", "--seed", "18446744073709551615", "--level",
-                                 "1000000000", "--monkey", "20000", "--data-dir", "/tmp/x"});
+    const Parsed parsed = Parse({"--headless", "--frames", "1000000000", "--seed", "18446744073709551615",
+                                 "--level", "1000000000", "--monkey", "20000", "--data-dir", "/tmp/x"});
     ASSERT_FALSE(parsed.exitCode) << parsed.errors;
     EXPECT_EQ(parsed.options.frames, 1000000000);
     EXPECT_EQ(parsed.options.seed, UINT64_MAX);

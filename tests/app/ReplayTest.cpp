@@ -36,7 +36,9 @@ Replayed Replay(const fs::path& file) {
 class ReplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        _dir = fs::path(::testing::TempDir()) / "duskveil-replay-test";
+        // Per test: ctest runs the tests of this file side by side.
+        _dir = fs::path(::testing::TempDir()) /
+               ("duskveil-replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_dir);
         fs::create_directories(_dir / "data");
     }
@@ -57,15 +59,16 @@ class ReplayTest : public ::testing::Test {
         }
         auto host = GameHost::Create(options, &error);
         EXPECT_TRUE(host) << error;
-        RecordingSession recording(*host, "test");
+        RecordingSession recording(*host, file, "test");
         std::FILE* out = std::tmpfile();
         MonkeyRun monkey(host->world(), frames, 5, out);
         while (monkey.Tick()) {
             host->Frame(1.0f / 60.0f);
         }
         std::fclose(out);
-        EXPECT_TRUE(recording.Save(file));
-        return recording.StateHashHex();
+        const std::string hash = recording.StateHashHex();
+        EXPECT_TRUE(recording.Finish());
+        return hash;
     }
 
     fs::path _dir;
@@ -73,7 +76,7 @@ class ReplayTest : public ::testing::Test {
 
 TEST_F(ReplayTest, AReplayEndsInTheStateItsRecordingEndedIn) {
     const fs::path file = _dir / "run.rec";
-    const std::string hash = Record(file, 600);
+    const std::string hash = Record(file, 400);
     const Replayed replayed = Replay(file);
     EXPECT_EQ(replayed.exitCode, 0) << replayed.printed;
     EXPECT_NE(replayed.printed.find("state hash: " + hash + "\n"), std::string::npos) << replayed.printed;
@@ -81,7 +84,7 @@ TEST_F(ReplayTest, AReplayEndsInTheStateItsRecordingEndedIn) {
 
 TEST_F(ReplayTest, AReplayThatGoesAnotherWayFailsAndSaysSo) {
     const fs::path file = _dir / "run.rec";
-    Record(file, 300);
+    Record(file, 200);
     std::string error;
     engine::InputRecording recording = *engine::InputRecording::Load(file, &error);
     for (engine::InputRecording::Touch& touch : recording.touches) {

@@ -33,7 +33,8 @@
 
 #define ENGINE_JSON_RECORD_WRITE_MEMBER(field) engine_json_out[#field] = engine_json_record.field;
 #define ENGINE_JSON_RECORD_READ_MEMBER(field) \
-    engine_json_record.field = ::engine::json_record::Member(engine_json_in, #field, engine_json_defaults.field);
+    engine_json_record.field =                \
+        ::engine::json_record::Member(engine_json_in, #field, engine_json_defaults.field);
 
 #define ENGINE_JSON_RECORD(Type, ...)                                                           \
     template <class BasicJson>                                                                  \
@@ -65,9 +66,10 @@ T Member(const BasicJson& in, const char* name, const T& fallback) {
     }
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         if (it->is_number()) {
-            const long double value = it->is_number_unsigned()  ? static_cast<long double>(it->template get<std::uint64_t>())
-                                      : it->is_number_integer() ? static_cast<long double>(it->template get<std::int64_t>())
-                                                                : static_cast<long double>(it->template get<double>());
+            const long double value =
+                it->is_number_unsigned()  ? static_cast<long double>(it->template get<std::uint64_t>())
+                : it->is_number_integer() ? static_cast<long double>(it->template get<std::int64_t>())
+                                          : static_cast<long double>(it->template get<double>());
             if (!(value >= static_cast<long double>(std::numeric_limits<T>::lowest()) &&
                   value <= static_cast<long double>(std::numeric_limits<T>::max()))) {
                 throw std::out_of_range(std::string("member \"") + name + "\" is out of range");

@@ -30,13 +30,15 @@ template <class Json>
 StrictJsonResult<Json> ParseStrictJson(std::string_view text, int maxDepth = kJsonMaxDepth) {
     StrictJsonResult<Json> result;
     if (const std::optional<int> line = LineNestedTooDeep(text, maxDepth)) {
-        result.error = "nested deeper than " + std::to_string(maxDepth) + " levels at line " + std::to_string(*line);
+        result.error =
+            "nested deeper than " + std::to_string(maxDepth) + " levels at line " + std::to_string(*line);
         return result;
     }
     // One set of member names per object being read, innermost last.
     std::vector<std::set<std::string>> open;
     std::string duplicate;
-    const typename Json::parser_callback_t watch = [&](int, typename Json::parse_event_t event, Json& parsed) {
+    const typename Json::parser_callback_t watch = [&](int, typename Json::parse_event_t event,
+                                                       Json& parsed) {
         using Event = typename Json::parse_event_t;
         if (event == Event::object_start) {
             open.emplace_back();
@@ -59,7 +61,8 @@ StrictJsonResult<Json> ParseStrictJson(std::string_view text, int maxDepth = kJs
         result.value = std::move(json);
     } catch (const typename Json::parse_error& e) {
         const std::size_t end = std::min<std::size_t>(e.byte, text.size());
-        result.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        result.line = 1 + static_cast<int>(std::count(text.begin(),
+                                                      text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
         result.error = std::string("not valid JSON (") + e.what() + ")";
     } catch (const std::exception& e) {
         result.error = std::string("not valid JSON (") + e.what() + ")";

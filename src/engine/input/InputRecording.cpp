@@ -109,25 +109,53 @@ float InputRecording::DeltaAt(std::int64_t frame) const {
     return delta;
 }
 
+std::string InputRecording::HeaderLine() {
+    return std::string(kMagic) + "\n";
+}
+
+std::string InputRecording::SettingLine(const std::string& name, const std::string& value) {
+    return "setting " + name + " " + JsonString(value) + "\n";
+}
+
+std::string InputRecording::DeltaLine(std::int64_t frame, float delta) {
+    return "dt " + std::to_string(frame) + " " + FloatText(delta) + "\n";
+}
+
+std::string InputRecording::TouchLine(const Touch& touch) {
+    return "touch " + std::to_string(touch.frame) + " " + KindName(touch.event.kind) + " " +
+           std::to_string(touch.event.id) + " " + FloatText(touch.event.position.x) + " " +
+           FloatText(touch.event.position.y) + "\n";
+}
+
+std::string InputRecording::CommandLine(const Command& command) {
+    return "command " + std::to_string(command.frame) + " " + JsonString(command.text) + "\n";
+}
+
+std::string InputRecording::FramesLine(std::int64_t frames) {
+    return "frames " + std::to_string(frames) + "\n";
+}
+
+std::string InputRecording::HashLine(const std::string& hash) {
+    return "hash " + hash + "\n";
+}
+
 std::string InputRecording::ToText() const {
-    std::string out = std::string(kMagic) + "\n";
+    std::string out = HeaderLine();
     for (const auto& [name, value] : settings) {
-        out += "setting " + name + " " + JsonString(value) + "\n";
+        out += SettingLine(name, value);
     }
-    out += "frames " + std::to_string(frames) + "\n";
+    out += FramesLine(frames);
     for (const auto& [frame, delta] : deltas) {
-        out += "dt " + std::to_string(frame) + " " + FloatText(delta) + "\n";
+        out += DeltaLine(frame, delta);
     }
     for (const Touch& touch : touches) {
-        out += "touch " + std::to_string(touch.frame) + " " + KindName(touch.event.kind) + " " +
-               std::to_string(touch.event.id) + " " + FloatText(touch.event.position.x) + " " +
-               FloatText(touch.event.position.y) + "\n";
+        out += TouchLine(touch);
     }
     for (const Command& command : commands) {
-        out += "command " + std::to_string(command.frame) + " " + JsonString(command.text) + "\n";
+        out += CommandLine(command);
     }
     if (!stateHash.empty()) {
-        out += "hash " + stateHash + "\n";
+        out += HashLine(stateHash);
     }
     return out;
 }

@@ -16,7 +16,8 @@ namespace engine {
 // started with, and the state it ended in, to check a replay against. The engine knows no game:
 // settings and commands are text the game gives and reads back.
 //
-// On disk one line per item, in frame order (docs in the program's README):
+// On disk one line per item; lines of different kinds may interleave, each kind in frame order, and
+// a later setting of the same name wins (docs in the program's README):
 //   duskveil-recording 1
 //   setting <name> <JSON string>          e.g.  setting seed "1"
 //   frames <count>
@@ -38,8 +39,8 @@ struct InputRecording {
     std::map<std::string, std::string> settings;
     std::int64_t frames = 0;
     std::vector<std::pair<std::int64_t, float>> deltas;  // (first frame, delta), ascending
-    std::vector<Touch> touches;                           // ascending frames, arrival order
-    std::vector<Command> commands;                        // ascending frames
+    std::vector<Touch> touches;                          // ascending frames, arrival order
+    std::vector<Command> commands;                       // ascending frames
     std::string stateHash;
 
     // The delta of a frame: the last change at or before it; 1/60 s before any.
@@ -51,6 +52,16 @@ struct InputRecording {
 
     // False (with the reason in *error) when the file cannot be written whole.
     bool Save(const std::filesystem::path& file, std::string* error) const;
+
+    // The text lines of the items, each ending in a line break, as ToText writes them and
+    // InputRecorder streams them.
+    static std::string HeaderLine();
+    static std::string SettingLine(const std::string& name, const std::string& value);
+    static std::string DeltaLine(std::int64_t frame, float delta);
+    static std::string TouchLine(const Touch& touch);
+    static std::string CommandLine(const Command& command);
+    static std::string FramesLine(std::int64_t frames);
+    static std::string HashLine(const std::string& hash);
     static std::optional<InputRecording> Load(const std::filesystem::path& file, std::string* error);
 };
 

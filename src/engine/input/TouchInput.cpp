@@ -34,8 +34,8 @@ bool TouchInput::Admit(int id, glm::vec2& position, bool isRelease) {
     }
     if (!_warnedNonFinite) {
         _warnedNonFinite = true;
-        log::Warning("[TouchInput] ignoring a touch position that is not a number (touch " + std::to_string(id) +
-                     "); further ones are ignored silently");
+        log::Warning("[TouchInput] ignoring a touch position that is not a number (touch " +
+                     std::to_string(id) + "); further ones are ignored silently");
     }
     if (!isRelease) {
         return false;

@@ -73,7 +73,8 @@ class TouchInput : public Subsystem {
     // Called at the start of every frame with the frame's number, its delta and the raw events
     // that arrived since the previous frame, from every feeder (platform, bot, sources), in the
     // order they arrived. Feeding exactly those events back before the same frames replays the run.
-    using Observer = std::function<void(std::int64_t frame, float unscaledDelta, const std::vector<RawEvent>&)>;
+    using Observer =
+        std::function<void(std::int64_t frame, float unscaledDelta, const std::vector<RawEvent>&)>;
     void SetObserver(Observer observer) { _observer = std::move(observer); }
 
   private:

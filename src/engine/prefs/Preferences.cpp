@@ -95,7 +95,8 @@ std::vector<Entry> ReadEntries(sqlite3* db) {
             continue;
         }
         Entry entry;
-        entry.key.assign(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+        entry.key.assign(reinterpret_cast<const char*>(key),
+                         static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
         entry.kind = static_cast<Kind>(kind);
         if (entry.kind == Kind::Int) {
             entry.value = static_cast<std::int64_t>(sqlite3_column_int64(statement, 2));
@@ -103,9 +104,10 @@ std::vector<Entry> ReadEntries(sqlite3* db) {
             entry.value = sqlite3_column_double(statement, 2);
         } else {
             const unsigned char* text = sqlite3_column_text(statement, 2);
-            entry.value = text == nullptr ? std::string() :
-                                          std::string(reinterpret_cast<const char*>(text),
-                                                      static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+            entry.value = text == nullptr
+                              ? std::string()
+                              : std::string(reinterpret_cast<const char*>(text),
+                                            static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
         }
         entries.push_back(std::move(entry));
     }
@@ -256,7 +258,8 @@ Preferences::ConnectResult Preferences::Connect(const std::string& name, const s
     // A store can read fine and refuse every write (a damaged header marks it read-only; a full disk
     // takes no more pages): find out now, with a real commit, not at the first coin collected. The
     // value must change: SQLite writes nothing for an update that leaves a row as it was.
-    if (sqlite3_exec(connection->db, "UPDATE store SET opens = opens + 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(connection->db, "UPDATE store SET opens = opens + 1", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
         return fail(sqlite3_extended_errcode(connection->db),
                     std::string("a test write failed: ") + connection->Error());
     }
@@ -301,7 +304,8 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& data
     std::optional<store_files::StoreShape> checkpointed;
     if (journal.exists) {
         checkpointed.emplace();
-        store_files::ReadCheckpointed(file, [&checkpointed](sqlite3* db) { checkpointed = store_files::ReadShape(db); });
+        store_files::ReadCheckpointed(
+            file, [&checkpointed](sqlite3* db) { checkpointed = store_files::ReadShape(db); });
     }
     ConnectResult first = Connect(file.string(), vfs, true, checkpointed ? &*checkpointed : nullptr);
     std::string journalNote;
@@ -311,8 +315,8 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& data
         const std::string why = first.journalProblem;
         first = Connect(file.string(), vfs, true);
         if (first.connection && aside) {
-            log::Error("[Preferences] the journal beside " + Quoted(file.string()) + " does not belong to it (" +
-                       why + "); moved it to " + Quoted(aside->string()) +
+            log::Error("[Preferences] the journal beside " + Quoted(file.string()) +
+                       " does not belong to it (" + why + "); moved it to " + Quoted(aside->string()) +
                        " and kept the store as it was last written back");
             return std::unique_ptr<Preferences>(new Preferences(std::move(first.connection), file));
         }
@@ -333,17 +337,20 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& data
     first.connection.reset();
     if (!fileExists && !std::filesystem::exists(file, ec)) {
         // Nothing was there and nothing could be made: the folder is the problem, not a file.
-        return InMemoryAfterFailure("cannot create the store " + Quoted(file.string()) + " (" + first.reason + ")");
+        return InMemoryAfterFailure("cannot create the store " + Quoted(file.string()) + " (" + first.reason +
+                                    ")");
     }
     const std::vector<Entry> entries = SalvageEntries(file, vfs);
     if (IsProblemOfTheFile(first.code)) {
-        return FreshAfterDamage(file, vfs, Quoted(file.string()) + " is unusable (" + first.reason + ")", entries);
+        return FreshAfterDamage(file, vfs, Quoted(file.string()) + " is unusable (" + first.reason + ")",
+                                entries);
     }
-    return InMemoryCopy(Quoted(file.string()) + " cannot be used in this run (" + first.reason + ")", entries);
+    return InMemoryCopy(Quoted(file.string()) + " cannot be used in this run (" + first.reason + ")",
+                        entries);
 }
 
-std::unique_ptr<Preferences> Preferences::FreshAfterDamage(const std::filesystem::path& file, const std::string& vfs,
-                                                           const std::string& problem,
+std::unique_ptr<Preferences> Preferences::FreshAfterDamage(const std::filesystem::path& file,
+                                                           const std::string& vfs, const std::string& problem,
                                                            const std::vector<Entry>& entries) {
     std::string moveError;
     const std::optional<std::filesystem::path> aside = store_files::MoveStoreAside(file, &moveError);
@@ -352,13 +359,14 @@ std::unique_ptr<Preferences> Preferences::FreshAfterDamage(const std::filesystem
     }
     ConnectResult fresh = Connect(file.string(), vfs, true);
     if (!fresh.connection) {
-        return InMemoryCopy(problem + "; moved it to " + Quoted(aside->string()) + " but a fresh store failed too (" +
-                                fresh.reason + ")",
+        return InMemoryCopy(problem + "; moved it to " + Quoted(aside->string()) +
+                                " but a fresh store failed too (" + fresh.reason + ")",
                             entries);
     }
     std::unique_ptr<Preferences> store(new Preferences(std::move(fresh.connection), file));
     const bool kept = store->Insert(entries);
-    log::Error("[Preferences] " + problem + "; moved it to " + Quoted(aside->string()) + " and started a fresh store" +
+    log::Error("[Preferences] " + problem + "; moved it to " + Quoted(aside->string()) +
+               " and started a fresh store" +
                (kept ? ValuesNote(entries) : " (the values read from it could not be written)"));
     return store;
 }
@@ -378,10 +386,12 @@ std::unique_ptr<Preferences> Preferences::InMemoryAfterFailure(const std::string
     return OpenInMemory();
 }
 
-std::unique_ptr<Preferences> Preferences::InMemoryCopy(const std::string& why, const std::vector<Entry>& entries) {
+std::unique_ptr<Preferences> Preferences::InMemoryCopy(const std::string& why,
+                                                       const std::vector<Entry>& entries) {
     std::unique_ptr<Preferences> store = OpenInMemory();
     const bool kept = store != nullptr && store->Insert(entries);
-    log::Error("[Preferences] " + why + "; the file is kept and read again at the next start; this run keeps " +
+    log::Error("[Preferences] " + why +
+               "; the file is kept and read again at the next start; this run keeps " +
                "preferences in memory only" + (kept ? ValuesNote(entries) : ""));
     return store;
 }

@@ -63,7 +63,8 @@ class Preferences {
     // used at all, the store lives in memory for this run and an error is logged; only a process
     // that cannot even allocate that gets null. `vfs` names the SQLite VFS to use (empty: the
     // platform's default); tests pass one that injects I/O faults.
-    static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir, const std::string& vfs = {});
+    static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir,
+                                             const std::string& vfs = {});
     // A store that is never written to disk; for tests and for runs without a data folder. Null
     // (logged) only when SQLite cannot allocate it.
     static std::unique_ptr<Preferences> OpenInMemory();
@@ -107,10 +108,11 @@ class Preferences {
                                  const store_files::StoreShape* checkpointed = nullptr);
     static std::unique_ptr<Preferences> InMemoryAfterFailure(const std::string& why);
     // This run in memory, holding `entries` (read from a file that stays where it is).
-    static std::unique_ptr<Preferences> InMemoryCopy(const std::string& why, const std::vector<Entry>& entries);
+    static std::unique_ptr<Preferences> InMemoryCopy(const std::string& why,
+                                                     const std::vector<Entry>& entries);
     // The damaged store moved aside and a fresh one in its place, holding `entries`.
-    static std::unique_ptr<Preferences> FreshAfterDamage(const std::filesystem::path& file, const std::string& vfs,
-                                                         const std::string& problem,
+    static std::unique_ptr<Preferences> FreshAfterDamage(const std::filesystem::path& file,
+                                                         const std::string& vfs, const std::string& problem,
                                                          const std::vector<Entry>& entries);
     bool RunWrite(sqlite3_stmt* statement, bool bound, const std::string& action);
     bool Insert(const std::vector<Entry>& entries);

@@ -61,7 +61,8 @@ std::optional<std::filesystem::path> MoveStoreAside(const std::filesystem::path&
     return aside;
 }
 
-std::optional<std::filesystem::path> MoveJournalAside(const std::filesystem::path& file, std::string_view what) {
+std::optional<std::filesystem::path> MoveJournalAside(const std::filesystem::path& file,
+                                                      std::string_view what) {
     const std::filesystem::path aside = AsideName(JournalOf(file), what);
     std::error_code ec;
     std::filesystem::rename(JournalOf(file), aside, ec);
@@ -72,7 +73,8 @@ std::optional<std::filesystem::path> MoveJournalAside(const std::filesystem::pat
     return aside;
 }
 
-std::optional<std::filesystem::path> CopyJournalAside(const std::filesystem::path& file, std::string_view what) {
+std::optional<std::filesystem::path> CopyJournalAside(const std::filesystem::path& file,
+                                                      std::string_view what) {
     const std::filesystem::path aside = AsideName(JournalOf(file), what);
     std::error_code ec;
     if (!std::filesystem::copy_file(JournalOf(file), aside, ec) || ec) {
@@ -103,7 +105,8 @@ bool ReadCheckpointed(const std::filesystem::path& file, const std::function<voi
     image[kWriteVersionByte] = 1;
     image[kReadVersionByte] = 1;
     // SQLite owns the image from here on, and frees it even when it refuses it.
-    if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(size), static_cast<sqlite3_int64>(size),
+    if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(size),
+                            static_cast<sqlite3_int64>(size),
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
@@ -123,8 +126,8 @@ StoreShape ReadShape(sqlite3* db) {
     }
     sqlite3_finalize(statement);
     statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement,
+                           nullptr) != SQLITE_OK) {
         return shape;
     }
     int rc = SQLITE_ROW;

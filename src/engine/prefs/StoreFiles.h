@@ -24,10 +24,12 @@ std::optional<std::filesystem::path> MoveStoreAside(const std::filesystem::path&
 
 // Moves the journal alone aside ("<file>-wal.<what>-<timestamp>") and drops the index that describes
 // it; the store then opens as it was at its last checkpoint. The journal's new name, or nullopt.
-std::optional<std::filesystem::path> MoveJournalAside(const std::filesystem::path& file, std::string_view what);
+std::optional<std::filesystem::path> MoveJournalAside(const std::filesystem::path& file,
+                                                      std::string_view what);
 
 // Copies the journal aside without touching it (SQLite still applies what it can of it).
-std::optional<std::filesystem::path> CopyJournalAside(const std::filesystem::path& file, std::string_view what);
+std::optional<std::filesystem::path> CopyJournalAside(const std::filesystem::path& file,
+                                                      std::string_view what);
 
 // Runs `read` on the store as its file alone holds it, without the journal: what SQLite wrote back
 // at the last checkpoint. The connection reads a copy in memory, so nothing on disk is touched or

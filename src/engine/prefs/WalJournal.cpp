@@ -37,7 +37,9 @@ struct Checksum {
             s2 += x1 + s1;
         }
     }
-    bool Matches(const unsigned char* stored) const { return s1 == BigEndian(stored) && s2 == BigEndian(stored + 4); }
+    bool Matches(const unsigned char* stored) const {
+        return s1 == BigEndian(stored) && s2 == BigEndian(stored + 4);
+    }
 };
 
 bool ValidPageSize(std::uint32_t size) {

@@ -68,9 +68,8 @@ std::string WriteFile(const std::filesystem::path& path, const std::vector<std::
 
 bool WritePng(const Image& image, const std::filesystem::path& path) {
     std::vector<std::uint8_t> png;
-    if (image.rgba.empty() ||
-        stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, image.rgba.data(),
-                               image.width * 4) == 0) {
+    if (image.rgba.empty() || stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4,
+                                                     image.rgba.data(), image.width * 4) == 0) {
         log::Error("Screenshot: cannot encode the frame for " + path.string());
         return false;
     }

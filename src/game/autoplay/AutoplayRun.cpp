@@ -9,8 +9,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSettings.h"
 #include "game/data/UserGameProgressData.h"
-#include "game/flow/LevelsPreset.h"
 #include "game/flow/GameController.h"
+#include "game/flow/LevelsPreset.h"
 
 namespace duskveil {
 namespace {
@@ -157,18 +157,19 @@ void AutoplayRun::SampleMemory() {
         _result.laterPeakBytes = std::max(_result.laterPeakBytes, *bytes);
     }
     if (played % _firstWorldLevels == 0) {
-        std::fprintf(_out, "memory: %.1f MB resident after %d levels\n", static_cast<double>(*bytes) / (1 << 20),
-                     played);
+        std::fprintf(_out, "memory: %.1f MB resident after %d levels\n",
+                     static_cast<double>(*bytes) / (1 << 20), played);
         std::fflush(_out);
     }
 }
 
 void AutoplayRun::PrintSummary() {
-    std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won, _result.won + _result.lost,
-                 _result.seconds);
+    std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,
+                 _result.won + _result.lost, _result.seconds);
     if (_result.laterPeakBytes > 0) {
         const double growth =
-            (static_cast<double>(_result.laterPeakBytes) - static_cast<double>(_result.firstWorldBytes)) / (1 << 20);
+            (static_cast<double>(_result.laterPeakBytes) - static_cast<double>(_result.firstWorldBytes)) /
+            (1 << 20);
         std::fprintf(_out, "memory: %.1f MB after the first world, at most %.1f MB after it (%+.1f MB)%s\n",
                      static_cast<double>(_result.firstWorldBytes) / (1 << 20),
                      static_cast<double>(_result.laterPeakBytes) / (1 << 20), growth,

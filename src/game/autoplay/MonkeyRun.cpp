@@ -67,8 +67,8 @@ bool MonkeyRun::Tick() {
     Play();
     if (_frame % kProgressEvery == 0) {
         std::fprintf(_out, "monkey: frame %lld of %lld, %s, level %d, %d taps (%d on buttons)\n",
-                     static_cast<long long>(_frame), static_cast<long long>(_frames), StateName(_state).c_str(),
-                     _highestLevel, _taps, _buttonTaps);
+                     static_cast<long long>(_frame), static_cast<long long>(_frames),
+                     StateName(_state).c_str(), _highestLevel, _taps, _buttonTaps);
         std::fflush(_out);
     }
     return true;
@@ -92,8 +92,8 @@ void MonkeyRun::Watch() {
             targets += (targets.empty() ? "" : ", ") + target.name;
         }
         Fail("no way on: the game has stood in " + StateName(state) + " for " +
-             std::to_string(static_cast<int>(now - _stateSince)) + " s while the screen was tapped (buttons: " +
-             (targets.empty() ? "none" : targets) + ")");
+             std::to_string(static_cast<int>(now - _stateSince)) +
+             " s while the screen was tapped (buttons: " + (targets.empty() ? "none" : targets) + ")");
         return;
     }
     if (GameData::IsCreated()) {
@@ -106,9 +106,11 @@ void MonkeyRun::Watch() {
 void MonkeyRun::PlanNext() {
     _nextPlan = _frame + _random.Range(5, 40);
     const float roll = _random.Value();
-    const std::vector<MonkeyTarget> targets = roll < 0.40f ? FindMonkeyTargets(_world) : std::vector<MonkeyTarget>{};
+    const std::vector<MonkeyTarget> targets =
+        roll < 0.40f ? FindMonkeyTargets(_world) : std::vector<MonkeyTarget>{};
     if (roll < 0.40f && !targets.empty()) {
-        const MonkeyTarget& target = targets[static_cast<std::size_t>(_random.Range(0, static_cast<int>(targets.size())))];
+        const MonkeyTarget& target =
+            targets[static_cast<std::size_t>(_random.Range(0, static_cast<int>(targets.size())))];
         const glm::vec2 at = Around(target.center, target.size);
         Add(at, at, _random.Range(1, 6));
         ++_taps;
@@ -129,13 +131,16 @@ void MonkeyRun::PlanNext() {
         ++_multiTouches;
     } else if (roll < 0.93f) {
         const glm::vec2 at = AnywhereOnScreen();
-        Add(at, at + glm::vec2(_random.Range(-30.0f, 30.0f), _random.Range(-30.0f, 30.0f)), _random.Range(60, 240));
+        Add(at, at + glm::vec2(_random.Range(-30.0f, 30.0f), _random.Range(-30.0f, 30.0f)),
+            _random.Range(60, 240));
     } else if (roll < 0.97f) {
         // Input the platform should never send, and sometimes does: far off the screen, or not a number.
-        const glm::ivec2 size(_world.GetService<engine::Screen>()->width(), _world.GetService<engine::Screen>()->height());
+        const glm::ivec2 size(_world.GetService<engine::Screen>()->width(),
+                              _world.GetService<engine::Screen>()->height());
         const float wild[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                               -1.0e30f, static_cast<float>(size.x) * 3.0f, -50.0f};
-        const glm::vec2 at(wild[_random.Range(0, 5)], _random.Range(-1.0f, 2.0f) * static_cast<float>(size.y));
+        const glm::vec2 at(wild[_random.Range(0, 5)],
+                           _random.Range(-1.0f, 2.0f) * static_cast<float>(size.y));
         Add(at, AnywhereOnScreen(), _random.Range(1, 20));
         ++_wildTouches;
     } else {
@@ -168,7 +173,9 @@ void MonkeyRun::Play() {
     }
     for (auto it = _gestures.begin(); it != _gestures.end();) {
         const Gesture& g = *it;
-        const float t = g.end > g.start ? static_cast<float>(_frame - g.start) / static_cast<float>(g.end - g.start) : 1.0f;
+        const float t = g.end > g.start
+                            ? static_cast<float>(_frame - g.start) / static_cast<float>(g.end - g.start)
+                            : 1.0f;
         const glm::vec2 at = g.from + (g.to - g.from) * t;
         if (_frame == g.start) {
             input->PointerDown(g.finger, g.from);

@@ -27,7 +27,8 @@ bool HasReceiver(const engine::GameObject& object) {
 void CollectTargets(const engine::ui::UIRoot& root, std::vector<MonkeyTarget>& out) {
     const glm::vec2 screen(root.screenSize());
     for (engine::ui::Widget* widget : engine::ui::tree::ActiveWidgets(root.gameObject())) {
-        if (!widget->touchable() || widget->finalAlpha() < kVisibleAlpha || !HasReceiver(widget->gameObject())) {
+        if (!widget->touchable() || widget->finalAlpha() < kVisibleAlpha ||
+            !HasReceiver(widget->gameObject())) {
             continue;
         }
         const engine::ui::UIRect rect =

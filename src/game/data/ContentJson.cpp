@@ -85,8 +85,10 @@ bool ContentJson::Int(const Json& object, std::string_view where, std::string_vi
         return Fail(Path(where, name), "must be an integer");
     }
     // A number above what a signed 64-bit integer holds would wrap when read as one.
-    if (value->is_number_unsigned() && value->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
-        return Fail(Path(where, name), value->dump() + " is out of range (at most " + std::to_string(INT_MAX) + ")");
+    if (value->is_number_unsigned() &&
+        value->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
+        return Fail(Path(where, name),
+                    value->dump() + " is out of range (at most " + std::to_string(INT_MAX) + ")");
     }
     const auto number = value->get<long long>();
     if (number < min || number > INT_MAX) {

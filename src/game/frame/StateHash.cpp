@@ -59,7 +59,8 @@ std::uint64_t StateHash::Of(const engine::World& world, const engine::Preference
     Fnv1a hash;
     hash.Value(world.time().frameCount);
     const GameController* controller = world.FindObjectOfType<GameController>(true);
-    const int state = controller != nullptr && controller->State() ? static_cast<int>(*controller->State()) : -1;
+    const int state =
+        controller != nullptr && controller->State() ? static_cast<int>(*controller->State()) : -1;
     hash.Value(state);
     if (GameData::IsCreated()) {
         const UserGameProgressData& progress = GameData::Current()->UserGameProgressData;

@@ -32,7 +32,8 @@ bool RemoteValuesService::Load() {
     if (!file.Ok()) {
         return fail("cannot be read (" + file.error + ")");
     }
-    const engine::StrictJsonResult<nlohmann::json> parsed = engine::ParseStrictJson<nlohmann::json>(file.text);
+    const engine::StrictJsonResult<nlohmann::json> parsed =
+        engine::ParseStrictJson<nlohmann::json>(file.text);
     if (!parsed.value) {
         return fail(parsed.error);
     }

@@ -99,8 +99,8 @@ TEST(JsonRecord, BadTextGivesNulloptWithAReasonAndNeverThrows) {
         "null",                       //
         "{\"currentPoints\":\"3\"}",  // a member of the wrong type
         "{\"currentPoints\":3} trailing",
-        "{\"currentPoints\":1e300}",                // no int holds it; converting it is undefined
-        "{\"currentPoints\":2147483648}",           //
+        "{\"currentPoints\":1e300}",                 // no int holds it; converting it is undefined
+        "{\"currentPoints\":2147483648}",            //
         "{\"currentPoints\":18446744073709551615}",  //
     };
     // A stored record nested far deeper than any record is refused before it is parsed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -17,7 +18,8 @@ using Kind = TouchInput::RawKind;
 
 TEST(InputRecording, TextReadsBackBitForBit) {
     InputRecording recording;
-    recording.settings = {{"seed", "18446744073709551615"}, {"store", "[[\"a b\",2,\"line\\nbreak \\\"q\\\"\"]]"},
+    recording.settings = {{"seed", "18446744073709551615"},
+                          {"store", "[[\"a b\",2,\"line\\nbreak \\\"q\\\"\"]]"},
                           {"lang", ""}};
     recording.frames = 1234;
     recording.deltas = {{1, 1.0f / 60.0f}, {40, 0.0333333351f}};
@@ -85,14 +87,22 @@ TEST(InputRecording, APlayedBackRecordingGivesEveryFrameTheSameTouches) {
     script.Drag(1, {10, 10}, {90, 40}, 2, 6);
     script.Tap(2, {50, 50}, 3);
     script.Tap(1, {5, 5}, 10, 0);  // pressed and released in the same batch: held back a frame
-    InputRecorder recorder(original);
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "input-recording-test.rec";
+    InputRecorder recorder(original, file);
+    recorder.SetSetting("seed", "3");
     input.PointerDown(3, {1, 2});  // fed between frames, as the platform and the bot do
     const auto before = RunFrames(original, 14);
-    const InputRecording recording = recorder.Snapshot();
-    EXPECT_EQ(recording.frames, 14);
+    std::string error;
+    ASSERT_TRUE(recorder.Finish("abc", &error)) << error;
+    const std::optional<InputRecording> recording = InputRecording::Load(file, &error);
+    ASSERT_TRUE(recording) << error;
+    std::filesystem::remove(file);
+    EXPECT_EQ(recording->frames, 14);
+    EXPECT_EQ(recording->stateHash, "abc");
+    EXPECT_EQ(recording->settings.at("seed"), "3");
 
     World replayed;
-    replayed.AddService<TouchInput>().AddSource<ReplayTouchSource>(recording.touches);
+    replayed.AddService<TouchInput>().AddSource<ReplayTouchSource>(recording->touches);
     const auto after = RunFrames(replayed, 14);
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t f = 0; f < before.size(); ++f) {
@@ -102,6 +112,19 @@ TEST(InputRecording, APlayedBackRecordingGivesEveryFrameTheSameTouches) {
             EXPECT_EQ(before[f].second[t].phase, after[f].second[t].phase) << "frame " << before[f].first;
             EXPECT_EQ(before[f].second[t].position, after[f].second[t].position);
         }
+    }
+}
+
+TEST(InputRecording, ARecordingThatCannotBeWrittenSaysSoAtItsEnd) {
+    World world;
+    world.AddService<TouchInput>();
+    for (const char* file : {"/dev/full", "/no/such/folder/run.rec"}) {
+        InputRecorder recorder(world, file);
+        world.GetService<TouchInput>()->PointerDown(1, {1, 1});
+        world.Frame(1.0f / 60.0f);
+        std::string error;
+        EXPECT_FALSE(recorder.Finish("abc", &error)) << file;
+        EXPECT_FALSE(error.empty()) << file;
     }
 }
 

@@ -53,8 +53,8 @@ void WithJournalLeftBehind(const fs::path& file, const std::string& sql) {
 struct Damage {
     const char* name;
     void (*apply)(const fs::path& store);
-    bool valuesKept;     // the level and coins read as stored
-    bool onDisk;         // the store of this run is a file (not memory)
+    bool valuesKept;  // the level and coins read as stored
+    bool onDisk;      // the store of this run is a file (not memory)
     Fault fault = Fault::None;
     friend void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 };
@@ -85,7 +85,8 @@ void JournalOfAnotherStore(const fs::path& store) {
     const fs::path other = store.parent_path() / "other" / "prefs.sqlite";
     fs::create_directories(other.parent_path());
     { auto prefs = Preferences::Open(other.parent_path()); }
-    WithJournalLeftBehind(other, "UPDATE store SET id = id + 1; INSERT INTO prefs VALUES('CurrentLevel_2', 0, 1);");
+    WithJournalLeftBehind(other,
+                          "UPDATE store SET id = id + 1; INSERT INTO prefs VALUES('CurrentLevel_2', 0, 1);");
     fs::rename(other.string() + "-wal", store.string() + "-wal");
 }
 
@@ -178,7 +179,8 @@ TEST_P(StoreFaultTest, StartsSaysWhyInOneLineAndKeepsWhatCanBeKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoreFaultTest,
-    ::testing::Values(Damage{"EmptyFile", CutToNothing, false, true}, Damage{"OneByteFile", CutToOneByte, false, true},
+    ::testing::Values(Damage{"EmptyFile", CutToNothing, false, true},
+                      Damage{"OneByteFile", CutToOneByte, false, true},
                       Damage{"WriteVersionFlipped", FlipWriteVersion, true, true},
                       Damage{"JournalOfAnotherDatabase", JournalOfAnotherDatabase, true, true},
                       Damage{"JournalOfAnotherStore", JournalOfAnotherStore, true, true},
@@ -194,7 +196,8 @@ TEST_F(StoreFaultTest, ADamagedJournalKeepsTheWritesBeforeTheDamageAndSaysWhatIs
     auto prefs = Preferences::Open(_dir);
     ASSERT_NE(prefs, nullptr);
     ASSERT_EQ(_lines.size(), 1u);
-    EXPECT_NE(_lines[0].find("journal of " + std::string("'") + Store().string() + "' is damaged: 1 committed write"),
+    EXPECT_NE(_lines[0].find("journal of " + std::string("'") + Store().string() +
+                             "' is damaged: 1 committed write"),
               std::string::npos)
         << _lines[0];
     EXPECT_EQ(prefs->GetInt("CoinsNum_2"), kCoins) << "the write before the damage";

@@ -7,8 +7,8 @@
 
 #include "engine/core/World.h"
 #include "game/autoplay/AutoplayRun.h"
-#include "game/flow/GameController.h"
 #include "game/autoplay/HeadlessGame.h"
+#include "game/flow/GameController.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
 

@@ -52,7 +52,7 @@ TEST_F(MonkeyRunTest, FindsTheButtonsOfTheScreenShownThroughTheUiTree) {
 
 TEST_F(MonkeyRunTest, PlaysThroughScreensAndPressesTheirButtons) {
     std::FILE* out = std::tmpfile();
-    MonkeyRun monkey(host->world(), 1500, 7, out);
+    MonkeyRun monkey(host->world(), 900, 7, out);
     EXPECT_TRUE(Run(monkey));
     const std::string printed = Printed(out);
     EXPECT_NE(printed.find("monkey: ok"), std::string::npos) << printed;

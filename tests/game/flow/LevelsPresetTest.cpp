@@ -144,7 +144,8 @@ TEST(LevelsPresetParse, AMapNameTheFileSystemRefusesIsAContentErrorNotACrash) {
     LevelsPresetLoadResult result;
     ASSERT_NO_THROW(result = preset.LoadFile(list));
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_NE(result.errors[0].find("bioms[0].levelsScenes[0]: no map file"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[0].find("bioms[0].levelsScenes[0]: no map file"), std::string::npos)
+        << result.errors[0];
     EXPECT_NE(result.errors[0].find("File name too long"), std::string::npos) << result.errors[0];
 
     std::FILE* out = std::tmpfile();

@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"EmptyKey", kHeader + "1,,en,ru,es,de,fr,it,pt,zh,ja,ko,th,ar\n",
                     "texts.csv:2:", "empty 'key' cell"},
         // A NUL would cut the text short on screen; a lone space looks filled but shows nothing.
-        BrokenTable{"NulInCell", kHeader + std::string("1,Go,en,ru,es,de,fr,it,p\0t,zh,ja,ko,th,ar\n", 42),
-                    "texts.csv:2:", "'portuguese' cell (column 9) holds the control character U+0000 (key 'Go')"},
+        BrokenTable{
+            "NulInCell", kHeader + std::string("1,Go,en,ru,es,de,fr,it,p\0t,zh,ja,ko,th,ar\n", 42),
+            "texts.csv:2:", "'portuguese' cell (column 9) holds the control character U+0000 (key 'Go')"},
         BrokenTable{"LoneSpaceCell", kHeader + "1,Go,en,ru,es,de, ,it,pt,zh,ja,ko,th,ar\n",
                     "texts.csv:2:", "'french' cell (column 7) holds only blanks (key 'Go')"},
         BrokenTable{"BlanksAndLineBreakCell", kHeader + "1,Go,en,ru,es,de,fr,it,pt,zh,\" \n \",ko,th,ar\n",

@@ -59,7 +59,8 @@ TEST_F(RemoteValuesServiceTest, MalformedFilesAreLoggedWithFileAndReasonAndNotRe
          {Case{"{\"AutoAttack\": ", "not valid JSON"}, Case{"", "not valid JSON"},
           Case{"[\"Auto\"]", "JSON object"}, Case{"{\"EveryNLevel\": 2}", "\"EveryNLevel\""},
           Case{R"({"AutoAttack": "Auto", "AutoAttack": "Button"})", "duplicate key \"AutoAttack\""},
-          Case{deep.c_str(), "nested deeper than 64 levels"}, Case{huge.c_str(), "larger than 1048576 bytes"}}) {
+          Case{deep.c_str(), "nested deeper than 64 levels"},
+          Case{huge.c_str(), "larger than 1048576 bytes"}}) {
         SCOPED_TRACE(std::string(c.text).substr(0, 60));
         folder.Write("remote-config.json", R"({"AutoAttack": "Auto"})");
         ASSERT_TRUE(service.Load());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <glm/trigonometric.hpp>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -119,8 +119,9 @@ std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& 
                                            LevelErrorList& errors) {
     if (!node.is_object() || !node.contains("id") || !node["id"].is_number_integer() ||
         node["id"].get<long long>() <= 0 || node["id"].get<long long>() > kMaxObjectId) {
-        errors.OnLayer(layer, "id",
-                       "every object needs a positive integer id (at most " + std::to_string(kMaxObjectId) + ")");
+        errors.OnLayer(
+            layer, "id",
+            "every object needs a positive integer id (at most " + std::to_string(kMaxObjectId) + ")");
         return std::nullopt;
     }
     TiledObject object;
@@ -135,7 +136,8 @@ std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& 
     object.rotation = Number(node, "rotation");
     object.shape = ShapeOf(node);
     for (const char* field : {"x", "y", "width", "height"}) {
-        if (std::optional<std::string> problem = OutOfExtent(node, field, LevelUnits::kMaxMapPixels, "pixels")) {
+        if (std::optional<std::string> problem =
+                OutOfExtent(node, field, LevelUnits::kMaxMapPixels, "pixels")) {
             errors.OnObject(object, field, *problem);
         }
     }

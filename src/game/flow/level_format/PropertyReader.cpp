@@ -80,8 +80,9 @@ int PropertyReader::Int(std::string_view name, int fallback) {
                           ? value.get<unsigned long long>() <= INT_MAX
                           : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
     if (!fits) {
-        _errors.OnObject(_object, name, "must lie within " + std::to_string(INT_MIN) + " and " +
-                                            std::to_string(INT_MAX) + ", is " + Shown(value));
+        _errors.OnObject(_object, name,
+                         "must lie within " + std::to_string(INT_MIN) + " and " + std::to_string(INT_MAX) +
+                             ", is " + Shown(value));
         return fallback;
     }
     return static_cast<int>(value.get<long long>());

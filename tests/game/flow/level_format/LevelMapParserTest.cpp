@@ -243,8 +243,10 @@ TEST(LevelMapParser, NumbersBeyondWhatALevelHoldsAreRefused) {
         {[&](json& m) { guard(m)["x"] = 1e308; },
          "object 3 (Guard): field x: must lie within -8192 and 8192 pixels, is 1e+308"},
         {[&](json& m) { guard(m)["y"] = -1e39; }, "object 3 (Guard): field y: must lie within"},
-        {[](json& m) { Layer(m, "floor")["objects"][0]["width"] = 1e39; }, "object 1 (Room): field width: must lie"},
-        {[](json& m) { Layer(m, "floor")["objects"][0]["height"] = 9000; }, "object 1 (Room): field height: must lie"},
+        {[](json& m) { Layer(m, "floor")["objects"][0]["width"] = 1e39; },
+         "object 1 (Room): field width: must lie"},
+        {[](json& m) { Layer(m, "floor")["objects"][0]["height"] = 9000; },
+         "object 1 (Room): field height: must lie"},
         {[](json& m) { Layer(m, "floor")["objects"][0]["rotation"] = 1e308; },
          "object 1 (Room): field rotation: must lie within -360 and 360 degrees"},
         {[](json& m) { m["width"] = 1e308; }, "map: field width: must lie within -256 and 256 tiles"},
@@ -254,7 +256,8 @@ TEST(LevelMapParser, NumbersBeyondWhatALevelHoldsAreRefused) {
          "object 3 (Guard): field health: must lie within -2147483648 and 2147483647"},
         {[&](json& m) { guard(m)["properties"].push_back(Prop("health", "int", 18446744073709551615ULL)); },
          "object 3 (Guard): field health: must lie within"},
-        {[&](json& m) { guard(m)["id"] = 1099511627776LL; }, "layer \"enemies\": field id: every object needs a positive integer id (at most 2147483647)"},
+        {[&](json& m) { guard(m)["id"] = 1099511627776LL; },
+         "layer \"enemies\": field id: every object needs a positive integer id (at most 2147483647)"},
         {[&](json& m) { guard(m)["properties"][0] = Prop("firstAction", "object", 1099511627776LL); },
          "object 3 (Guard): field firstAction: links to 1099511627776, which is no object id"},
         {[&](json& m) { guard(m)["properties"].push_back(Prop("coneResolution", "float", 1000000)); },
@@ -267,7 +270,8 @@ TEST(LevelMapParser, NumbersBeyondWhatALevelHoldsAreRefused) {
         ASSERT_NO_THROW(result = LevelMapParser::Parse(map.dump(), "m.tmj")) << expected;
         EXPECT_FALSE(result.Ok()) << expected;
         EXPECT_TRUE(HasError(result, std::string("m.tmj: ") + expected))
-            << "expected \"" << expected << "\", got:\n" << result.ErrorText();
+            << "expected \"" << expected << "\", got:\n"
+            << result.ErrorText();
     }
 }
 
