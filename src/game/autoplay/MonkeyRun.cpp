@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/MonkeyTargets.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameController.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFirstFinger = 20;
 constexpr int kFingers = 5;
 constexpr std::int64_t kProgressEvery = 5000;
+// About one spell of the bot per 20 s of play.
+constexpr float kBotSpellChancePerFrame = 1.0f / 1200.0f;
 
 std::string StateName(const std::optional<GameState>& state) {
     return state ? std::string(GameStateName(*state)) : std::string("(none)");
@@ -33,7 +36,8 @@ MonkeyRun::MonkeyRun(engine::World& world, std::int64_t frames, std::uint64_t se
       _seed(seed),
       _out(out),
       _softLockSeconds(softLockSeconds),
-      _random(seed ^ 0x6d6f6e6b6579ull) {
+      _random(seed ^ 0x6d6f6e6b6579ull),
+      _bot(std::make_unique<AutoplayBot>(world)) {
     _logSink = engine::log::AddSink(
         [](engine::LogLevel level, std::string_view text, void* user) {
             if (level == engine::LogLevel::Error) {
@@ -61,6 +65,7 @@ bool MonkeyRun::Tick() {
         Finish();
         return false;
     }
+    PlayTheBotNowAndThen();
     if (_frame >= _nextPlan) {
         PlanNext();
     }
@@ -103,24 +108,55 @@ void MonkeyRun::Watch() {
     }
 }
 
+// Random fingers alone hardly ever win or lose a level, so the screens after one would never be
+// tapped. Now and then the bot plays for a while, random touches still landing on top of it, and
+// carries the game on to a win or a loss.
+void MonkeyRun::PlayTheBotNowAndThen() {
+    if (_state != GameState::Gameplay) {
+        if (_botUntil > 0) {
+            _bot->Reset();
+            _botUntil = 0;
+        }
+        return;
+    }
+    if (_botUntil == 0 && _random.Value() < kBotSpellChancePerFrame) {
+        _botUntil = _frame + _random.Range(600, 1800);
+        ++_botSpells;
+    }
+    if (_botUntil > 0 && _frame < _botUntil) {
+        _bot->Step();
+    } else if (_botUntil > 0) {
+        _bot->Reset();
+        _botUntil = 0;
+    }
+}
+
 void MonkeyRun::PlanNext() {
-    _nextPlan = _frame + _random.Range(5, 40);
+    // Under the bot the fingers come less often, or a tap on restart would end every spell early.
+    _nextPlan = _frame + (_botUntil > 0 ? _random.Range(60, 240) : _random.Range(5, 40));
     const float roll = _random.Value();
     const std::vector<MonkeyTarget> targets =
-        roll < 0.40f ? FindMonkeyTargets(_world) : std::vector<MonkeyTarget>{};
-    if (roll < 0.40f && !targets.empty()) {
-        const MonkeyTarget& target =
-            targets[static_cast<std::size_t>(_random.Range(0, static_cast<int>(targets.size())))];
+        roll < 0.30f ? FindMonkeyTargets(_world) : std::vector<MonkeyTarget>{};
+    if (roll < 0.30f && !targets.empty()) {
+        const MonkeyTarget& target = PickTarget(targets);
         const glm::vec2 at = Around(target.center, target.size);
         Add(at, at, _random.Range(1, 6));
         ++_taps;
         ++_buttonTaps;
         ++_buttonsPressed[target.name];
-    } else if (roll < 0.55f) {
+    } else if (roll < 0.45f) {
+        // A finger held on the stick for seconds walks the hero across the room: into cones, up to
+        // guards, to a win or a loss and the screens that follow.
+        const glm::vec2 from = AnywhereOnScreen();
+        const float angle = _random.Range(0.0f, 6.2831853f);
+        const float reach = _random.Range(60.0f, 150.0f);
+        Add(from, from + reach * glm::vec2(std::cos(angle), std::sin(angle)), _random.Range(120, 400));
+        ++_drags;
+    } else if (roll < 0.57f) {
         const glm::vec2 at = AnywhereOnScreen();
         Add(at, at, _random.Range(1, 6));
         ++_taps;
-    } else if (roll < 0.75f) {
+    } else if (roll < 0.72f) {
         Add(AnywhereOnScreen(), AnywhereOnScreen(), _random.Range(10, 90));
         ++_drags;
     } else if (roll < 0.85f) {
@@ -192,6 +228,23 @@ void MonkeyRun::Play() {
     }
 }
 
+// Buttons pressed less often so far are likelier: a screen that has just appeared gets its buttons
+// tried before the restart button is pressed yet again.
+const MonkeyTarget& MonkeyRun::PickTarget(const std::vector<MonkeyTarget>& targets) {
+    float total = 0.0f;
+    for (const MonkeyTarget& target : targets) {
+        total += 1.0f / static_cast<float>(1 + _buttonsPressed[target.name]);
+    }
+    float pick = _random.Range(0.0f, total);
+    for (const MonkeyTarget& target : targets) {
+        pick -= 1.0f / static_cast<float>(1 + _buttonsPressed[target.name]);
+        if (pick <= 0.0f) {
+            return target;
+        }
+    }
+    return targets.back();
+}
+
 glm::vec2 MonkeyRun::AnywhereOnScreen() {
     const auto* screen = _world.GetService<engine::Screen>();
     const float w = screen != nullptr ? static_cast<float>(screen->width()) : 414.0f;
@@ -223,11 +276,13 @@ void MonkeyRun::Finish() {
         states += (states.empty() ? "" : ", ") + state;
     }
     std::fprintf(_out,
-                 "monkey: %lld frames, %d taps (%d on buttons), %d drags, %d multi-touch, %d wild touches\n"
+                 "monkey: %lld frames, %d taps (%d on buttons), %d drags, %d multi-touch, %d wild touches, "
+                 "%d spells of the bot\n"
                  "monkey: buttons pressed: %s\n"
                  "monkey: states seen: %s; levels %d to %d\n",
                  static_cast<long long>(_frame), _taps, _buttonTaps, _drags, _multiTouches, _wildTouches,
-                 buttons.empty() ? "none" : buttons.c_str(), states.c_str(), _lowestLevel, _highestLevel);
+                 _botSpells, buttons.empty() ? "none" : buttons.c_str(), states.c_str(), _lowestLevel,
+                 _highestLevel);
     if (Failed()) {
         std::fprintf(_out, "monkey: FAILED at frame %lld (seed %llu): %s\n", static_cast<long long>(_frame),
                      static_cast<unsigned long long>(_seed), _failure.c_str());

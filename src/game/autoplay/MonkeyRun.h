@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Random.h"
+#include "game/autoplay/MonkeyTargets.h"
 #include "game/flow/GameState.h"
 
 namespace engine {
@@ -19,10 +21,14 @@ class World;
 
 namespace duskveil {
 
+class AutoplayBot;
+
 // Hammers the game with random touches for a number of frames, the way a toddler holding the phone
 // would: taps anywhere, taps on whatever buttons the screen shows (found through the UI tree, so
 // new screens are covered without a word here), drags, long presses, several fingers at once, and
-// now and then a touch off the screen or at a position that is not a number. The run fails at
+// now and then a touch off the screen or at a position that is not a number; and now and then it
+// lets the bot play for a while under its random fingers, so that levels are won and lost and the
+// screens after them get their taps too. The run fails at
 // once on an error line in the log, and when the game stands in a state other than play for
 // longer than kSoftLockSeconds: every screen must offer a way on that a tap can find.
 // Tick() runs before each frame, like AutoplayRun.
@@ -32,7 +38,7 @@ class MonkeyRun {
 
     MonkeyRun(engine::World& world, std::int64_t frames, std::uint64_t seed, std::FILE* out,
               double softLockSeconds = kSoftLockSeconds);
-    ~MonkeyRun();
+    ~MonkeyRun();  // out of line: AutoplayBot is only declared here
     MonkeyRun(const MonkeyRun&) = delete;
     MonkeyRun& operator=(const MonkeyRun&) = delete;
 
@@ -51,10 +57,12 @@ class MonkeyRun {
     };
 
     void Watch();
+    void PlayTheBotNowAndThen();
     void PlanNext();
     void Play();
     void Add(glm::vec2 from, glm::vec2 to, int frames);
     int FreeFinger() const;
+    const MonkeyTarget& PickTarget(const std::vector<MonkeyTarget>& targets);
     glm::vec2 AnywhereOnScreen();
     glm::vec2 Around(glm::vec2 centre, glm::vec2 size);
     void Fail(const std::string& why);
@@ -66,6 +74,8 @@ class MonkeyRun {
     std::FILE* _out;
     double _softLockSeconds;
     engine::Random _random;
+    std::unique_ptr<AutoplayBot> _bot;
+    std::int64_t _botUntil = 0;  // the frame the bot's spell ends; 0: no spell
     std::int64_t _frame = 0;
     std::int64_t _nextPlan = 30;
     std::vector<Gesture> _gestures;
@@ -82,6 +92,7 @@ class MonkeyRun {
     int _drags = 0;
     int _multiTouches = 0;
     int _wildTouches = 0;
+    int _botSpells = 0;
     std::map<std::string, int> _buttonsPressed;
     std::set<std::string> _statesSeen;
     int _lowestLevel = 0;
