@@ -14,6 +14,7 @@
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 
 namespace duskveil {
 namespace {
@@ -188,12 +189,14 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _phaseStart = _world.time().time;
 }
 
-// "No, thanks" on the debriefing after a win, "try again" on the fail screen after a loss;
-// then the level the game loads next.
+// "No, thanks" on the debriefing after a win (and on the skin offered at a world's end), "try
+// again" on the fail screen after a loss; then the level the game loads next.
 void AutoplayRun::GoPastScreens() {
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);
+    } else if (_lastWon && _bot->TapButton(UnlockSkinViewTemplate::NoThanksButtonName)) {
+        // The skin offered at a world's end follows the debriefing; the bot declines it.
     } else if (_loadsFinished > _loadsAtLevelEnd && !_loading) {
         NextLevel();
         return;

@@ -13,9 +13,11 @@
 #include "game/gameplay/enemies/HealthBarSystem.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/ShopController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 
 namespace duskveil {
 
@@ -60,11 +62,26 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (LobbyController* lobby = Lobby()) {
         on(lobby->EventGoToShop, &GameController::OnGoToShop);
     }
-    // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        on(shop->EventShopClose, &GameController::OnCloseShop);
+    }
+    // The skin screen and the shop dress the hero.
+    const auto onSkin = [this, target](engine::Event<HeroSkinName>& event) {
+        _skinSubscriptions.emplace_back(&event, event.Subscribe([target](HeroSkinName skin) {
+            if (GameController* c = target.Get()) {
+                c->OnHeroChangedSkin(skin);
+            }
+        }));
+    };
+    if (UnlockSkinController* unlock = FindMenuController<UnlockSkinController>()) {
+        onSkin(unlock->OnHeroChangedSkin);
+    }
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        onSkin(shop->OnHeroChangedSkin);
+    }
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
-    // ShopController: EventShopClose -> OnCloseShop.
 }
 
 // The screens live as long as the Menu scenario, which outlives the game controller's use of
@@ -73,15 +90,26 @@ void FlowScreens::UnsubscribeScreenEvents() {
     FailController* fail = FindMenuController<FailController>();
     EndLevelController* levelEnd = FindMenuController<EndLevelController>();
     LobbyController* lobby = Lobby();
+    ShopController* shop = FindMenuController<ShopController>();
+    UnlockSkinController* unlock = FindMenuController<UnlockSkinController>();
     for (auto& [event, id] : _subscriptions) {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
-                           (lobby != nullptr && event == &lobby->EventGoToShop);
+                           (lobby != nullptr && event == &lobby->EventGoToShop) ||
+                           (shop != nullptr && event == &shop->EventShopClose);
         if (alive) {
             event->Unsubscribe(id);
         }
     }
     _subscriptions.clear();
+    for (auto& [event, id] : _skinSubscriptions) {
+        const bool alive = (shop != nullptr && event == &shop->OnHeroChangedSkin) ||
+                           (unlock != nullptr && event == &unlock->OnHeroChangedSkin);
+        if (alive) {
+            event->Unsubscribe(id);
+        }
+    }
+    _skinSubscriptions.clear();
 }
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
@@ -241,7 +269,11 @@ void FlowScreens::ShowLevelEnd() {
     }
 }
 
-void FlowScreens::ShowShop() {}  // ShopController.ShowView
+void FlowScreens::ShowShop() {
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        shop->Show();
+    }
+}
 void FlowScreens::HideCurtain() {
     HideTransition();
 }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-
-#include "engine/core/Event.h"
+#include "game/data/HeroSkinName.h"
 
 namespace duskveil {
 
@@ -68,7 +67,7 @@ class FlowScreens {
     bool ShowRoulette();    // HorizontalAbilitiesController.Show
     void ShowFailScreen();  // FailController.Show
     void ShowLevelEnd();    // EndLevelController.ShowView
-    void ShowShop();        // ShopController
+    void ShowShop();        // ShopController.Show
     void HideCurtain();     // TransitionController.Hide, from the shop
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
@@ -77,6 +76,7 @@ class FlowScreens {
   private:
     // What SubscribeScreenEvents added: each event with its subscription.
     std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
+    std::vector<std::pair<engine::Event<HeroSkinName>*, engine::SubscriptionId>> _skinSubscriptions;
 };
 
 }  // namespace duskveil

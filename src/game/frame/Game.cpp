@@ -28,9 +28,11 @@
 #include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/ShopController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
@@ -156,6 +158,7 @@ void Game::InitializeUI() {
     menu->Create<TouchStickController>();
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
+    menu->Create<UnlockSkinController>();
     menu->Create<StartLevelController>();
     menu->Create<HealthBarController>();
     menu->Create<FlyingPopupController>();
@@ -175,6 +178,7 @@ void Game::InitializeUI() {
             }
         });
     }
+    menu->Create<ShopController>();
 }
 
 void Game::SceneStartLoadingHandler() {

@@ -11,6 +11,7 @@
 #include "game/frame/MenuControllers.h"
 #include "game/frame/Game.h"
 #include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 
 namespace duskveil {
 
@@ -67,8 +68,15 @@ void EndLevelController::ShowDebriefing(Next next) {
 }
 
 // The skin-unlock progress screen opens here once the game has it.
+// After a world's last level the skin screen offers a skin; otherwise it hands over at once.
 void EndLevelController::ShowSkinUnlock(Next next) {
-    next();
+    UnlockSkinController* skin = FindMenuController<UnlockSkinController>();
+    if (skin == nullptr) {
+        next();
+        return;
+    }
+    skin->tempActionShowNextWindow = std::move(next);
+    skin->Show();
 }
 
 // The rate-us request opens here once the game has it, raising the next level when it closes.
