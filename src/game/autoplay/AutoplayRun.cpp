@@ -8,6 +8,7 @@
 #include "game/flow/GameController.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/UnlockWeaponViewTemplate.h"
 #include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
@@ -105,6 +106,11 @@ bool AutoplayRun::Tick() {
         }
         case Phase::Playing: {
             const double elapsed = now - _phaseStart;
+            if (controller != nullptr && controller->State() == GameState::EquipmnetChoose &&
+                elapsed <= kLevelTimeLimit) {
+                _bot->ChooseBonus();  // the roulette before the level
+                return true;
+            }
             if (controller != nullptr && controller->State() == GameState::LevelCompleted) {
                 FinishLevel(true, "");
             } else if (controller != nullptr && controller->State() == GameState::LevelFailed) {
@@ -167,9 +173,15 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _phaseStart = _world.time().time;
 }
 
-// "No, thanks" on the debriefing after a win, "try again" on the fail screen after a loss;
-// then the level the game loads next.
+// After a win the unlock screen (a free claim taken, a claim or a point for a video passed by)
+// and "No, thanks" on the debriefing; "try again" on the fail screen after a loss; then the
+// level the game loads next.
 void AutoplayRun::GoPastScreens() {
+    if (!_tappedOn && _lastWon &&
+        (_bot->TapButton(UnlockWeaponViewTemplate::FreeClaimButtonName) ||
+         _bot->TapButton(UnlockWeaponViewTemplate::ContinueButtonName))) {
+        return;
+    }
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);

@@ -11,7 +11,7 @@ UserGameProgressData::UserGameProgressData(DataLoadSave& store)
     : _store(store),
       _coins(store.GetInt(StoredKeys::Coins, 0)),
       _currentLevel(LoadCurLevelNumber(store)),
-      RouletteBonusData(store),
+      RouletteBonusData(store, [this] { return _currentLevel; }),
       ShopAndItems(store) {}
 
 // Level numbers start at 1; a smaller stored number (a damaged or hand-edited store) would make

@@ -7,6 +7,7 @@
 #include "game/frame/MenuControllers.h"
 #include "game/ui/screens/EndLevelController.h"
 #include "game/ui/screens/FailController.h"
+#include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "engine/ecs/Engine.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
@@ -37,6 +38,9 @@ TransitionController* Curtain() {
 LobbyController* Lobby() {
     return FindMenuController<LobbyController>();
 }
+HorizontalAbilitiesController* Roulette() {
+    return FindMenuController<HorizontalAbilitiesController>();
+}
 
 }  // namespace
 
@@ -60,10 +64,12 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (LobbyController* lobby = Lobby()) {
         on(lobby->EventGoToShop, &GameController::OnGoToShop);
     }
+    if (HorizontalAbilitiesController* roulette = Roulette()) {
+        on(roulette->EventRouletteEquiped, &GameController::OnAbilityFinishChoose);
+    }
     // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
-    // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
     // ShopController: EventShopClose -> OnCloseShop.
 }
 
@@ -73,10 +79,12 @@ void FlowScreens::UnsubscribeScreenEvents() {
     FailController* fail = FindMenuController<FailController>();
     EndLevelController* levelEnd = FindMenuController<EndLevelController>();
     LobbyController* lobby = Lobby();
+    HorizontalAbilitiesController* roulette = Roulette();
     for (auto& [event, id] : _subscriptions) {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
-                           (lobby != nullptr && event == &lobby->EventGoToShop);
+                           (lobby != nullptr && event == &lobby->EventGoToShop) ||
+                           (roulette != nullptr && event == &roulette->EventRouletteEquiped);
         if (alive) {
             event->Unsubscribe(id);
         }
@@ -225,9 +233,11 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-bool FlowScreens::ShowRoulette() {
-    return false;
-}  // HorizontalAbilitiesController.Show
+void FlowScreens::ShowRoulette() {
+    if (HorizontalAbilitiesController* roulette = Roulette()) {
+        roulette->Show();
+    }
+}
 
 void FlowScreens::ShowFailScreen() {
     if (FailController* fail = FindMenuController<FailController>()) {

@@ -11,6 +11,7 @@
 #include "game/frame/MenuControllers.h"
 #include "game/frame/Game.h"
 #include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/UnlockWeaponController.h"
 
 namespace duskveil {
 
@@ -48,10 +49,14 @@ void EndLevelController::RunSequence() {
     ShowWeaponUnlock([this] { ShowDebriefing([this] { ShowSkinUnlock([this] { ClosingStep(); }); }); });
 }
 
-// The weapon-unlock progress screen opens here once the game has it; until then the sequence
-// goes straight on.
 void EndLevelController::ShowWeaponUnlock(Next next) {
-    next();
+    UnlockWeaponController* unlock = FindMenuController<UnlockWeaponController>();
+    if (unlock == nullptr) {
+        next();
+        return;
+    }
+    unlock->tempActionShowNextWindow = std::move(next);
+    unlock->Show();
 }
 
 void EndLevelController::ShowDebriefing(Next next) {

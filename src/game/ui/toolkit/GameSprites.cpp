@@ -13,6 +13,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/ui/toolkit/BonusPictures.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
 #include "game/ui/toolkit/WorldPictures.h"
 
@@ -424,6 +425,9 @@ std::vector<SpriteRecipe> Recipes() {
     std::vector<SpriteRecipe> recipes;
     for (const world_pictures::Picture& picture : world_pictures::All()) {
         recipes.push_back({picture.name, picture.size, 0, picture.paint});
+    }
+    for (const bonus_pictures::Picture& picture : bonus_pictures::All()) {
+        recipes.push_back({picture.name, picture.size, picture.border, picture.paint});
     }
     std::vector<SpriteRecipe> icons = {
         {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},
