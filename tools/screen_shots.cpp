@@ -23,20 +23,20 @@
 #include "engine/app/App.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/prefs/Preferences.h"
 #include "game/autoplay/TouchHand.h"
 #include "game/frame/GameHost.h"
+#include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
-#include "game/ui/screens/HorizontalAbilitiesController.h"
-#include "game/ui/screens/HorizontalRouletteView.h"
-#include "game/ui/screens/HorizontalSlotView.h"
-#include "game/frame/MenuControllers.h"
 #include "game/services/AdWrapper.h"
 #include "game/services/LanguageId.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/HorizontalAbilitiesController.h"
+#include "game/ui/screens/HorizontalRouletteView.h"
+#include "game/ui/screens/HorizontalSlotView.h"
 #include "game/ui/screens/TransitionController.h"
 
 namespace {
@@ -49,9 +49,10 @@ struct Plan {
     bool startPlay = false;
     bool holdStick = false;
     bool playVideo = false;
-    bool takeReel = false;      // a tap on the first reel once it has stopped
-    bool winLevel = false;      // every guard falls just after the start
-    int rouletteLevel = 0;      // the stored level the game starts on (0: the first)
+    bool takeReel = false;       // a tap on the first reel once it has stopped
+    bool shootSpinning = false;  // the picture is taken while the reels turn, not at the end
+    bool winLevel = false;       // every guard falls just after the start
+    int rouletteLevel = 0;       // the stored level the game starts on (0: the first)
     std::vector<std::pair<std::string, std::string>> records;  // item progress stored beforehand
 };
 
@@ -69,10 +70,12 @@ Plan PlanFor(const std::string& screen, int rouletteLevel) {
         plan.frames = kSettled + 200;
         plan.playVideo = true;
     } else if (screen == "roulette-spin" || screen == "roulette") {
-        // The reels start 0.5 s after the touch and turn for 1 to 2 s.
-        plan.frames = kSettled + (screen == "roulette" ? 220 : 62);
+        // The reels start 0.5 s after the touch and turn for 1 to 2 s. A window's frames run on
+        // the wall clock, so the turning reels are caught by their state.
+        plan.frames = kSettled + 220;
         plan.startPlay = true;
         plan.takeReel = screen == "roulette";
+        plan.shootSpinning = screen == "roulette-spin";
         plan.rouletteLevel = rouletteLevel;
     } else if (screen.starts_with("unlock")) {
         // 0.6 s to the level end's first screen, 0.75 s of filling, the buttons after it.
@@ -101,11 +104,20 @@ void FellEveryGuard(engine::World& world) {
     }
 }
 
-// Taps the first reel once every reel on screen has stopped.
-bool TapStoppedReel(engine::World& world) {
+duskveil::HorizontalRouletteView* Reels() {
     auto* roulette = duskveil::FindMenuController<duskveil::HorizontalAbilitiesController>();
     auto* view = roulette != nullptr ? roulette->View() : nullptr;
-    auto* reels = view != nullptr ? view->rouletteRef.Get() : nullptr;
+    return view != nullptr ? view->rouletteRef.Get() : nullptr;
+}
+
+bool ReelsSpinning() {
+    const duskveil::HorizontalRouletteView* reels = Reels();
+    return reels != nullptr && reels->IsSpinning();
+}
+
+// Taps the first reel once every reel on screen has stopped.
+bool TapStoppedReel(engine::World& world) {
+    auto* reels = Reels();
     if (reels == nullptr || reels->IsSpinning() || reels->ShownSlots().empty() ||
         !reels->ShownSlots().front()->IsTitleShown()) {
         return false;
@@ -148,8 +160,9 @@ int main(int argc, char** argv) {
     std::string content = DUSKVEIL_CONTENT_DIR;
     float videoAt = 2.0f;
     int level = 8;
-    cli.add_option("--screen", screen,
-                   "curtain, lobby, hud, video, roulette-spin, roulette, unlock, unlock-full or unlock-weapon")
+    cli.add_option(
+           "--screen", screen,
+           "curtain, lobby, hud, video, roulette-spin, roulette, unlock, unlock-full or unlock-weapon")
         ->check(CLI::IsMember({"curtain", "lobby", "hud", "video", "roulette-spin", "roulette", "unlock",
                                "unlock-full", "unlock-weapon"}));
     cli.add_option("--level", level, "Level the roulette comes before (roulette screens): 4, 8, 11, ...");
@@ -203,7 +216,9 @@ int main(int argc, char** argv) {
 
     engine::AppOptions app;
     app.frames = plan.frames;
-    app.screenshotPath = out;
+    if (!plan.shootSpinning) {
+        app.screenshotPath = out;
+    }
     app.silentAudio = true;
     app.windowSize = {width, height};
     engine::App runner(app);
@@ -212,6 +227,7 @@ int main(int argc, char** argv) {
     int frame = 0;
     bool videoAsked = false;
     bool reelTaken = false;
+    int spinningFrames = 0;
     runner.SetFrameHook([&](engine::World& w) {
         ++frame;
         auto* input = w.GetService<engine::TouchInput>();
@@ -235,6 +251,9 @@ int main(int argc, char** argv) {
         }
         if (plan.takeReel && !reelTaken && frame > kSettled + 30) {
             reelTaken = TapStoppedReel(w);
+        }
+        if (plan.shootSpinning && ReelsSpinning() && ++spinningFrames == 8) {
+            runner.RequestScreenshot(out);
         }
         if (plan.holdStick && frame == kSettled + 20) {
             input->PointerDown(2, ScreenPoint(w, {0.45f, 0.78f}));

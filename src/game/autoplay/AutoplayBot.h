@@ -41,7 +41,12 @@ class AutoplayBot {
     // false (and no touch) while it is not.
     bool TapButton(std::string_view name);
     // The ability roulette before a level: one look per frame; true once Play has been pressed.
-    bool ChooseBonus() { return _roulette.Step(); }
+    // The finger that started the level comes off the stick first, as a player's does to tap
+    // the reels, so that play begins with a fresh press on the stick.
+    bool ChooseBonus() {
+        _hand.ReleaseStick();
+        return _roulette.Step();
+    }
 
   private:
     struct Plan {

@@ -109,6 +109,7 @@ bool AutoplayRun::Tick() {
             if (controller != nullptr && controller->State() == GameState::EquipmnetChoose &&
                 elapsed <= kLevelTimeLimit) {
                 _bot->ChooseBonus();  // the roulette before the level
+                _playingFrames = 0;   // and a lift of the finger after it, as after the start tap
                 return true;
             }
             if (controller != nullptr && controller->State() == GameState::LevelCompleted) {

@@ -32,7 +32,10 @@ bool RouletteChoice::Step() {
         _taken = TakeOne();
         return false;
     }
-    return _hand.TapShownButton(HorizontalAbilitiesViewTemplate::PlayButtonName);
+    // One press: the screen slides away under the finger, and a second tap would land on what
+    // lies beneath it (the stick, before level 4).
+    _played = _played || _hand.TapShownButton(HorizontalAbilitiesViewTemplate::PlayButtonName);
+    return _played;
 }
 
 // A reel has stopped once its title has come up; the symbol resting in the middle of its window

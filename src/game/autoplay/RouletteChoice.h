@@ -19,7 +19,10 @@ class RouletteChoice {
     RouletteChoice(engine::World& world, TouchHand& hand) : _world(world), _hand(hand) {}
 
     // A new roulette: nothing taken yet.
-    void Reset() { _taken = false; }
+    void Reset() {
+        _taken = false;
+        _played = false;
+    }
     // One look at the screen per frame; true once Play has been pressed.
     bool Step();
 
@@ -31,6 +34,7 @@ class RouletteChoice {
     engine::World& _world;
     TouchHand& _hand;
     bool _taken = false;
+    bool _played = false;
 };
 
 }  // namespace duskveil

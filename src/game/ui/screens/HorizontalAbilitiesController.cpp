@@ -198,12 +198,11 @@ void HorizontalAbilitiesController::TakeFreePick(AbilitySlotKind kind) {
     ArmPlay();
 }
 
-// Every further reel costs a video. Without one ready, the toast says so, as every other
-// offer of the game does, and the screen stays as it is.
+// Every further reel costs a video. Without one ready the tap does nothing more: the reel keeps
+// its video icon and can be tapped again once a video is there.
 void HorizontalAbilitiesController::BuyExtraPick(AbilitySlotKind kind) {
     ArmPlay();
     if (!RewardedOffer::IsReady()) {
-        ShowNoAdToast();
         return;
     }
     _rvAbilityKind = kind;

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Widget.h"
+#include "game/ui/screens/HorizontalRouletteView.h"
+#include "game/ui/screens/HorizontalSlotView.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 
 namespace duskveil {
@@ -16,9 +19,32 @@ void HorizontalAbilitiesView::Awake() {
 
 void HorizontalAbilitiesView::Show() {
     ScreenView::Show();
+    SetButtonsTouchable(true);
     for (UIButtonTrigger* button : {btnPlay.Get(), btnReroll.Get()}) {
         if (button != nullptr) {
             button->SetActive(false);
+        }
+    }
+}
+
+// The thumb that pressed Play goes straight for the stick, which lies under Play before level 4:
+// a button fading out must not take that touch.
+void HorizontalAbilitiesView::Hide() {
+    SetButtonsTouchable(false);
+    if (HorizontalRouletteView* roulette = rouletteRef.Get()) {
+        for (HorizontalSlotView* reel : roulette->Slots()) {
+            if (engine::ui::Widget* touch = reel->btnCollider.Get()) {
+                touch->SetTouchable(false);  // the next fill's titles give it back
+            }
+        }
+    }
+    ScreenView::Hide();
+}
+
+void HorizontalAbilitiesView::SetButtonsTouchable(bool touchable) {
+    for (UIButtonTrigger* button : {btnPlay.Get(), btnReroll.Get()}) {
+        if (engine::ui::Widget* face = button != nullptr ? button->Widget() : nullptr) {
+            face->SetTouchable(touchable);
         }
     }
 }

@@ -37,6 +37,8 @@ class HorizontalAbilitiesView : public ScreenView {
 
     // Both buttons start hidden as the bars come in.
     void Show() override;
+    // Slides and fades away; nothing on it takes a touch from the start of the fade.
+    void Hide() override;
     HorizontalAbilitiesView& ShowRerollButton(bool visible);
     HorizontalAbilitiesView& ShowPlayButton(bool visible);
     HorizontalAbilitiesView& SetPlayButtonPosition(glm::vec3 position);
@@ -53,6 +55,7 @@ class HorizontalAbilitiesView : public ScreenView {
 
   private:
     static void RunOnce(std::function<void()>& callback);
+    void SetButtonsTouchable(bool touchable);
 
     std::function<void()> _playCallback;
     std::function<void()> _rerollCallback;

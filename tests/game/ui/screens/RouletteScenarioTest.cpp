@@ -203,8 +203,8 @@ TEST_F(Roulette, BeforeLevelEightOneReelIsFreeAndAnotherCostsAVideoAndTheHeroPla
     EXPECT_FALSE(ReelOf(AbilitySlotKind::Pistol)->IsAdShown());
     EXPECT_TRUE(ReelOf(AbilitySlotKind::Speed)->IsAdShown()) << "a second reel costs a video";
 
-    TakeReel(AbilitySlotKind::Speed);  // no video yet
-    EXPECT_TRUE(ToastShowing());
+    TakeReel(AbilitySlotKind::Speed);  // no video yet: nothing happens
+    EXPECT_FALSE(ToastShowing());
     EXPECT_TRUE(ads->shownPlacements.empty());
     EXPECT_EQ(Screen().Chosen(), Kinds{AbilitySlotKind::Pistol});
 
