@@ -47,7 +47,9 @@ struct Roulette : LevelLoopFixture {
         });
     }
 
-    HorizontalAbilitiesController& Screen() { return *LevelLoopFixture::Screen<HorizontalAbilitiesController>(); }
+    HorizontalAbilitiesController& Screen() {
+        return *LevelLoopFixture::Screen<HorizontalAbilitiesController>();
+    }
     HorizontalRouletteView& Reels() { return *Screen().View()->rouletteRef; }
 
     // The first touch opens the roulette; then until every reel on screen has stopped and shows
@@ -68,8 +70,8 @@ struct Roulette : LevelLoopFixture {
     }
     bool Stopped() {
         const auto reels = Reels().ShownSlots();
-        return !Reels().IsSpinning() &&
-               std::all_of(reels.begin(), reels.end(), [](HorizontalSlotView* r) { return r->IsTitleShown(); });
+        return !Reels().IsSpinning() && std::all_of(reels.begin(), reels.end(),
+                                                    [](HorizontalSlotView* r) { return r->IsTitleShown(); });
     }
     Kinds Shown() {
         Kinds kinds;
@@ -85,7 +87,8 @@ struct Roulette : LevelLoopFixture {
     // The drawn symbol resting in the middle of a reel's window.
     static std::string RestingSymbol(const HorizontalSlotView& reel) {
         for (const SpriteItem& symbol : reel.Symbols()) {
-            if (symbol.IsUsed() && std::abs(symbol.sprite->transform().localPosition().y - reel.scrollOffset) < 1.0f) {
+            if (symbol.IsUsed() &&
+                std::abs(symbol.sprite->transform().localPosition().y - reel.scrollOffset) < 1.0f) {
                 return symbol.sprite->spriteName();
             }
         }
@@ -116,7 +119,9 @@ struct Roulette : LevelLoopFixture {
             return std::any_of(bonuses.AbilityBonusList.begin(), bonuses.AbilityBonusList.end(),
                                [type](const RouletteAbilityBonus& b) { return b.AbilityType == type; });
         };
-        const auto weapon = [&](HeroWeaponName name) { return bonuses.WeaponBonus && bonuses.WeaponBonus->WeaponName == name; };
+        const auto weapon = [&](HeroWeaponName name) {
+            return bonuses.WeaponBonus && bonuses.WeaponBonus->WeaponName == name;
+        };
         switch (kind) {
             case AbilitySlotKind::Coins:
                 return ability(RouletteAbilityBonusType::MONEY_BONUS);
@@ -148,34 +153,41 @@ TEST_F(Roulette, BeforeLevelFourTheBoxAloneIsTakenAndTheHeroHidesInIt) {
     StartBefore(4);
     OpenAndWaitForTheReels();
     ASSERT_EQ(Shown(), Kinds{AbilitySlotKind::Stealth});
-    EXPECT_NEAR(Reels().ShownSlots().front()->transform().localPosition().x, 0.0f, 1e-3f) << "one reel, centred";
+    EXPECT_NEAR(Reels().ShownSlots().front()->transform().localPosition().x, 0.0f, 1e-3f)
+        << "one reel, centred";
     EXPECT_EQ(RestingSymbol(*Reels().ShownSlots().front()), "ability_stealth");
     EXPECT_TRUE(Reels().ShownSlots().front()->IsSelected()) << "taken as the free pick by itself";
     EXPECT_EQ(Screen().Chosen(), Kinds{AbilitySlotKind::Stealth});
     EXPECT_TRUE(IsShown(kPlay));
     EXPECT_FALSE(IsShown(kReroll)) << "no spin again before level 4";
-    EXPECT_EQ(Stored("ABILITY_STEALTH"), R"({"currentPoints":3,"isClaimed":true})") << "the box is unlocked outright";
+    EXPECT_EQ(Stored("ABILITY_STEALTH"), R"({"currentPoints":3,"isClaimed":true})")
+        << "the box is unlocked outright";
     EXPECT_TRUE(Logged("FreeBonus:itemStealth"));
 
+    glm::vec2 play;
+    ASSERT_TRUE(testing::WidgetCentre(World(), kPlay, &play));
     Tap(kPlay);
     EXPECT_EQ(State(), GameState::Gameplay);
-    Run(0.6f);
-    EXPECT_FALSE(Screen().IsActive());
     EXPECT_EQ(Stored(StoredKeys::RouletteBonusAbilities), "ABILITY:STEALTH:1");
     EXPECT_FALSE(host->store().HasKey(StoredKeys::RouletteBonusWeapon));
     EXPECT_EQ(host->store().GetInt(StoredKeys::RouletteLastLevelChoosed, 0), 4);
     ASSERT_TRUE(Hero().AbilityToBox->IsEnabled());
 
-    // A step on the stick and a stand: the hero turns into the box.
+    // The thumb goes straight back down where Play was, on the stick beneath the screen that is
+    // still fading out: a step, and a stand turns the hero into the box.
+    const glm::vec3 start = Hero().transform().position();
     auto* input = World().GetService<engine::TouchInput>();
-    input->PointerDown(1, ScreenPoint(0.5f, 0.8f));
+    input->PointerDown(1, play);
     Frames(2);
-    input->PointerMove(1, ScreenPoint(0.45f, 0.8f));
+    input->PointerMove(1, play + glm::vec2(-0.05f * ScreenPoint(1.0f, 1.0f).x, 0.0f));
     Frames(12);
-    input->PointerUp(1, ScreenPoint(0.45f, 0.8f));
+    EXPECT_GT(glm::length(Hero().transform().position() - start), 0.1f) << "the stick took the thumb";
+    input->PointerUp(1, play);
     Frames(10);
     EXPECT_TRUE(Hero().IsTransparent()) << "hidden in the box";
     EXPECT_EQ(Hero().AbilityToBox->State(), EquipmentState::USING);
+    Run(0.3f);
+    EXPECT_FALSE(Screen().IsActive());
 
     // The choice outlives the run: the same level is played again without the roulette.
     Restart();
@@ -188,7 +200,8 @@ TEST_F(Roulette, BeforeLevelFourTheBoxAloneIsTakenAndTheHeroHidesInIt) {
 TEST_F(Roulette, BeforeLevelEightOneReelIsFreeAndAnotherCostsAVideoAndTheHeroPlaysWithBoth) {
     StartBefore(8, "", "ABILITY:STEALTH:1");
     OpenAndWaitForTheReels();
-    ASSERT_EQ(Sorted(Shown()), (Kinds{AbilitySlotKind::Coins, AbilitySlotKind::Speed, AbilitySlotKind::Pistol}))
+    ASSERT_EQ(Sorted(Shown()),
+              (Kinds{AbilitySlotKind::Coins, AbilitySlotKind::Speed, AbilitySlotKind::Pistol}))
         << "the box is held, so the offer is the pistol, coins and speed";
     EXPECT_EQ(RestingSymbol(*ReelOf(AbilitySlotKind::Speed)), "bonus_speed") << "each reel stops on its kind";
     EXPECT_EQ(RestingSymbol(*ReelOf(AbilitySlotKind::Coins)), "coin");
@@ -232,7 +245,8 @@ TEST_F(Roulette, BeforeLevelEightOneReelIsFreeAndAnotherCostsAVideoAndTheHeroPla
     EXPECT_EQ(weapon->ItemName(), "WEAPON_RANGE_PISTOL");
     EXPECT_EQ(weapon->weaponType, WeaponType::RANGE);
     EXPECT_FLOAT_EQ(Hero().EyeDetector->viewRadius, HeroController::EYE_RANGE_SHOOT) << "the pistol's reach";
-    EXPECT_FLOAT_EQ(Hero().CurrentMoveSpeed, Hero().MoveSpeed * GameSettings::Current()->AbilitySettings.SpeedUpKoef);
+    EXPECT_FLOAT_EQ(Hero().CurrentMoveSpeed,
+                    Hero().MoveSpeed * GameSettings::Current()->AbilitySettings.SpeedUpKoef);
     EXPECT_TRUE(Hero().AbilityToBox->IsEnabled()) << "the box held from before stays";
 }
 
@@ -267,7 +281,8 @@ TEST_F(Roulette, ASpinAgainForAVideoDropsWhatWasTakenAndWithoutAVideoStaysOnOffe
 
     // Something other than the coins this time, so nothing pays out.
     const Kinds second = Shown();
-    const auto notCoins = std::find_if(second.begin(), second.end(), [](AbilitySlotKind k) { return k != AbilitySlotKind::Coins; });
+    const auto notCoins = std::find_if(second.begin(), second.end(),
+                                       [](AbilitySlotKind k) { return k != AbilitySlotKind::Coins; });
     TakeReel(*notCoins);
     Run(0.3f);
     Tap(kPlay);
