@@ -57,6 +57,7 @@ void AutoplayBot::Reset() {
     _rhythm.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
+    _roulette.Reset();
 }
 
 void AutoplayBot::Step() {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "game/autoplay/PatrolMemory.h"
+#include "game/autoplay/RouletteChoice.h"
 #include "game/autoplay/SeenCone.h"
 #include "game/autoplay/TouchHand.h"
 #include "game/autoplay/TrapRhythm.h"
@@ -39,6 +40,13 @@ class AutoplayBot {
     // Taps the button on the object of that name once it is on screen and fully faded in;
     // false (and no touch) while it is not.
     bool TapButton(std::string_view name);
+    // The ability roulette before a level: one look per frame; true once Play has been pressed.
+    // The finger that started the level comes off the stick first, as a player's does to tap
+    // the reels, so that play begins with a fresh press on the stick.
+    bool ChooseBonus() {
+        _hand.ReleaseStick();
+        return _roulette.Step();
+    }
 
   private:
     struct Plan {
@@ -71,6 +79,7 @@ class AutoplayBot {
 
     engine::World& _world;
     TouchHand _hand;
+    RouletteChoice _roulette{_world, _hand};
     int _attackCooldownFrames = 0;
     int _frame = 0;
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second

@@ -15,6 +15,7 @@
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
+#include "game/ui/screens/UnlockWeaponViewTemplate.h"
 
 namespace duskveil {
 namespace {
@@ -123,6 +124,12 @@ bool AutoplayRun::Tick() {
         }
         case Phase::Playing: {
             const double elapsed = now - _phaseStart;
+            if (controller != nullptr && controller->State() == GameState::EquipmnetChoose &&
+                elapsed <= kLevelTimeLimit) {
+                _bot->ChooseBonus();  // the roulette before the level
+                _playingFrames = 0;   // and a lift of the finger after it, as after the start tap
+                return true;
+            }
             if (controller != nullptr && controller->State() == GameState::LevelCompleted) {
                 FinishLevel(true, "");
             } else if (controller != nullptr && controller->State() == GameState::LevelFailed) {
@@ -189,9 +196,15 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _phaseStart = _world.time().time;
 }
 
-// "No, thanks" on the debriefing after a win (and on the skin offered at a world's end), "try
-// again" on the fail screen after a loss; then the level the game loads next.
+// After a win the weapon unlock screen (a free claim taken, a claim or a point for a video passed
+// by), "No, thanks" on the debriefing and on the skin offered at a world's end; "try again" on the
+// fail screen after a loss; then the level the game loads next.
 void AutoplayRun::GoPastScreens() {
+    if (!_tappedOn && _lastWon &&
+        (_bot->TapButton(UnlockWeaponViewTemplate::FreeClaimButtonName) ||
+         _bot->TapButton(UnlockWeaponViewTemplate::ContinueButtonName))) {
+        return;
+    }
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);

@@ -43,9 +43,10 @@ struct AutoplayResult {
 
 // Plays a range of levels one after another with the bot, printing a line
 // per level, a progress line while each runs and a summary at the end.
-// After each level the bot goes on as a player would: past the debriefing
-// with "no, thanks" after a win, past the fail screen by playing again after a
-// loss; the run then jumps to the next level of the range if the game is not
+// Before a level it takes the ability roulette when one comes (one bonus, no video). After
+// each level the bot goes on as a player would: past the unlock screen (claiming what is
+// free) and the debriefing with "no, thanks" after a win, past the fail screen by playing
+// again after a loss; the run then jumps to the next level of the range if the game is not
 // already on it.
 // Tick() runs before each frame, so the same run works headless (a loop of
 // Tick and Frame) and in a window (Tick as the app's frame hook).

@@ -11,7 +11,7 @@ UserGameProgressData::UserGameProgressData(DataLoadSave& store)
     : _store(store),
       _coins(store.GetInt(StoredKeys::Coins, 0)),
       _currentLevel(LoadCurLevelNumber(store)),
-      RouletteBonusData(store),
+      RouletteBonusData(store, [this] { return _currentLevel; }),
       ShopAndItems(store, *this) {}
 
 namespace {

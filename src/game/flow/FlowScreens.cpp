@@ -7,6 +7,7 @@
 #include "game/frame/MenuControllers.h"
 #include "game/ui/screens/EndLevelController.h"
 #include "game/ui/screens/FailController.h"
+#include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "engine/ecs/Engine.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
@@ -39,6 +40,9 @@ TransitionController* Curtain() {
 LobbyController* Lobby() {
     return FindMenuController<LobbyController>();
 }
+HorizontalAbilitiesController* Roulette() {
+    return FindMenuController<HorizontalAbilitiesController>();
+}
 
 }  // namespace
 
@@ -65,6 +69,9 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (ShopController* shop = FindMenuController<ShopController>()) {
         on(shop->EventShopClose, &GameController::OnCloseShop);
     }
+    if (HorizontalAbilitiesController* roulette = Roulette()) {
+        on(roulette->EventRouletteEquiped, &GameController::OnAbilityFinishChoose);
+    }
     // The skin screen and the shop dress the hero.
     const auto onSkin = [this, target](engine::Event<HeroSkinName>& event) {
         _skinSubscriptions.emplace_back(&event, event.Subscribe([target](HeroSkinName skin) {
@@ -81,7 +88,6 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     }
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
-    // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
 }
 
 // The screens live as long as the Menu scenario, which outlives the game controller's use of
@@ -92,11 +98,13 @@ void FlowScreens::UnsubscribeScreenEvents() {
     LobbyController* lobby = Lobby();
     ShopController* shop = FindMenuController<ShopController>();
     UnlockSkinController* unlock = FindMenuController<UnlockSkinController>();
+    HorizontalAbilitiesController* roulette = Roulette();
     for (auto& [event, id] : _subscriptions) {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
                            (lobby != nullptr && event == &lobby->EventGoToShop) ||
-                           (shop != nullptr && event == &shop->EventShopClose);
+                           (shop != nullptr && event == &shop->EventShopClose) ||
+                           (roulette != nullptr && event == &roulette->EventRouletteEquiped);
         if (alive) {
             event->Unsubscribe(id);
         }
@@ -253,9 +261,11 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-bool FlowScreens::ShowRoulette() {
-    return false;
-}  // HorizontalAbilitiesController.Show
+void FlowScreens::ShowRoulette() {
+    if (HorizontalAbilitiesController* roulette = Roulette()) {
+        roulette->Show();
+    }
+}
 
 void FlowScreens::ShowFailScreen() {
     if (FailController* fail = FindMenuController<FailController>()) {

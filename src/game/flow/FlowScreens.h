@@ -62,9 +62,7 @@ class FlowScreens {
     void EnableTouchStickInvisible();
 
     // The screens each state opens.
-    // Returns whether the roulette exists and was shown; without it the controller ends the
-    // choice itself.
-    bool ShowRoulette();    // HorizontalAbilitiesController.Show
+    void ShowRoulette();    // HorizontalAbilitiesController.Show
     void ShowFailScreen();  // FailController.Show
     void ShowLevelEnd();    // EndLevelController.ShowView
     void ShowShop();        // ShopController.Show

@@ -1,5 +1,6 @@
 #include "game/flow/FlowServices.h"
 
+#include "game/data/GameData.h"
 #include "game/frame/A.h"
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/services/AppSoundPlayer.h"
@@ -75,6 +76,10 @@ void FlowServices::ResetDeadBodies() {
     }
 }
 
-void FlowServices::CheckEndBiomeAndResetAbilities() {}  // RouletteBonusData.CheckEndBiomeAndResetAbilities
+void FlowServices::CheckEndBiomeAndResetAbilities() {
+    if (GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr) {
+        data->UserGameProgressData.RouletteBonusData.CheckEndBiomeAndResetAbilities();
+    }
+}
 
 }  // namespace duskveil

@@ -202,10 +202,8 @@ void GameController::EnterEquipmentChoose() {
             enemy->StartAI();
         }
     }
-    if (!_screens.ShowRoulette()) {
-        // No roulette to choose from: the choice is over at once.
-        OnAbilityFinishChoose();
-    }
+    // The choice ends when the roulette raises EventRouletteEquiped (OnAbilityFinishChoose).
+    _screens.ShowRoulette();
 }
 
 void GameController::EnterGameplay() {

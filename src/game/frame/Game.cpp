@@ -26,6 +26,7 @@
 #include "game/ui/screens/FlyingKeysController.h"
 #include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/screens/HealthBarController.h"
+#include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/ShopController.h"
@@ -33,6 +34,7 @@
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
 #include "game/ui/screens/UnlockSkinController.h"
+#include "game/ui/screens/UnlockWeaponController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
@@ -158,11 +160,13 @@ void Game::InitializeUI() {
     menu->Create<TouchStickController>();
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
+    menu->Create<UnlockWeaponController>();
     menu->Create<UnlockSkinController>();
     menu->Create<StartLevelController>();
     menu->Create<HealthBarController>();
     menu->Create<FlyingPopupController>();
     menu->Create<EndLevelController>();
+    menu->Create<HorizontalAbilitiesController>();
 
     // After the eighteenth controller (the shop comes last): the curtain covers every level load.
     if (GameController* controller = world().FindObjectOfType<GameController>(true)) {

@@ -54,6 +54,7 @@
 #include "game/ui/screens/FlyingItemsTemplate.h"
 #include "game/ui/screens/FlyingPopupViewTemplate.h"
 #include "game/ui/screens/HealthBarViewTemplate.h"
+#include "game/ui/screens/HorizontalAbilitiesViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
@@ -62,6 +63,7 @@
 #include "game/ui/screens/StartLevelViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
+#include "game/ui/screens/UnlockWeaponViewTemplate.h"
 #include "game/services/VibroManager.h"
 #include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/GameSprites.h"
@@ -120,6 +122,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     FlyingItemsTemplate::Register(*host->_world, ui);
     DebriefingViewTemplate::Register(*host->_world, ui);
     FailViewTemplate::Register(*host->_world, ui);
+    UnlockWeaponViewTemplate::Register(*host->_world, ui);
+    HorizontalAbilitiesViewTemplate::Register(*host->_world, ui);
     FlyingPopupViewTemplate::Register(*host->_world, ui);
     HealthBarViewTemplate::Register(*host->_world, ui);
     UnlockSkinViewTemplate::Register(*host->_world, ui);

@@ -42,7 +42,7 @@ TEST_F(GameControllerTest, LevelLoadSetsUpTheLevelAndWaitsInTheLobby) {
 
 // The roulette comes before a biome's 1st, 4th and 8th level, never before level 1 and never
 // twice on one level number. Biomes of 10 and 5 levels. No roulette screen exists in these
-// worlds, so its choice ends at once and play starts; the log shows whether it was entered.
+// worlds: the flow waits in the choice until the handler the roulette reaches is called.
 TEST_F(GameControllerTest, FirstTouchOpensTheRouletteOnlyOnItsLevels) {
     struct Case {
         int level;
@@ -73,17 +73,23 @@ TEST_F(GameControllerTest, FirstTouchOpensTheRouletteOnlyOnItsLevels) {
         const int before = log.Count(engine::LogLevel::Info, {entered});
         flow.controller->StartLevel();
         EXPECT_EQ(log.Count(engine::LogLevel::Info, {entered}) > before, c.roulette) << "level " << c.level;
+        EXPECT_EQ(State(), c.roulette ? GameState::EquipmnetChoose : GameState::Gameplay) << "level " << c.level;
+        flow.controller->OnAbilityFinishChoose();
         EXPECT_EQ(State(), GameState::Gameplay) << "level " << c.level;
     }
 }
 
-TEST_F(GameControllerTest, RouletteStartsTheEnemiesAndWithoutItsScreenPlayStarts) {
+TEST_F(GameControllerTest, RouletteStartsTheEnemiesAndPlayStartsWhenTheChoiceIsMade) {
     StartOn(4);
     flow.controller->StartLevel();
     EXPECT_EQ(log.Count(engine::LogLevel::Info, {"[GameController] State: EquipmnetChoose"}), 1);
     for (auto* enemy : flow.LevelEnemies()) {
         EXPECT_GE(enemy->startAI, 1);
     }
+    flow.Frames(300);
+    EXPECT_EQ(State(), GameState::EquipmnetChoose) << "nothing ends the choice by itself";
+    EXPECT_EQ(flow.hero->startLevels, 0);
+    flow.controller->OnAbilityFinishChoose();
     EXPECT_EQ(State(), GameState::Gameplay);
     EXPECT_EQ(flow.hero->startLevels, 1);
 }

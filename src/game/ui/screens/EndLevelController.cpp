@@ -12,6 +12,7 @@
 #include "game/frame/Game.h"
 #include "game/ui/screens/DebriefingController.h"
 #include "game/ui/screens/UnlockSkinController.h"
+#include "game/ui/screens/UnlockWeaponController.h"
 
 namespace duskveil {
 
@@ -49,10 +50,14 @@ void EndLevelController::RunSequence() {
     ShowWeaponUnlock([this] { ShowDebriefing([this] { ShowSkinUnlock([this] { ClosingStep(); }); }); });
 }
 
-// The weapon-unlock progress screen opens here once the game has it; until then the sequence
-// goes straight on.
 void EndLevelController::ShowWeaponUnlock(Next next) {
-    next();
+    UnlockWeaponController* unlock = FindMenuController<UnlockWeaponController>();
+    if (unlock == nullptr) {
+        next();
+        return;
+    }
+    unlock->tempActionShowNextWindow = std::move(next);
+    unlock->Show();
 }
 
 void EndLevelController::ShowDebriefing(Next next) {
@@ -67,7 +72,6 @@ void EndLevelController::ShowDebriefing(Next next) {
     debriefing->ShowView();
 }
 
-// The skin-unlock progress screen opens here once the game has it.
 // After a world's last level the skin screen offers a skin; otherwise it hands over at once.
 void EndLevelController::ShowSkinUnlock(Next next) {
     UnlockSkinController* skin = FindMenuController<UnlockSkinController>();

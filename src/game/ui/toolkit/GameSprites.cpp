@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/data/HeroSkinsSettings.h"
+#include "game/ui/toolkit/BonusPictures.h"
 #include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
 #include "game/ui/toolkit/WeaponIcons.h"
@@ -503,6 +504,9 @@ std::vector<SpriteRecipe> Recipes(const HeroSkinsSettings* skins) {
     }
     for (const world_pictures::Picture& picture : world_pictures::All()) {
         recipes.push_back({picture.name, picture.size, 0, picture.paint});
+    }
+    for (const bonus_pictures::Picture& picture : bonus_pictures::All()) {
+        recipes.push_back({picture.name, picture.size, picture.border, picture.paint});
     }
     std::vector<SpriteRecipe> icons = {
         {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},

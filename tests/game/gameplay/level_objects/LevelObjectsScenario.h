@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/autoplay/TouchHand.h"
+#include "game/data/StoredKeys.h"
 #include "game/flow/GameController.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
@@ -44,6 +45,9 @@ struct LevelObjectsScenario : ::testing::Test {
         std::string error;
         host = GameHost::Create(options, &error);
         ASSERT_TRUE(host) << error;
+        // These levels are played for their objects: the roulette before a world's 1st, 4th
+        // and 8th level counts as already taken, so the first touch starts play.
+        host->store().SetInt(StoredKeys::RouletteLastLevelChoosed, level);
         hand = std::make_unique<TouchHand>(host->world());
     }
     std::filesystem::path DataDir() const {

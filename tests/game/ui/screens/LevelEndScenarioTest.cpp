@@ -27,7 +27,8 @@ struct Debriefing : LevelLoopFixture {
     void WinIntoDebriefing() {
         Screen<FlyingCoinsController>()->EventCoinCollect.Subscribe([this] { ++coinsFlown; });
         WinLevel();
-        Run(0.6f + 0.55f);  // the sequence starts, the view has faded in
+        PassUnlockScreen();
+        Run(0.55f);  // the debriefing has faded in
         ASSERT_TRUE(Screen<DebriefingController>()->IsActive());
         ASSERT_TRUE(IsShown(kClaim));
     }

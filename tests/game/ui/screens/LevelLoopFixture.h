@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
@@ -32,6 +34,11 @@ namespace duskveil::testing {
 struct LevelLoopFixture : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    static constexpr std::string_view kUnlockFreeClaim = "UnlockFreeClaimButton";
+    static constexpr std::string_view kUnlockContinue = "UnlockContinueButton";
+    static constexpr std::string_view kDebriefingView = "DebriefingView(Clone)";
+
+    std::filesystem::path dataDir;
     engine::ads::ManualRewardedVideoSdk* ads = nullptr;
     std::unique_ptr<GameHost> host;
     int loads = 0;
@@ -39,12 +46,23 @@ struct LevelLoopFixture : ::testing::Test {
     int startLevel = 0;
     GameHostOptions options;
 
-    void SetUp() override {
+    void SetUp() override { StartWith(nullptr); }
+
+    // The game's first start on a fresh data folder whose store `seed` has filled first (an
+    // install with some progress); nothing is written when it is empty.
+    void StartWith(const std::function<void(engine::Preferences&)>& seed) {
+        dataDir = ::testing::TempDir() + "/duskveil-levelloop-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        if (seed) {
+            auto prefs = engine::Preferences::Open(dataDir);
+            ASSERT_TRUE(prefs);
+            seed(*prefs);
+            prefs->Flush();
+        }
         options.contentDir = DUSKVEIL_CONTENT_DIR;
-        options.dataDir = ::testing::TempDir() + "/duskveil-levelloop-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
+        options.dataDir = dataDir;
         options.headless = true;
         options.makeAdsSdk = [this] {
             auto sdk = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
@@ -70,6 +88,28 @@ struct LevelLoopFixture : ::testing::Test {
         ASSERT_TRUE(host) << error;
         Controller()->OnSceneLoaded.Subscribe([this] { ++loads; });
         WaitForLoads(1);
+    }
+
+    // The unlock screen that opens first after a win, passed as a player who watches no video:
+    // a free claim is taken, otherwise Continue once it shows. Nothing when it does not open.
+    void PassUnlockScreen() {
+        for (int i = 0; i < 60 * 5; ++i) {
+            if (IsShown(kUnlockFreeClaim)) {
+                Run(0.3f);
+                Tap(kUnlockFreeClaim);
+                return;
+            }
+            if (IsShown(kUnlockContinue)) {
+                Run(0.3f);
+                Tap(kUnlockContinue);
+                return;
+            }
+            if (IsShown(kDebriefingView)) {
+                return;
+            }
+            host->Frame(kFrame);
+        }
+        FAIL() << "neither the unlock screen nor the debriefing came up";
     }
 
     engine::World& World() { return host->world(); }
