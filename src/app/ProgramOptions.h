@@ -29,6 +29,7 @@ struct ProgramOptions {
     std::string window;
     std::string safeArea;
     std::string ads;  // the house video provider's mode for this run; empty: the ad settings'
+    std::string review;  // the desktop's in-app review mode for this run; empty: its dialog
 };
 
 // "390x844" as width and height, both at least 1; nullopt otherwise.

@@ -7,6 +7,7 @@
 
 #include "ProgramOptions.h"
 #include "engine/ads/HouseVideoSettings.h"
+#include "engine/review/HouseReviewMode.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
@@ -89,7 +90,7 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     }
 #endif
     runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
-    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
+    runner->SetOverlayProvider([&host](engine::World&) { return host.platformOverlay(); });
     if (autoplay) {
         // Owned by the hook: in a browser this function's stack is gone once the frames run.
         auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
     }
     if (!options.ads.empty()) {
         hostOptions.adsMode = engine::ads::HouseVideoModeFromName(options.ads);
+    }
+    if (const auto review = engine::review::HouseReviewModeFromName(options.review)) {
+        hostOptions.reviewMode = *review;
     }
 
     std::string error;

@@ -7,6 +7,8 @@
 #include "game/frame/MenuControllers.h"
 #include "game/ui/screens/EndLevelController.h"
 #include "game/ui/screens/FailController.h"
+#include "game/ui/screens/FreeHostageController.h"
+#include "game/gameplay/level_objects/Cage.h"
 #include "engine/ecs/Engine.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
@@ -60,11 +62,31 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (LobbyController* lobby = Lobby()) {
         on(lobby->EventGoToShop, &GameController::OnGoToShop);
     }
+    SubscribeFreeHostageOffer();
     // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
-    // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
-    //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
     // ShopController: EventShopClose -> OnCloseShop.
+}
+
+// While the offer is open the HUD and the stick make way; a video that pays opens the cage.
+void FlowScreens::SubscribeFreeHostageOffer() {
+    FreeHostageController* offer = FindMenuController<FreeHostageController>();
+    if (offer == nullptr) {
+        return;
+    }
+    _subscriptions.emplace_back(&offer->OnWindowOpened, offer->OnWindowOpened.Subscribe([this] {
+        HideHud();
+        HideAndDisableTouchStick();
+    }));
+    _subscriptions.emplace_back(&offer->OnWindowClosed, offer->OnWindowClosed.Subscribe([this] {
+        ShowHud();
+        ShowAndEnableTouchStick();
+    }));
+    _hostageFreeSubscription = offer->OnHostageFree.Subscribe([](Cage* cage) {
+        if (cage != nullptr) {
+            cage->FreeHostage();
+        }
+    });
 }
 
 // The screens live as long as the Menu scenario, which outlives the game controller's use of
@@ -73,15 +95,21 @@ void FlowScreens::UnsubscribeScreenEvents() {
     FailController* fail = FindMenuController<FailController>();
     EndLevelController* levelEnd = FindMenuController<EndLevelController>();
     LobbyController* lobby = Lobby();
+    FreeHostageController* offer = FindMenuController<FreeHostageController>();
     for (auto& [event, id] : _subscriptions) {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
-                           (lobby != nullptr && event == &lobby->EventGoToShop);
+                           (lobby != nullptr && event == &lobby->EventGoToShop) ||
+                           (offer != nullptr && (event == &offer->OnWindowOpened || event == &offer->OnWindowClosed));
         if (alive) {
             event->Unsubscribe(id);
         }
     }
     _subscriptions.clear();
+    if (offer != nullptr && _hostageFreeSubscription != 0) {
+        offer->OnHostageFree.Unsubscribe(_hostageFreeSubscription);
+    }
+    _hostageFreeSubscription = 0;
 }
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
@@ -193,7 +221,9 @@ void FlowScreens::ShowTouchStickInvisible(std::function<void()> onFirstTouch) {
     if (stick == nullptr) {
         return;
     }
-    stick->Show().SetVisible(false).SetOnTouchCallBack([stick, onFirstTouch] {
+    // Enabled too: a screen that switched the stick off (the free-hostage offer when the level
+    // ended under it) must not keep the next level from starting.
+    stick->Show().SetEnable(true).SetVisible(false).SetOnTouchCallBack([stick, onFirstTouch] {
         if (onFirstTouch) {
             onFirstTouch();
         }

@@ -5,8 +5,6 @@
 
 #include "engine/core/Event.h"
 
-#include "engine/core/Event.h"
-
 namespace duskveil {
 
 class GameController;
@@ -75,8 +73,11 @@ class FlowScreens {
     void PauseHealthBars(bool paused);
 
   private:
+    void SubscribeFreeHostageOffer();
+
     // What SubscribeScreenEvents added: each event with its subscription.
     std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
+    engine::SubscriptionId _hostageFreeSubscription = 0;
 };
 
 }  // namespace duskveil

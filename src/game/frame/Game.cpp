@@ -25,9 +25,12 @@
 #include "game/ui/screens/FlyingCoinsController.h"
 #include "game/ui/screens/FlyingKeysController.h"
 #include "game/ui/screens/FlyingPopupController.h"
+#include "game/ui/screens/FreeHostageController.h"
 #include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/RateUsController.h"
+#include "game/ui/screens/SettingsController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
@@ -156,8 +159,11 @@ void Game::InitializeUI() {
     menu->Create<TouchStickController>();
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
+    menu->Create<FreeHostageController>();
     menu->Create<StartLevelController>();
     menu->Create<HealthBarController>();
+    menu->Create<SettingsController>();
+    menu->Create<RateUsController>();
     menu->Create<FlyingPopupController>();
     menu->Create<EndLevelController>();
 

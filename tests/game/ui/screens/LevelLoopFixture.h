@@ -49,12 +49,16 @@ struct LevelLoopFixture : ::testing::Test {
             ads = sdk.get();
             return sdk;
         };
+        Configure(options);
         std::string error;
         host = GameHost::Create(options, &error);
         ASSERT_TRUE(host) << error;
         Controller()->OnSceneLoaded.Subscribe([this] { ++loads; });
         WaitForLoads(1);
     }
+
+    // A test's own options, before the game starts (a start level, a review mode).
+    virtual void Configure(GameHostOptions& options) { (void)options; }
 
     engine::World& World() { return host->world(); }
     GameController* Controller() { return World().FindObjectOfType<GameController>(); }
