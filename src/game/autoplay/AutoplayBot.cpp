@@ -7,10 +7,10 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
-#include "engine/review/HouseReviewDialog.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/review/HouseReviewDialog.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
 
@@ -24,13 +24,6 @@ constexpr float kLookAhead = 2.5f;         // units of route checked for cones
 constexpr int kReplanFrames = 3;
 constexpr float kWalkerReach = 2.2f;  // units kept from a walking guard on every side
 constexpr int kPatienceFrames = 30 * 60;
-// Long without a kill, the hero may be boxed in by a guard who stands and stares (one who
-// stopped by a body at the end of his round): it then keeps only this share of the margins and
-// slips past his cone's rim as a patient player would.
-constexpr int kBoldFrames = 45 * 60;
-constexpr float kBoldMarginScale = 0.35f;
-constexpr float kDetourRoom = 1.0f;    // units beyond a cone's reach that a way round keeps
-constexpr float kDetourArrive = 1.0f;  // a spot of the way round this near is reached
 constexpr float kForesightSeconds = 1.0f;      // how far ahead a learned round is played forward
 constexpr int kStrikeMemoryFrames = 60;        // how long a struck guard is kept at
 constexpr float kWaitForesightSeconds = 4.0f;  // the same, for the spot the hero waits on
@@ -56,14 +49,6 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 AutoplayBot::AutoplayBot(engine::World& world)
     : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
-float AutoplayBot::ConeMargin() const {
-    return kConeMargin * _marginScale;
-}
-
-float AutoplayBot::ConeAngleMargin() const {
-    return kConeAngleMargin * _marginScale;
-}
-
 void AutoplayBot::Reset() {
     ReleaseStick();
     _guardsLeft = 0;
@@ -85,7 +70,6 @@ void AutoplayBot::Step() {
         ReleaseStick();
         return;
     }
-    _marginScale = _framesSinceKill > kBoldFrames ? kBoldMarginScale : 1.0f;
     if (_frame % kReplanFrames == 0 || _plan.direction == glm::vec3(0.0f)) {
         SeenLevel seen = SeenLevel::Look(_world);
         if (seen.guards.size() != _guardsLeft) {
@@ -307,7 +291,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         for (float turn : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
             const glm::vec3 dir = engine::math::EulerDegrees(0.0f, turn, 0.0f) * back;
             const glm::vec3 spot = guard.position + dir * kBehindDistance;
-            if (!seen.IsSafe(spot, ConeMargin() * 0.5f, ConeAngleMargin(), physics, static_cast<int>(g))) {
+            if (!seen.IsSafe(spot, kConeMargin * 0.5f, kConeAngleMargin, physics, static_cast<int>(g))) {
                 continue;
             }
             float length = 0.0f;
@@ -319,26 +303,19 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             }
         }
     }
-    // Boxed in for long: the way round behind the guard, by a spot beside him.
-    if (glm::length(plan.direction) < 1e-3f && _marginScale < 1.0f) {
-        if (auto detour = Detour(seen, hero)) {
-            plan.direction = *detour;
-            return plan;
-        }
-    }
     // Never step where the next look would send the hero running back: on the edge of a
     // coming cone that makes a dance on the spot. Wait there instead.
-    const float backOffMargin = ConeMargin() * 1.5f;
+    const float backOffMargin = kConeMargin * 1.5f;
     if (glm::length(plan.direction) > 1e-3f &&
-        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, ConeAngleMargin(), physics,
+        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics,
                       bestTarget) &&
-        ahead.IsSafe(hero, backOffMargin, ConeAngleMargin(), physics, bestTarget)) {
+        ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
         plan.direction = glm::vec3(0.0f);
         return plan;
     }
     if (glm::length(plan.direction) < 1e-3f) {
         // No safe way now: wait, or back off if a cone is sweeping close.
-        if (!ahead.IsSafe(hero, backOffMargin, ConeAngleMargin(), physics)) {
+        if (!ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics)) {
             if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
@@ -378,7 +355,7 @@ std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm
             if (walked + s > kLookAhead) {
                 break;
             }
-            if (!seen.IsSafe(previous + leg * (s / legLength), ConeMargin(), ConeAngleMargin(), physics,
+            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics,
                              target)) {
                 return std::nullopt;
             }
@@ -390,43 +367,6 @@ std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm
         *length = walked;
     }
     return firstDirection;
-}
-
-// The first step to a spot round a guard, just outside his cones' reach and clear of everyone's,
-// from where the spot behind him is nearest: the straight way there may cross his cone when he
-// stares at the hero's corner, the way round does not.
-std::optional<glm::vec3> AutoplayBot::Detour(const SeenLevel& seen, const glm::vec3& hero) const {
-    auto* physics = _world.GetService<engine::PhysicsWorld>();
-    const engine::NavMesh* mesh = NavMeshOf(_world);
-    std::optional<glm::vec3> best;
-    float bestScore = 1e9f;
-    for (std::size_t g = 0; g < seen.guards.size(); ++g) {
-        const SeenGuard& guard = seen.guards[g];
-        float reach = 0.0f;
-        for (const SeenCone& cone : seen.cones) {
-            if (cone.owner == static_cast<int>(g) && !cone.personal) {
-                reach = std::max(reach, cone.radius);
-            }
-        }
-        const glm::vec3 behind = guard.position - engine::math::Flat(guard.forward) * kBehindDistance;
-        for (int i = 0; i < 16; ++i) {
-            const glm::vec3 dir = engine::math::EulerDegrees(0.0f, i * 22.5f, 0.0f) * engine::math::Forward;
-            const glm::vec3 spot = guard.position + dir * (reach + kDetourRoom);
-            if (engine::math::FlatDistance(spot, hero) < kDetourArrive ||
-                (mesh != nullptr && !mesh->IsOnMesh(spot, 0.3f)) ||
-                !seen.IsSafe(spot, ConeMargin(), ConeAngleMargin(), physics)) {
-                continue;
-            }
-            float length = 0.0f;
-            const auto step = RouteStep(seen, hero, spot, &length, static_cast<int>(g));
-            const float score = length + engine::math::FlatDistance(spot, behind);
-            if (step && score < bestScore) {
-                bestScore = score;
-                best = step;
-            }
-        }
-    }
-    return best;
 }
 
 std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::vec3& hero) const {
@@ -443,7 +383,7 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         float score = seen.OnHazard(probe) ? -20.0f : 0.0f;
         for (const SeenCone& cone : seen.cones) {
             score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
-            if (cone.Covers(probe, ConeMargin(), ConeAngleMargin(), physics)) {
+            if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
                 score -= 10.0f;
             }
         }

@@ -62,14 +62,10 @@ class AutoplayBot {
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
-    std::optional<glm::vec3> Detour(const SeenLevel& seen, const glm::vec3& hero) const;
     bool TutorialArrowShown() const;
     // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
     std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
     const EyeDetector* HeroZone() const;
-    // The room kept from cones, narrowed after a long time without a kill.
-    float ConeMargin() const;
-    float ConeAngleMargin() const;
     float AttackReach() const;
     bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;
 
@@ -90,7 +86,6 @@ class AutoplayBot {
     int _framesSinceKill = 0;
     const void* _struck = nullptr;  // the guard the last blow was aimed at
     int _framesSinceStrike = 0;
-    float _marginScale = 1.0f;
 };
 
 }  // namespace duskveil

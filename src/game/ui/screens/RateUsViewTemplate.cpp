@@ -28,7 +28,7 @@ constexpr glm::vec2 kRateSize{480.0f, 124.0f};
 constexpr glm::vec2 kLaterSize{420.0f, 100.0f};
 
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 1.0f};
-const glm::vec4 kCardFace{0.13f, 0.14f, 0.20f, 0.98f};
+const glm::vec4 kCardFace{0.13f, 0.14f, 0.20f, 1.0f};
 const glm::vec4 kTitle{1.0f, 0.86f, 0.36f, 1.0f};
 const glm::vec4 kText{0.90f, 0.91f, 0.95f, 1.0f};
 const glm::vec4 kRateFace{1.0f, 0.70f, 0.16f, 1.0f};

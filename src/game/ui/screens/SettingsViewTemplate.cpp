@@ -16,6 +16,7 @@
 #include "game/ui/toolkit/ModalSprites.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
+#include "game/ui/toolkit/WidgetDepth.h"
 
 namespace duskveil {
 
@@ -30,7 +31,7 @@ constexpr float kKnobTravel = 48.0f;
 constexpr glm::vec2 kPrivacySize{560.0f, 116.0f};
 
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 1.0f};
-const glm::vec4 kPanelFace{0.12f, 0.13f, 0.18f, 0.97f};
+const glm::vec4 kPanelFace{0.12f, 0.13f, 0.18f, 1.0f};
 const glm::vec4 kTitle{1.0f, 0.86f, 0.36f, 1.0f};
 const glm::vec4 kText{0.93f, 0.94f, 0.97f, 1.0f};
 const glm::vec4 kFaint{0.60f, 0.62f, 0.68f, 1.0f};
@@ -91,7 +92,8 @@ void BuildPanel(engine::GameObject& root, const ToolkitBuilder& b, SettingsView&
     title.SetColor(kTitle);
     texts.push_back({"Settings", &title});
 
-    UIButtonTrigger& close = Quiet(b.Button(p, std::string(SettingsViewTemplate::CloseButtonName), kCloseSize));
+    UIButtonTrigger& close =
+        Quiet(b.Button(p, std::string(SettingsViewTemplate::CloseButtonName), kCloseSize));
     Place(close, {kPanelSize.x / 2 - 90.0f, top - 100.0f});
     close.Widget()->SetColor(kCloseFace);
     b.Sprite(close.gameObject(), "Icon", modal_sprites::kClose, {64.0f, 64.0f}).SetColor(kText);
@@ -124,6 +126,7 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     std::vector<LocalizationItem> texts;
     BuildPanel(root, b, view, texts);
     root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    SetDepthInTree(root, SettingsViewTemplate::kDepth);  // the dim, built first, stays behind
 }
 
 }  // namespace

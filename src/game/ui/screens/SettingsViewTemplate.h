@@ -20,6 +20,9 @@ struct SettingsViewTemplate {
     static constexpr std::string_view PrivacyButtonName = "SettingsPrivacyButton";
     static constexpr std::string_view SoundToggleName = "SettingsSoundToggle";
     static constexpr std::string_view VibrationToggleName = "SettingsVibrationToggle";
+    // Over everything the lobby leaves on screen, the first level's drag hint (40) among them;
+    // under the toast and the curtain.
+    static constexpr int kDepth = 50;
 
     static void Register(engine::World& world, const ToolkitBuilder& builder);
 };

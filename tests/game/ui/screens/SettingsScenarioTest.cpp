@@ -12,6 +12,8 @@
 #include "engine/haptics/HapticsDevice.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITree.h"
+#include "engine/ui/Widget.h"
 #include "game/data/GameSettings.h"
 #include "game/data/StoredKeys.h"
 #include "game/frame/BuildState.h"
@@ -90,6 +92,31 @@ struct SettingsScreen : ::testing::Test {
         game.Frames(20);  // the panel has slid up
         ASSERT_TRUE(Settings().IsActive());
     }
+    // Whether the first object's widget is drawn after every active widget under the second.
+    bool DrawnAbove(std::string_view top, std::string_view below) {
+        engine::GameObject* root = game.world().Find("UI Root");
+        engine::GameObject* over = game.world().Find(top);
+        engine::GameObject* under = game.world().Find(below);
+        if (root == nullptr || over == nullptr || under == nullptr) {
+            ADD_FAILURE() << "missing " << top << " or " << below;
+            return false;
+        }
+        const std::vector<engine::ui::Widget*> order = engine::ui::DrawOrder(*root);
+        std::size_t overAt = 0;
+        std::size_t lastUnder = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const engine::GameObject* o = &order[i]->gameObject();
+            if (o == over) {
+                overAt = i;
+            }
+            for (; o != nullptr; o = o->parent()) {
+                if (o == under) {
+                    lastUnder = i;
+                }
+            }
+        }
+        return overAt > lastUnder;
+    }
     void CloseSettings() {
         game.Tap(std::string(SettingsViewTemplate::CloseButtonName));
         game.Frames(20);
@@ -103,6 +130,8 @@ TEST_F(SettingsScreen, TheSwitchesAreStoredAtOnceKeptAfterARestartAndObeyed) {
     EXPECT_TRUE(Toggle(SettingsViewTemplate::SoundToggleName).Value());
     EXPECT_TRUE(Toggle(SettingsViewTemplate::VibrationToggleName).Value());
     EXPECT_FALSE(FindMenuController<LobbyController>()->IsShowed()) << "the lobby makes way";
+    EXPECT_TRUE(DrawnAbove(SettingsViewTemplate::SoundToggleName, "TutorialMoveAnim"))
+        << "the panel covers the first level's drag hint";
     game.Frames(60);  // the options button's tap has faded
 
     game.Tap(std::string(SettingsViewTemplate::SoundToggleName));
