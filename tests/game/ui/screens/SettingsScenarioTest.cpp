@@ -101,7 +101,7 @@ struct SettingsScreen : ::testing::Test {
             ADD_FAILURE() << "missing " << top << " or " << below;
             return false;
         }
-        const std::vector<engine::ui::Widget*> order = engine::ui::DrawOrder(*root);
+        const std::vector<engine::ui::Widget*> order = engine::ui::tree::DrawOrder(*root);
         std::size_t overAt = 0;
         std::size_t lastUnder = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
