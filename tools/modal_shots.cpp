@@ -32,6 +32,7 @@
 #include "game/gameplay/enemies/Health.h"
 #include "game/gameplay/level_objects/Cage.h"
 #include "game/services/LanguageId.h"
+#include "game/services/LanguageSelection.h"
 #include "game/services/TextLoader.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FreeHostageViewTemplate.h"
@@ -73,21 +74,6 @@ int StartLevel(Shot shot) {
             break;
     }
     return 0;
-}
-
-// The game's language by its name in the text table ("Arabic") or a language tag ("ar").
-std::optional<duskveil::LanguageId> Language(const std::string& name) {
-    if (auto byName = duskveil::LanguageIdFromName(name)) {
-        return byName;
-    }
-    static constexpr const char* kTags[] = {"en", "ru", "es", "de", "fr", "it",
-                                            "pt", "zh", "ja", "ko", "th", "ar"};
-    for (std::size_t i = 0; i < duskveil::kLanguageCount; ++i) {
-        if (name == kTags[i]) {
-            return static_cast<duskveil::LanguageId>(i);
-        }
-    }
-    return std::nullopt;
 }
 
 std::string StarName(int n) {
@@ -239,7 +225,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     const auto shot = ParseShot(screen);
-    const auto language = Language(lang);
+    const auto language = duskveil::LanguageFromTag(lang);
     int width = 0;
     int height = 0;
     if (!shot || !language || std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 ||

@@ -62,6 +62,8 @@ class AutoplayBot {
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    // Holds the hero still for a while once its plan keeps turning about (see kDanceTurns).
+    void StopDancing(const glm::vec3& before, const SeenLevel& ahead, const glm::vec3& hero);
     bool TutorialArrowShown() const;
     // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
     std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
@@ -86,6 +88,9 @@ class AutoplayBot {
     int _framesSinceKill = 0;
     const void* _struck = nullptr;  // the guard the last blow was aimed at
     int _framesSinceStrike = 0;
+    int _turnAbouts = 0;
+    int _framesSinceTurnAbout = 0;
+    int _standStillFrames = 0;
 };
 
 }  // namespace duskveil

@@ -27,7 +27,6 @@ constexpr float kStarInterval = 132.0f;
 constexpr glm::vec2 kRateSize{480.0f, 124.0f};
 constexpr glm::vec2 kLaterSize{420.0f, 100.0f};
 
-const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kCardFace{0.13f, 0.14f, 0.20f, 1.0f};
 const glm::vec4 kTitle{1.0f, 0.86f, 0.36f, 1.0f};
 const glm::vec4 kText{0.90f, 0.91f, 0.95f, 1.0f};
@@ -86,14 +85,9 @@ void BuildCard(engine::GameObject& root, const ToolkitBuilder& b, RateUsView& vi
 }
 
 void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
-    RateUsView& view = b.ScreenRoot<RateUsView>(root, 0.0f, 0.0f);
-    engine::ui::Sprite& dim = Backdrop(root, b, kDim);
-    dim.SetAlpha(0.0f);
-    view.backgroundRef = &dim;
-    view.maxBackgroundAlpha = 0.5f;
-    std::vector<LocalizationItem> texts;
-    BuildCard(root, b, view, texts);
-    root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    BuildModalScreen<RateUsView>(root, b, [&b](engine::GameObject& r, RateUsView& view, auto& texts) {
+        BuildCard(r, b, view, texts);
+    });
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ constexpr glm::vec2 kKnobSize{84.0f, 84.0f};
 constexpr float kKnobTravel = 48.0f;
 constexpr glm::vec2 kPrivacySize{560.0f, 116.0f};
 
-const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kPanelFace{0.12f, 0.13f, 0.18f, 1.0f};
 const glm::vec4 kTitle{1.0f, 0.86f, 0.36f, 1.0f};
 const glm::vec4 kText{0.93f, 0.94f, 0.97f, 1.0f};
@@ -118,14 +117,9 @@ void BuildPanel(engine::GameObject& root, const ToolkitBuilder& b, SettingsView&
 }
 
 void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
-    SettingsView& view = b.ScreenRoot<SettingsView>(root, 0.0f, 0.0f);
-    engine::ui::Sprite& dim = Backdrop(root, b, kDim);
-    dim.SetAlpha(0.0f);
-    view.backgroundRef = &dim;
-    view.maxBackgroundAlpha = 0.5f;
-    std::vector<LocalizationItem> texts;
-    BuildPanel(root, b, view, texts);
-    root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    BuildModalScreen<SettingsView>(root, b, [&b](engine::GameObject& r, SettingsView& view, auto& texts) {
+        BuildPanel(r, b, view, texts);
+    });
     SetDepthInTree(root, SettingsViewTemplate::kDepth);  // the dim, built first, stays behind
 }
 
