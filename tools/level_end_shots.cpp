@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "ScreenTaps.h"
 #include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/app/App.h"
 #include "engine/input/TouchInput.h"
@@ -25,9 +26,9 @@
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
 #include "game/flow/GameController.h"
-#include "game/frame/MenuControllers.h"
 #include "game/frame/Game.h"
 #include "game/frame/GameHost.h"
+#include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
 #include "game/services/LanguageId.h"
@@ -56,26 +57,8 @@ std::optional<Shot> ParseShot(const std::string& name) {
     return std::nullopt;
 }
 
-void TapAt(engine::World& world, glm::vec2 platform) {
-    auto* input = world.GetService<engine::TouchInput>();
-    input->PointerDown(5, platform);
-    input->PointerUp(5, platform);
-}
-
-// A tap on the middle of the named object as it is drawn; false while it is not on screen.
-bool TapNamed(engine::World& world, std::string_view name) {
-    engine::GameObject* object = world.Find(name);
-    auto* widget = object != nullptr ? object->GetComponent<engine::ui::Widget>() : nullptr;
-    engine::ui::UIRoot* root = widget != nullptr ? engine::ui::space::FindRoot(*object) : nullptr;
-    if (root == nullptr || widget->finalAlpha() < 0.99f) {
-        return false;
-    }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(object->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    TapAt(world, {pixel.x, static_cast<float>(root->screenSize().y) - pixel.y});
-    return true;
-}
+using tools::TapAt;
+using tools::TapNamed;
 
 // The script: each frame hook call moves it on by what the game shows.
 class Script {

@@ -1,25 +1,42 @@
 // Writes the game's sprite atlas (every sprite the screens use, drawn by code at start-up) as a
-// PNG over a checkerboard, to look at the icons and the world pictures without starting the game.
+// PNG over a checkerboard, to look at the icons, the world pictures, the weapons and the skins
+// without starting the game.
 //
-//   sprite_atlas --out atlas.png
+//   sprite_atlas --out atlas.png [--content content]
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/data/PlayerDataContent.h"
 #include "game/ui/toolkit/GameSprites.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Writes the game's sprite atlas as a PNG"};
     std::filesystem::path out = "atlas.png";
+    std::filesystem::path content = "content";
     cli.add_option("--out", out, "PNG to write");
+    cli.add_option("--content", content, "content folder (the skins' pictures come from its catalogue)");
     CLI11_PARSE(cli, argc, argv);
 
-    const auto atlas = duskveil::GameSprites::Create();
+    const auto skins = duskveil::PlayerDataContent::LoadSkins(content / "data" / "skins.json");
+    if (!skins.Ok()) {
+        std::fprintf(stderr, "%s\n", skins.error.c_str());
+        return 1;
+    }
+    const duskveil::HeroSkinsSettings catalogue(*skins.value);
+    const auto started = std::chrono::steady_clock::now();
+    const auto atlas = duskveil::GameSprites::Create(&catalogue);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf("atlas %d x %d, painted in %.0f ms\n", atlas->texture()->width(), atlas->texture()->height(),
+                ms);
     const engine::Texture& texture = *atlas->texture();
     engine::Image image{texture.width(), texture.height(), texture.pixels()};
     // Transparent pixels over a grey checkerboard, so white sprites show.

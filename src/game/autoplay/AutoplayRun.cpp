@@ -16,6 +16,7 @@
 #include "game/ui/screens/FailViewTemplate.h"
 #include "game/ui/screens/FreeHostageViewTemplate.h"
 #include "game/ui/screens/RateUsViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 
 namespace duskveil {
 namespace {
@@ -198,15 +199,17 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _phaseStart = _world.time().time;
 }
 
-// "No, thanks" on the debriefing after a win, "try again" on the fail screen after a loss;
-// five stars and "rate" when the game asks for a rating, "done" on the store's review sheet;
-// then the level the game loads next.
+// "No, thanks" on the debriefing after a win (and on the skin offered at a world's end), "try
+// again" on the fail screen after a loss; five stars and "rate" when the game asks for a rating,
+// "done" on the store's review sheet; then the level the game loads next.
 void AutoplayRun::GoPastScreens() {
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);
     } else if (_bot->AnswerReviewDialog()) {
         // the sheet closes with the tap
+    } else if (_lastWon && _bot->TapButton(UnlockSkinViewTemplate::NoThanksButtonName)) {
+        // The skin offered at a world's end follows the debriefing; the bot declines it.
     } else if (!_starGiven && _bot->TapButton(std::string(RateUsViewTemplate::StarNamePrefix) + "5")) {
         _starGiven = true;
     } else if (_starGiven && !_rated && _bot->TapButton(RateUsViewTemplate::RateButtonName)) {

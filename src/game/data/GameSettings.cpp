@@ -16,6 +16,7 @@ GameSettings::GameSettings(DataLoadSave& store, PlayerDataContent content)
     : MoneySettings(content.Money),
       OpenableItems(std::move(content.Items)),
       AbilitySettings(content.Abilities),
+      HeroSkins(std::move(content.Skins)),
       StartLevelNum(content.Values.StartLevelNum),
       RateUsLevelPopup(content.Values.RateUsLevelPopup),
       CommonPriceStep(content.Values.CommonPriceStep),
@@ -43,6 +44,7 @@ GameSettings* GameSettings::Current() {
 }
 
 void GameSettings::Init() {
+    HeroSkins.Init();
     UpdateUserSettings();
 }
 

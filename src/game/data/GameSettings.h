@@ -18,8 +18,7 @@ class LevelsPreset;
 // GameSettings::Current(). Its values come from content/data (PlayerDataContent); the
 // sound and vibration switches mirror the store.
 //
-// The skin tables (HeroSkins) and dead-body settings join this component with the skins and the
-// dead bodies.
+// The dead-body settings join this component with the dead bodies.
 class GameSettings : public engine::Component {
   public:
     // A second live instance is a programming error: it logs "GameSettings: duplicate instance"
@@ -33,6 +32,8 @@ class GameSettings : public engine::Component {
     ::duskveil::MoneySettings MoneySettings;
     ::duskveil::OpenableItems OpenableItems;
     ::duskveil::AbilitySettings AbilitySettings;
+    // The skin catalogue (content/data/skins.json).
+    HeroSkinsSettings HeroSkins;
 
     int StartLevelNum = 0;
     int RateUsLevelPopup = 0;
@@ -49,7 +50,8 @@ class GameSettings : public engine::Component {
     // The level list; set by whoever loads it, observed here.
     const ::duskveil::LevelsPreset* LevelsPreset = nullptr;
 
-    // Called once when the game starts: reads the user settings from the store.
+    // Called once when the game starts: builds the skin catalogue's table, then reads the user
+    // settings from the store.
     void Init();
     void UpdateUserSettings();
     // Each stores 1 or 0 and flushes.

@@ -6,6 +6,8 @@
 
 #include "engine/app/AddressOpener.h"
 #include "game/data/AbilityNames.h"
+#include "game/data/HeroSkinName.h"
+#include "game/flow/level_format/PropertyReader.h"
 #include "game/data/WeaponNames.h"
 #include "game/data/WeaponType.h"
 
@@ -25,13 +27,13 @@ ContentLoadResult<T> Result(const ContentJson& reader, T value) {
 // Each constant of E must name exactly one entry of the list (names[i] is entry i's constant).
 template <class E>
 bool EveryNameOnce(ContentJson& reader, std::string_view list, const std::vector<E>& names,
-                   std::string_view what) {
+                   std::string_view what, std::string_view field = "itemName") {
     std::array<int, EnumCount<E>()> firstIndex{};
     firstIndex.fill(-1);
     for (std::size_t i = 0; i < names.size(); ++i) {
         int& first = firstIndex[static_cast<std::size_t>(names[i])];
         if (first >= 0) {
-            return reader.Fail(ContentJson::Path(ContentJson::Index(list, i), "itemName"),
+            return reader.Fail(ContentJson::Path(ContentJson::Index(list, i), field),
                                "duplicate " + std::string(what) + " \"" + std::string(ToName(names[i])) +
                                    "\" (already " +
                                    ContentJson::Index(list, static_cast<std::size_t>(first)) + ")");
@@ -93,7 +95,129 @@ ContentLoadResult<std::vector<Model>> LoadList(const std::filesystem::path& file
     return Result(reader, std::move(models));
 }
 
+// ---- the skin catalogue ------------------------------------------------------------------------
+
+constexpr std::size_t kMostPiecesPerSkin = 6;
+
+bool ReadColour(ContentJson& reader, const Json& object, const std::string& where, std::string_view name,
+                std::optional<glm::vec4>& out, bool allowNone) {
+    std::string text;
+    if (!reader.String(object, where, name, text, allowNone)) {
+        return false;
+    }
+    if (allowNone && text.empty()) {
+        out.reset();
+        return true;
+    }
+    const auto colour = text.size() == 7 ? PropertyReader::ParseColour(text) : std::nullopt;
+    if (!colour) {
+        return reader.Fail(ContentJson::Path(where, name),
+                           "\"" + text + "\" is not a colour (#RRGGBB" + (allowNone ? ", or \"\" for none)" : ")"));
+    }
+    out = colour;
+    return true;
+}
+
+bool ReadPiece(ContentJson& reader, const Json& entry, const std::string& where, HeroSkinLook::Piece& piece) {
+    std::optional<glm::vec4> colour;
+    if (!(reader.IsObject(entry, where) && reader.OnlyMembers(entry, where, {"kind", "colour"}) &&
+          reader.Enum(entry, where, "kind", "skin piece", piece.kind) &&
+          ReadColour(reader, entry, where, "colour", colour, false))) {
+        return false;
+    }
+    piece.colour = *colour;
+    return true;
+}
+
+bool ReadSleeves(ContentJson& reader, const Json& entry, const std::string& where, HeroSkinLook& look) {
+    std::string text;
+    if (!reader.String(entry, where, "sleeves", text)) {
+        return false;
+    }
+    static constexpr std::array<std::string_view, 3> kNames = {"None", "Short", "Long"};
+    const auto sleeves = ValueIn<HeroSkinLook::Sleeves>(kNames, text);
+    if (!sleeves) {
+        return reader.Fail(ContentJson::Path(where, "sleeves"), "\"" + text + "\" is not None, Short or Long");
+    }
+    if (*sleeves != HeroSkinLook::Sleeves::None && !look.shirt) {
+        return reader.Fail(ContentJson::Path(where, "sleeves"), "sleeves need a shirt");
+    }
+    look.sleeves = *sleeves;
+    return true;
+}
+
+bool ReadPieces(ContentJson& reader, const Json& entry, const std::string& where, HeroSkinLook& look) {
+    const Json* list = nullptr;
+    if (!reader.Array(entry, where, "pieces", list)) {
+        return false;
+    }
+    const std::string listWhere = ContentJson::Path(where, "pieces");
+    if (list->size() > kMostPiecesPerSkin) {
+        return reader.Fail(listWhere, "at most " + std::to_string(kMostPiecesPerSkin) + " pieces");
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        HeroSkinLook::Piece piece;
+        if (!ReadPiece(reader, (*list)[i], ContentJson::Index(listWhere, i), piece)) {
+            return false;
+        }
+        for (const HeroSkinLook::Piece& earlier : look.pieces) {
+            if (earlier.kind == piece.kind) {
+                return reader.Fail(ContentJson::Path(ContentJson::Index(listWhere, i), "kind"),
+                                   "\"" + std::string(ToName(piece.kind)) + "\" is worn twice");
+            }
+        }
+        look.pieces.push_back(piece);
+    }
+    return true;
+}
+
+bool ReadSkin(ContentJson& reader, const Json& entry, const std::string& where, HeroSkin& skin) {
+    std::optional<glm::vec4> pants;
+    HeroSkinLook& look = skin.Look;
+    if (!(reader.IsObject(entry, where) &&
+          reader.OnlyMembers(entry, where, {"name", "title", "shirt", "sleeves", "pants", "shorts", "pieces"}) &&
+          reader.Enum(entry, where, "name", "skin name", skin.Name) &&
+          reader.String(entry, where, "title", skin.TitleKey) &&
+          ReadColour(reader, entry, where, "shirt", look.shirt, true) && ReadSleeves(reader, entry, where, look) &&
+          ReadColour(reader, entry, where, "pants", pants, false) &&
+          reader.Bool(entry, where, "shorts", look.shorts) && ReadPieces(reader, entry, where, look))) {
+        return false;
+    }
+    look.pants = *pants;
+    skin.HeroSpriteId = HeroSkin::SmallSpriteName(skin.Name);
+    skin.HeroBigSpriteId = HeroSkin::BigSpriteName(skin.Name);
+    return true;
+}
+
 }  // namespace
+
+ContentLoadResult<std::vector<HeroSkin>> PlayerDataContent::LoadSkins(const std::filesystem::path& file) {
+    ContentJson reader(file.string());
+    std::vector<HeroSkin> skins;
+    std::optional<Json> json = reader.Read(file);
+    const Json* list = nullptr;
+    if (json && reader.IsObject(*json, "") && reader.OnlyMembers(*json, "", {"skins"}) &&
+        reader.Array(*json, "", "skins", list)) {
+        for (std::size_t i = 0; i < list->size() && !reader.Failed(); ++i) {
+            HeroSkin skin;
+            if (ReadSkin(reader, (*list)[i], ContentJson::Index("skins", i), skin)) {
+                skins.push_back(std::move(skin));
+            }
+        }
+    }
+    if (!reader.Failed()) {
+        std::vector<HeroSkinName> names;
+        for (const HeroSkin& skin : skins) {
+            names.push_back(skin.Name);
+        }
+        EveryNameOnce(reader, "skins", names, "skin", "name");
+    }
+    // A new player owns and wears Basic, which the store keeps in slot 0.
+    if (!reader.Failed() && skins.front().Name != HeroSkinName::Basic) {
+        reader.Fail("skins[0].name", "the first skin must be Basic: every player owns it in slot 0");
+    }
+    return Result(reader, std::move(skins));
+}
 
 ContentLoadResult<std::vector<WeaponModel>> PlayerDataContent::LoadWeapons(
     const std::filesystem::path& file) {
@@ -187,7 +311,12 @@ ContentLoadResult<PlayerDataContent> PlayerDataContent::Load(const std::filesyst
     if (!values.Ok()) {
         return ContentLoadResult<PlayerDataContent>::Fail(values.error);
     }
+    auto skins = LoadSkins(dir / "skins.json");
+    if (!skins.Ok()) {
+        return ContentLoadResult<PlayerDataContent>::Fail(skins.error);
+    }
     PlayerDataContent content;
+    content.Skins = HeroSkinsSettings(std::move(*skins.value));
     content.Items.weapons = std::move(*weapons.value);
     content.Items.abilities = std::move(*abilities.value);
     content.Money = *money.value;

@@ -5,6 +5,7 @@
 #include "game/data/AbilitySettings.h"
 #include "game/data/ContentJson.h"
 #include "game/data/GameSettingsValues.h"
+#include "game/data/HeroSkinsSettings.h"
 #include "game/data/MoneySettings.h"
 #include "game/data/OpenableItems.h"
 
@@ -16,14 +17,16 @@ namespace duskveil {
 //   money-settings.json   {"CoinsLevelComplete", "CoinsChest"}
 //   ability-settings.json {"SpeedUpKoef", "AbilityCoinsNum"}
 //   game-settings.json    the GameSettingsValues fields by name
+//   skins.json            {"skins": [{"name", "title", "shirt", "sleeves", "pants", "shorts", "pieces"}]}
 // content/data/README.md describes the fields and their rules.
 struct PlayerDataContent {
     OpenableItems Items;
     MoneySettings Money;
     AbilitySettings Abilities;
     GameSettingsValues Values;
+    HeroSkinsSettings Skins;
 
-    // All five files under contentDir/data; the first problem found, naming file and field.
+    // All six files under contentDir/data; the first problem found, naming file and field.
     static ContentLoadResult<PlayerDataContent> Load(const std::filesystem::path& contentDir);
 
     // One file each. The weapon list must hold every WeaponNames constant once, the first one free
@@ -34,6 +37,8 @@ struct PlayerDataContent {
     static ContentLoadResult<MoneySettings> LoadMoneySettings(const std::filesystem::path& file);
     static ContentLoadResult<AbilitySettings> LoadAbilitySettings(const std::filesystem::path& file);
     static ContentLoadResult<GameSettingsValues> LoadGameSettingsValues(const std::filesystem::path& file);
+    // The skin catalogue in slot order: every HeroSkinName once, Basic first.
+    static ContentLoadResult<std::vector<HeroSkin>> LoadSkins(const std::filesystem::path& file);
 };
 
 }  // namespace duskveil

@@ -12,7 +12,7 @@ UserGameProgressData::UserGameProgressData(DataLoadSave& store)
       _coins(store.GetInt(StoredKeys::Coins, 0)),
       _currentLevel(LoadCurLevelNumber(store)),
       RouletteBonusData(store),
-      ShopAndItems(store) {}
+      ShopAndItems(store, *this) {}
 
 namespace {
 

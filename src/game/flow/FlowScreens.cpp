@@ -15,9 +15,11 @@
 #include "game/gameplay/enemies/HealthBarSystem.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/ShopController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 
 namespace duskveil {
 
@@ -63,9 +65,24 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
         on(lobby->EventGoToShop, &GameController::OnGoToShop);
     }
     SubscribeFreeHostageOffer();
-    // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        on(shop->EventShopClose, &GameController::OnCloseShop);
+    }
+    // The skin screen and the shop dress the hero.
+    const auto onSkin = [this, target](engine::Event<HeroSkinName>& event) {
+        _skinSubscriptions.emplace_back(&event, event.Subscribe([target](HeroSkinName skin) {
+            if (GameController* c = target.Get()) {
+                c->OnHeroChangedSkin(skin);
+            }
+        }));
+    };
+    if (UnlockSkinController* unlock = FindMenuController<UnlockSkinController>()) {
+        onSkin(unlock->OnHeroChangedSkin);
+    }
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        onSkin(shop->OnHeroChangedSkin);
+    }
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
-    // ShopController: EventShopClose -> OnCloseShop.
 }
 
 // While the offer is open the HUD and the stick make way; a video that pays opens the cage.
@@ -96,11 +113,14 @@ void FlowScreens::UnsubscribeScreenEvents() {
     EndLevelController* levelEnd = FindMenuController<EndLevelController>();
     LobbyController* lobby = Lobby();
     FreeHostageController* offer = FindMenuController<FreeHostageController>();
+    ShopController* shop = FindMenuController<ShopController>();
+    UnlockSkinController* unlock = FindMenuController<UnlockSkinController>();
     for (auto& [event, id] : _subscriptions) {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
                            (lobby != nullptr && event == &lobby->EventGoToShop) ||
-                           (offer != nullptr && (event == &offer->OnWindowOpened || event == &offer->OnWindowClosed));
+                           (offer != nullptr && (event == &offer->OnWindowOpened || event == &offer->OnWindowClosed)) ||
+                           (shop != nullptr && event == &shop->EventShopClose);
         if (alive) {
             event->Unsubscribe(id);
         }
@@ -110,6 +130,14 @@ void FlowScreens::UnsubscribeScreenEvents() {
         offer->OnHostageFree.Unsubscribe(_hostageFreeSubscription);
     }
     _hostageFreeSubscription = 0;
+    for (auto& [event, id] : _skinSubscriptions) {
+        const bool alive = (shop != nullptr && event == &shop->OnHeroChangedSkin) ||
+                           (unlock != nullptr && event == &unlock->OnHeroChangedSkin);
+        if (alive) {
+            event->Unsubscribe(id);
+        }
+    }
+    _skinSubscriptions.clear();
 }
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
@@ -271,7 +299,11 @@ void FlowScreens::ShowLevelEnd() {
     }
 }
 
-void FlowScreens::ShowShop() {}  // ShopController.ShowView
+void FlowScreens::ShowShop() {
+    if (ShopController* shop = FindMenuController<ShopController>()) {
+        shop->Show();
+    }
+}
 void FlowScreens::HideCurtain() {
     HideTransition();
 }

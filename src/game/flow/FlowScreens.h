@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/data/HeroSkinName.h"
 
 namespace duskveil {
 
@@ -66,7 +67,7 @@ class FlowScreens {
     bool ShowRoulette();    // HorizontalAbilitiesController.Show
     void ShowFailScreen();  // FailController.Show
     void ShowLevelEnd();    // EndLevelController.ShowView
-    void ShowShop();        // ShopController
+    void ShowShop();        // ShopController.Show
     void HideCurtain();     // TransitionController.Hide, from the shop
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
@@ -78,6 +79,7 @@ class FlowScreens {
     // What SubscribeScreenEvents added: each event with its subscription.
     std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
     engine::SubscriptionId _hostageFreeSubscription = 0;
+    std::vector<std::pair<engine::Event<HeroSkinName>*, engine::SubscriptionId>> _skinSubscriptions;
 };
 
 }  // namespace duskveil

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -595,6 +596,12 @@ void GameController::OnCloseShop() {
     _screens.ShowKeyBar();
     _screens.ShowLevelStart();
     _screens.EnableTouchStickInvisible();
+}
+
+void GameController::OnHeroChangedSkin(HeroSkinName skin) {
+    if (IGameHero* hero = HeroController()) {
+        hero->SetSkin(std::string(ToName(skin)));
+    }
 }
 
 void GameController::OnAbilityFinishChoose() {

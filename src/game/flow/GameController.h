@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/data/HeroSkinName.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/FlowServices.h"
 #include "game/flow/GameState.h"
@@ -77,6 +78,8 @@ class GameController : public engine::Component {
     void OnFailContinueClicked();
     void OnGoToShop();
     void OnCloseShop();
+    // The skin screen or the shop chose a skin: the hero wears it at once.
+    void OnHeroChangedSkin(HeroSkinName skin);
     void OnAbilityFinishChoose();
     void OnHeroWeaponStateChanged(EquipmentState state);
     void OnHomeClicked();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -33,6 +34,9 @@ class IGameHero {
     virtual void SetTransparent(bool transparent) = 0;
     // When the previous level's objects are cleaned.
     virtual void ResetPrevLevelEffects() = 0;
+    // Puts on a skin of the catalogue by its stored name ("Cop"): the shop's choice and a skin
+    // claimed at a world's end are worn at once.
+    virtual void SetSkin(const std::string& skin) = 0;
     // Asks the camera to jump (not glide) to its next view.
     virtual void SetTeleportCamera(bool teleport) = 0;
 

@@ -15,6 +15,7 @@
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
+#include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/flow/WorldPalettes.h"
 #include "game/flow/level_format/LevelMap.h"
@@ -232,7 +233,26 @@ void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset&
     for (std::string& error : palettes.CheckAgainst(preset, palettesFile.string())) {
         errors.push_back(std::move(error));
     }
-    const auto sprites = GameSprites::Create();
+    // The skins' and the weapons' pictures are painted into the same atlas.
+    const std::filesystem::path dataDir = contentDir / "data";
+    const auto skins = PlayerDataContent::LoadSkins(dataDir / "skins.json");
+    const auto weapons = PlayerDataContent::LoadWeapons(dataDir / "weapons.json");
+    for (const std::string* error : {&skins.error, &weapons.error}) {
+        if (!error->empty()) {
+            errors.push_back(*error);
+        }
+    }
+    const HeroSkinsSettings catalogue(skins.Ok() ? *skins.value : std::vector<HeroSkin>{});
+    const auto sprites = GameSprites::Create(&catalogue);
+    if (weapons.Ok()) {
+        for (std::size_t w = 0; w < weapons.value->size(); ++w) {
+            const std::string& sprite = (*weapons.value)[w].spriteID;
+            if (sprites->Find(sprite) == nullptr) {
+                errors.push_back((dataDir / "weapons.json").string() + ": weapons[" + std::to_string(w) +
+                                 "].spriteID: no sprite \"" + sprite + "\" among the game's sprites");
+            }
+        }
+    }
     for (std::size_t b = 0; b < preset.bioms.size(); ++b) {
         const Biom& biom = preset.bioms[b];
         for (const auto& [field, name] :
@@ -253,6 +273,12 @@ void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset&
             errors.push_back(palettesFile.string() + ": palettes[" + std::to_string(i) +
                              "].title: no text \"" + palettes.palettes[i].title + "\" in " +
                              textsFile.string());
+        }
+    }
+    for (std::size_t i = 0; i < catalogue.Items.size(); ++i) {
+        if (texts.Find(catalogue.Items[i].TitleKey) == nullptr) {
+            errors.push_back((dataDir / "skins.json").string() + ": skins[" + std::to_string(i) + "].title: no text \"" +
+                             catalogue.Items[i].TitleKey + "\" in " + textsFile.string());
         }
     }
 }

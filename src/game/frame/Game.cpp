@@ -31,9 +31,11 @@
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/RateUsController.h"
 #include "game/ui/screens/SettingsController.h"
+#include "game/ui/screens/ShopController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TransitionController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
@@ -160,6 +162,7 @@ void Game::InitializeUI() {
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
     menu->Create<FreeHostageController>();
+    menu->Create<UnlockSkinController>();
     menu->Create<StartLevelController>();
     menu->Create<HealthBarController>();
     menu->Create<SettingsController>();
@@ -181,6 +184,7 @@ void Game::InitializeUI() {
             }
         });
     }
+    menu->Create<ShopController>();
 }
 
 void Game::SceneStartLoadingHandler() {

@@ -38,7 +38,10 @@
 #include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/gameplay/level_objects/LevelObjectAssets.h"
+#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/looks/CharacterLooks.h"
+#include "game/gameplay/looks/FigureBuilder.h"
+#include "game/gameplay/looks/HeroSkinLooks.h"
 #include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
@@ -63,10 +66,14 @@
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
+#include "game/ui/screens/ShopPreviewStage.h"
+#include "game/ui/screens/ShopViewTemplate.h"
 #include "game/ui/screens/StartLevelViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/services/VibroManager.h"
 #include "game/ui/screens/TutorialHintTemplate.h"
+#include "game/ui/toolkit/GameSprites.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
@@ -111,7 +118,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     }
     host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
-    host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
+    host->_ui = std::make_shared<const ToolkitBuilder>(
+        RegisterToolkitTemplates(*host->_world, GameSprites::Create(&host->_playerData.Skins)));
     host->AddServices();
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
@@ -133,6 +141,8 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     SettingsViewTemplate::Register(*host->_world, ui);
     RateUsViewTemplate::Register(*host->_world, ui);
     HealthBarViewTemplate::Register(*host->_world, ui);
+    UnlockSkinViewTemplate::Register(*host->_world, ui);
+    ShopViewTemplate::Register(*host->_world, ui);
     host->_world->LoadSceneNow("Start");
     return host;
 }
@@ -257,7 +267,7 @@ void GameHost::AddServices() {
 #if DUSKVEIL_DEBUG_CONSOLE
     _world->AddService<engine::console::DebugConsole>();
 #endif
-    RegisterLookTemplates(*_world);
+    RegisterLookTemplates(*_world, &_playerData.Skins);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
     LevelObjectAssets::Register(*_world, _options.contentDir);
 }
@@ -297,6 +307,8 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     safeArea.AddComponent<SafeAreaFitter>();
     TransitionViewTemplate::Build(uiRoot, *_ui);
     FlyingItemsTemplate::BuildSceneObjects(uiRoot);
+    // The shop's preview hero stands in the world, in front of the camera, while the shop is open.
+    ShopPreviewStage::Build(w, _playerData.Skins);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.
@@ -398,10 +410,14 @@ void GameHost::BuildCameraFollow(GameController& controller, engine::GameObject&
 engine::GameObject& GameHost::BuildStartHero() {
     HeroBuildOptions options;
     options.contentDir = _options.contentDir.string();
-    options.dress = [](engine::GameObject& root) {
+    options.dress = [this](engine::GameObject& root) {
         const CharacterLook look = BuildHeroLook(root);
         HeroLookParts parts;
         parts.model = look.model;
+        if (look.model != nullptr) {
+            looks::AddHeroSkins(*look.model, looks::HeroProportions(), _playerData.Skins);
+            parts.skin = &look.model->AddComponent<HeroSkinableAlive>();
+        }
         parts.hand = look.rightHand;
         if (look.rightHand != nullptr) {
             parts.weapons = BuildHeroWeaponLooks(*look.rightHand).byWeapon;

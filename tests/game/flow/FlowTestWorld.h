@@ -30,6 +30,7 @@ class TestHero : public engine::Component, public IGameHero {
   public:
     int inits = 0, startLevels = 0, levelFailed = 0, levelEnded = 0, resets = 0;
     bool teleport = false;
+    std::string skin;
     engine::Event<> dead;
 
     void Init(GameController&) override { ++inits; }
@@ -44,6 +45,7 @@ class TestHero : public engine::Component, public IGameHero {
     void SetTransparent(bool) override {}
     void ResetPrevLevelEffects() override { ++resets; }
     void SetTeleportCamera(bool value) override { teleport = value; }
+    void SetSkin(const std::string& skin) override { this->skin = skin; }
     EquipmentCooldownComponent* HeroWeapon() override { return nullptr; }
     engine::SubscriptionId SubscribeHeroDead(std::function<void()> onDead) override {
         return dead.Subscribe(std::move(onDead));

@@ -110,6 +110,9 @@ TEST(LevelValidation, WorldsNeedTheirPicturesAndTheirNames) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "localization",
                           content / "localization", std::filesystem::copy_options::recursive);
+    // The skins' and weapons' pictures share the atlas the world pictures are checked against.
+    std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "data", content / "data",
+                          std::filesystem::copy_options::recursive);
     const auto list = content / "levels" / "biomes.json";
     const auto palettes = content / "levels" / "palettes.json";
     std::string text = ReadText(list);

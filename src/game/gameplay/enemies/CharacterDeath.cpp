@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/data/GameData.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/EnemyDeadBodyPiece.h"
 #include "game/gameplay/enemies/EnemySkinable.h"
 #include "game/gameplay/enemies/HeroDeadBodyPiece.h"
+#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/enemies/IBloodEffects.h"
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroController.h"
@@ -90,6 +92,7 @@ void CharacterDeath::KillHero(HeroController& hero) {
             engine::GameObject& body = piece->gameObject();
             PlaceAt(body, hero.DeadBodyPosition.Get(), transform());
             piece->OnRenderFromCache();
+            DressHeroBody(*piece);
             body.SetActive(true);
             body.transform().SetLocalScale(transform().localScale() * kBodyScale);
         }
@@ -99,6 +102,15 @@ void CharacterDeath::KillHero(HeroController& hero) {
     }
     AppSoundPlayer::Play(SoundName::Kill);
     hero.RiseOnDeadEvent();
+}
+
+// The body wears the skin the hero wore.
+void CharacterDeath::DressHeroBody(HeroDeadBodyPiece& piece) {
+    HeroSkinableDeadPiece* skin = piece.Skin();
+    GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
+    if (skin != nullptr && data != nullptr) {
+        skin->SetSkin(std::string(ToName(data->UserGameProgressData.ShopAndItems.CurrentSkin)));
+    }
 }
 
 void CharacterDeath::KillEnemy(EnemyController& enemy) {

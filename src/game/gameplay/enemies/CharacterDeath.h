@@ -8,6 +8,7 @@ namespace duskveil {
 
 class EnemyController;
 class HeroController;
+class HeroDeadBodyPiece;
 class IBloodEffects;
 class PrerenderedGO;
 
@@ -38,6 +39,7 @@ class CharacterDeath : public engine::Component {
     void FindOwners();
     void FindSceneServices();
     void KillHero(HeroController& hero);
+    void DressHeroBody(HeroDeadBodyPiece& piece);
     void KillEnemy(EnemyController& enemy);
     IBloodEffects* BloodEffects() const;
     void PlayBlood(HeroColorId color, engine::GameObject* at);

@@ -26,6 +26,7 @@
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/enemies/Health.h"
 #include "game/gameplay/enemies/HealthBarParameters.h"
+#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/hero/HeroAnimController.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
@@ -193,6 +194,7 @@ void BuildHero(engine::GameObject& root, const HeroBuildOptions& options) {
     hero.FeetDust = parts.feetDust;
     hero.Confeti1 = parts.confetti1;
     hero.Confeti2 = parts.confetti2;
+    hero.HeroSkin = parts.skin;
     root.AddComponent<HeroNewMovement>();
 }
 

@@ -13,6 +13,8 @@ class ParticleSystem;
 
 namespace duskveil {
 
+class HeroSkinableAlive;
+
 inline constexpr const char* kHeroTag = "MainHero";
 // The hero's animator controller, relative to the content folder.
 inline constexpr const char* kHeroAnimControllerFile = "anim/hero.json";
@@ -20,7 +22,7 @@ inline constexpr const char* kHeroAnimControllerFile = "anim/hero.json";
 // What a look puts under the hero: the model (scaled to zero to hide the hero), the hand that
 // holds the weapon, the 21 weapon models by weapon name (ranged ones with a "Projectile"
 // child), the dust at its feet (played while its object is active) and the two confetti
-// bursts of a win. Any pointer may be null.
+// bursts of a win, and the skinnable that shows one skin of the catalogue. Any pointer may be null.
 struct HeroLookParts {
     engine::GameObject* model = nullptr;
     engine::GameObject* hand = nullptr;
@@ -28,6 +30,7 @@ struct HeroLookParts {
     engine::ParticleSystem* feetDust = nullptr;
     engine::ParticleSystem* confetti1 = nullptr;
     engine::ParticleSystem* confetti2 = nullptr;
+    HeroSkinableAlive* skin = nullptr;
 };
 
 struct HeroBuildOptions {

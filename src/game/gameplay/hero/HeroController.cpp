@@ -22,6 +22,7 @@
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/EyeDetectableObject.h"
 #include "game/gameplay/enemies/EyeDetector.h"
+#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/enemies/Health.h"
 #include "game/gameplay/hero/AbilityToBox.h"
 #include "game/gameplay/hero/HeroAnimController.h"
@@ -181,6 +182,7 @@ void HeroController::Init(GameController* gameController) {
         }
     }
     InitAbilities();
+    PutOnCurrentSkin();
     SetState(HeroState::IN_MENU);
     SetHudEnabled(false);
     if (eyeDetectableObject.Get() == nullptr) {
@@ -188,6 +190,20 @@ void HeroController::Init(GameController* gameController) {
     }
     SubscribeCone();
     _inited = true;
+}
+
+// The skin the player chose in the shop (or was given), worn from the first frame on.
+void HeroController::PutOnCurrentSkin() {
+    GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
+    if (data != nullptr) {
+        SetSkin(std::string(ToName(data->UserGameProgressData.ShopAndItems.CurrentSkin)));
+    }
+}
+
+void HeroController::SetSkin(const std::string& skin) {
+    if (HeroSkinableAlive* look = HeroSkin.Get()) {
+        look->SetSkin(skin);
+    }
 }
 
 void HeroController::InitAbilities() {

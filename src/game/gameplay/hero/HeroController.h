@@ -36,6 +36,7 @@ class EyeDetectableObject;
 class EyeDetector;
 class GameController;
 class HeroAnimController;
+class HeroSkinableAlive;
 class HeroWeapon;
 class WeaponContainer;
 
@@ -81,6 +82,8 @@ class HeroController : public engine::Component, public IGameHero {
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::Animator> Animator;
     engine::Ref<duskveil::WeaponContainer> WeaponContainer;
+    // The living hero's skin; dressed in the player's current skin at Init.
+    engine::Ref<HeroSkinableAlive> HeroSkin;
     // The template of the box the hide-in-box ability shows, and the ability itself (made at
     // Init under "AbilitiesContainer").
     std::string BoxPrefab;
@@ -113,6 +116,8 @@ class HeroController : public engine::Component, public IGameHero {
     void LevelFailed() override;
     void LevelEnded() override;
     void SetStateInShop() override { SetState(HeroState::IN_SHOP); }
+    // Puts on a skin of the catalogue, by its stored name ("Cop").
+    void SetSkin(const std::string& skin) override;
     void SetStateInMenu() override { SetState(HeroState::IN_MENU); }
     void SetTeleportCamera(bool teleport) override { TeleportCamera = teleport; }
     EquipmentCooldownComponent* HeroWeapon() override;
@@ -182,6 +187,7 @@ class HeroController : public engine::Component, public IGameHero {
     void FaceKillTarget();
     void UpdateRouletteAbilities();
     void InitAbilities();
+    void PutOnCurrentSkin();
     void SetBounciness(float bounciness);
     void StartConfettiDelay();
     void StartShootingPause();

@@ -19,6 +19,8 @@ class Material;
 
 namespace duskveil {
 
+class HeroSkinsSettings;
+
 // Names of the parts a look builds under its root. Game code finds them by
 // name (the pose animator moves them, weapon containers fill from them).
 namespace look_parts {
@@ -96,7 +98,9 @@ engine::GameObject& BuildEnemyWeaponLook(engine::GameObject& parent, EnemyWeapon
 // "Skin_RUNNER"); `skin` is the one shown. The parts that take the colour
 // carry a TintedPart; ApplyBodyMaterial and ApplyEnemySkin re-dress a cached body.
 void BuildDeadBodyLook(engine::GameObject& root, EnemyModelID model, HeroColorId color, EnemySkinId skin);
-void BuildHeroDeadBodyLook(engine::GameObject& root);
+// The hero's body wears every skin of the catalogue (when given), all hidden; its skinnable shows
+// the one the hero wore.
+void BuildHeroDeadBodyLook(engine::GameObject& root, const HeroSkinsSettings* skins = nullptr);
 void ApplyBodyMaterial(engine::GameObject& root, const std::shared_ptr<engine::Material>& material);
 void ApplyEnemySkin(engine::GameObject& root, EnemySkinId skin);
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/FigureBuilder.h"
+#include "game/gameplay/looks/HeroSkinLooks.h"
 #include "game/gameplay/looks/LookShapes.h"
 
 // Dead bodies: the character's own figure knocked onto its back, limbs
@@ -79,13 +80,16 @@ void BuildDeadBodyLook(engine::GameObject& root, EnemyModelID model, HeroColorId
     looks::AddEnemySkins(figure, p, skin, body);
 }
 
-void BuildHeroDeadBodyLook(engine::GameObject& root) {
+void BuildHeroDeadBodyLook(engine::GameObject& root, const HeroSkinsSettings* skins) {
     looks::FigureColors colors;
     colors.body = LookColor(HeroColorId::HERO_YELLOW);
     colors.visor = {0.08f, 0.08f, 0.1f, 1.0f};
     colors.stripe = {0.12f, 0.12f, 0.14f, 1.0f};
     colors.legs = {0.16f, 0.16f, 0.2f, 1.0f};
-    KnockDown(root, looks::HeroProportions(), colors);
+    engine::GameObject& figure = KnockDown(root, looks::HeroProportions(), colors);
+    if (skins != nullptr) {
+        looks::AddHeroSkins(figure, looks::HeroProportions(), *skins);
+    }
 }
 
 }  // namespace duskveil

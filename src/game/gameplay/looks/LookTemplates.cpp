@@ -1,9 +1,11 @@
 #include "game/gameplay/looks/LookTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/data/HeroSkinsSettings.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/LookEffects.h"
 
@@ -21,15 +23,19 @@ std::string_view DeadBodyTemplatePath(EnemyModelID model) {
     return look_paths::kDeadBodyMedium;
 }
 
-void RegisterLookTemplates(engine::World& world) {
+void RegisterLookTemplates(engine::World& world, const HeroSkinsSettings* skins) {
     engine::Resources& resources = world.resources();
     for (EnemyModelID model : {EnemyModelID::BIG, EnemyModelID::MEDIUM, EnemyModelID::SMALL}) {
         resources.Register(std::string(DeadBodyTemplatePath(model)), [model](engine::GameObject& root) {
             BuildDeadBodyLook(root, model, HeroColorId::CYAN, EnemySkinId::NORMAL);
         });
     }
-    resources.Register(std::string(look_paths::kHeroDeadBody),
-                       [](engine::GameObject& root) { BuildHeroDeadBodyLook(root); });
+    // The template keeps its own copy of the catalogue: it is built whenever the cache fills.
+    std::shared_ptr<const HeroSkinsSettings> heroSkins =
+        skins != nullptr ? std::make_shared<const HeroSkinsSettings>(*skins) : nullptr;
+    resources.Register(std::string(look_paths::kHeroDeadBody), [heroSkins](engine::GameObject& root) {
+        BuildHeroDeadBodyLook(root, heroSkins.get());
+    });
     resources.Register(std::string(look_paths::kQuestionSign),
                        [](engine::GameObject& root) { BuildSign(root, SignKind::QUESTION); });
     resources.Register(std::string(look_paths::kAttentionSign),

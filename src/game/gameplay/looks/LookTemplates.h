@@ -11,6 +11,8 @@ class World;
 
 namespace duskveil {
 
+class HeroSkinsSettings;
+
 // Resource paths of the templates the looks provide.
 namespace look_paths {
 inline constexpr std::string_view kDeadBodyBig = "DeadBodies/EnemyDeadBody_BIG";
@@ -29,7 +31,8 @@ inline constexpr std::string_view kBloodPrefix = "Effects/Blood_";
 std::string_view DeadBodyTemplatePath(EnemyModelID model);
 
 // Registers the dead bodies (in MEDIUM colour CYAN, skin NORMAL, re-dressed
-// when used), the signs, the blood of every colour, confetti and feet dust.
-void RegisterLookTemplates(engine::World& world);
+// when used; the hero's with every skin of `skins`), the signs, the blood of
+// every colour, confetti and feet dust.
+void RegisterLookTemplates(engine::World& world, const HeroSkinsSettings* skins = nullptr);
 
 }  // namespace duskveil

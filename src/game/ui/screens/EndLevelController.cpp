@@ -13,6 +13,7 @@
 #include "game/services/AndroidRateUs.h"
 #include "game/ui/screens/DebriefingController.h"
 #include "game/ui/screens/RateUsController.h"
+#include "game/ui/screens/UnlockSkinController.h"
 
 namespace duskveil {
 
@@ -69,8 +70,15 @@ void EndLevelController::ShowDebriefing(Next next) {
 }
 
 // The skin-unlock progress screen opens here once the game has it.
+// After a world's last level the skin screen offers a skin; otherwise it hands over at once.
 void EndLevelController::ShowSkinUnlock(Next next) {
-    next();
+    UnlockSkinController* skin = FindMenuController<UnlockSkinController>();
+    if (skin == nullptr) {
+        next();
+        return;
+    }
+    skin->tempActionShowNextWindow = std::move(next);
+    skin->Show();
 }
 
 // The rate-us popup runs `next` when it closes, whatever the answer.

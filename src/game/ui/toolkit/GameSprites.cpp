@@ -13,8 +13,11 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/data/HeroSkinsSettings.h"
+#include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/ModalSprites.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
+#include "game/ui/toolkit/WeaponIcons.h"
 #include "game/ui/toolkit/WorldPictures.h"
 
 namespace duskveil {
@@ -404,15 +407,91 @@ void PaintCone(Canvas& c) {
     }
 }
 
+// ---- the shop -----------------------------------------------------------------
+
+// An item's cell: a light face with a soft inner edge, tinted by the shop.
+void PaintShopCell(Canvas& c, float radius) {
+    const Point half = c.center() - Point(1.0f);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half, radius); }, kShade);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half - Point(4.0f), radius - 4.0f); }, kWhite);
+}
+
+// A cell not open yet: darker, with diagonal hatching inside the rim.
+void PaintShopCellLocked(Canvas& c, float radius) {
+    const Point half = c.center() - Point(1.0f);
+    const Color face{0.42f, 0.44f, 0.5f, 1.0f};
+    const Color hatch{0.36f, 0.38f, 0.44f, 1.0f};
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half, radius); }, Color(0.3f, 0.32f, 0.37f, 1.0f));
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), half - Point(4.0f), radius - 4.0f); }, face);
+    c.Fill(
+        [&](Point p) {
+            const float inside = RoundedBox(p, c.center(), half - Point(6.0f), radius - 6.0f);
+            const float stripe = std::abs(std::fmod(p.x + p.y + 400.0f, 12.0f) - 6.0f) - 2.0f;
+            return std::max(inside, stripe);
+        },
+        hatch);
+}
+
+// The frame round the selected cell.
+void PaintSelectFrame(Canvas& c, float radius) {
+    const Point half = c.center() - Point(1.0f);
+    c.Fill(
+        [&](Point p) {
+            const float outer = RoundedBox(p, c.center(), half, radius);
+            return Subtract(outer, RoundedBox(p, c.center(), half - Point(7.0f), radius - 7.0f));
+        },
+        kWhite);
+}
+
+// A tick in a green disc: the item in use.
+void PaintCheck(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return Circle(p, c.center(), 30.0f * s); }, Color(0.16f, 0.62f, 0.3f, 1.0f));
+    c.Fill([&](Point p) { return Circle(p, c.center(), 26.0f * s); }, Color(0.27f, 0.8f, 0.42f, 1.0f));
+    c.Fill(
+        [&](Point p) {
+            return Union(Capsule(p, Point(18.0f, 33.0f) * s, Point(28.0f, 43.0f) * s, 4.5f * s),
+                         Capsule(p, Point(28.0f, 43.0f) * s, Point(46.0f, 22.0f) * s, 4.5f * s));
+        },
+        kWhite);
+}
+
+// White at the top fading to nothing at the bottom, for a tint that colours a background's top.
+void PaintGradient(Canvas& c) {
+    for (int y = 0; y < c.height(); ++y) {
+        const float t = 1.0f - (y + 0.5f) / c.height();
+        const Point row{0.0f, y + 0.5f};
+        c.FillIn(Point(0.0f, row.y - 1.0f), Point(static_cast<float>(c.width()), row.y + 1.0f),
+                 [row](Point p) { return std::abs(p.y - row.y) - 0.5f; }, Color(1.0f, 1.0f, 1.0f, t * t));
+    }
+}
+
+// Owned: some names are made as the recipes are (the weapons', the skins').
+struct RecipeName {
+    RecipeName(std::string_view name) : text(name) {}  // NOLINT: built from every kind of name
+    RecipeName(const std::string& name) : text(name) {}  // NOLINT
+    std::string text;
+};
+
 struct SpriteRecipe {
-    std::string_view name;
+    RecipeName name;
     glm::ivec2 size;
     float border;  // 9-slice margin in pixels; 0 for icons
     std::function<void(Canvas&)> paint;
 };
 
-std::vector<SpriteRecipe> Recipes() {
+std::vector<SpriteRecipe> Recipes(const HeroSkinsSettings* skins) {
     std::vector<SpriteRecipe> recipes;
+    if (skins != nullptr) {
+        for (skin_portraits::Portrait& portrait : skin_portraits::All(*skins)) {
+            recipes.push_back({portrait.name, portrait.size, 0,
+                               [look = std::move(portrait.look)](Canvas& c) { skin_portraits::Paint(c, look); }});
+        }
+    }
+    for (const weapon_icons::Icon& icon : weapon_icons::All()) {
+        recipes.push_back({icon.name, weapon_icons::kSize, 0,
+                           [icon](Canvas& c) { weapon_icons::Paint(c, icon.weapon, icon.gray); }});
+    }
     for (const world_pictures::Picture& picture : world_pictures::All()) {
         recipes.push_back({picture.name, picture.size, 0, picture.paint});
     }
@@ -429,6 +508,11 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},
+        {GameSprites::ShopCell, {96, 96}, 30, [](Canvas& c) { PaintShopCell(c, 26.0f); }},
+        {GameSprites::ShopCellLocked, {96, 96}, 30, [](Canvas& c) { PaintShopCellLocked(c, 26.0f); }},
+        {GameSprites::SelectFrame, {96, 96}, 30, [](Canvas& c) { PaintSelectFrame(c, 26.0f); }},
+        {GameSprites::Check, {64, 64}, 0, PaintCheck},
+        {GameSprites::Gradient, {8, 64}, 0, PaintGradient},
         {GameSprites::Coin, {64, 64}, 0, PaintCoin},
         {GameSprites::Key, {64, 64}, 0, PaintKey},
         {GameSprites::Heart, {64, 64}, 0, PaintHeart},
@@ -456,7 +540,7 @@ std::vector<SpriteRecipe> Recipes() {
     return recipes;
 }
 
-constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasWidth = 2048;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
 
 // Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
@@ -512,8 +596,8 @@ std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* heig
 
 }  // namespace
 
-std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
-    const std::vector<SpriteRecipe> recipes = Recipes();
+std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSkinsSettings* skins) {
+    const std::vector<SpriteRecipe> recipes = Recipes(skins);
     int height = 0;
     const std::vector<glm::ivec2> positions = Pack(recipes, &height);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
@@ -525,7 +609,7 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
         canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
         Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
-        frame.name = std::string(r.name);
+        frame.name = r.name.text;
         frame.position = positions[i];
         frame.size = r.size;
         frame.border = {.left = r.border, .bottom = r.border, .right = r.border, .top = r.border};

@@ -9,6 +9,8 @@ class SpriteAtlas;
 
 namespace duskveil {
 
+class HeroSkinsSettings;
+
 // The game's own sprite set, drawn by code at start-up into one RGBA atlas, so
 // the screens need no image files. Shapes are drawn white or grey wherever a
 // screen tints them (panels, buttons, bars, the stick, the radial fill) and in
@@ -60,8 +62,20 @@ class GameSprites {
     static constexpr std::string_view Crate = "crate";
     static constexpr std::string_view Cone = "cone";
 
+    // The shop: an item's cell (9-slice), the cell of an item not open yet, the frame round the
+    // selected one, the tick on the one in use, and a white-to-clear vertical fade for tints.
+    static constexpr std::string_view ShopCell = "shop_cell";
+    static constexpr std::string_view ShopCellLocked = "shop_cell_locked";
+    static constexpr std::string_view SelectFrame = "select_frame";
+    static constexpr std::string_view Check = "check";
+    static constexpr std::string_view Gradient = "gradient";
+    // Further sprites are painted from other owners' names: the world pictures
+    // (world_pictures), the weapons and their grey twins (weapon_icons::SpriteName) and, when a
+    // skin catalogue is given, each skin's icon and big picture (HeroSkin::HeroSpriteId,
+    // HeroBigSpriteId).
+
     // Draws every sprite; call once and share the atlas.
-    static std::shared_ptr<const engine::ui::SpriteAtlas> Create();
+    static std::shared_ptr<const engine::ui::SpriteAtlas> Create(const HeroSkinsSettings* skins = nullptr);
 };
 
 }  // namespace duskveil

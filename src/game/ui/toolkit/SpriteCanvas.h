@@ -72,6 +72,20 @@ inline std::vector<Point> StarPoints(Point centre, float outer, float inner) {
     return points;
 }
 
+// A box turned by `angle` radians about its centre.
+inline float TurnedBox(Point p, Point c, Point halfSize, float angle, float r) {
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
+    const Point d = p - c;
+    return RoundedBox(Point(cs * d.x + sn * d.y, -sn * d.x + cs * d.y), Point(0.0f), halfSize, r);
+}
+
+// An ellipse, close enough to a true distance near its edge for a soft one-pixel rim.
+inline float Ellipse(Point p, Point c, Point radii) {
+    const Point q = (p - c) / radii;
+    return (glm::length(q) - 1.0f) * std::min(radii.x, radii.y);
+}
+
 inline float Union(float a, float b) {
     return std::min(a, b);
 }
@@ -103,6 +117,35 @@ class Canvas {
         }
     }
 
+    // The same inside a box only (pixels, clamped to the sprite), for shapes much smaller than
+    // the sprite: only the box's pixels are visited.
+    template <class Distance>
+    void FillIn(Point min, Point max, const Distance& distance, Color color) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(min.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(min.y)) - 1);
+        const int x1 = std::min(_w, static_cast<int>(std::ceil(max.x)) + 1);
+        const int y1 = std::min(_h, static_cast<int>(std::ceil(max.y)) + 1);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const float coverage = std::clamp(0.5f - distance(Point{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                if (coverage > 0.0f) {
+                    Over(_pixels[static_cast<std::size_t>(y * _w + x)],
+                         {color.r, color.g, color.b, color.a * coverage});
+                }
+            }
+        }
+    }
+
+    // Every pixel turned to its grey, scaled by `brightness` and moved `amount` of the way to
+    // it (1: fully grey); alpha kept. A picture's "not yet yours" twin.
+    void Desaturate(float amount, float brightness) {
+        for (Color& c : _pixels) {
+            const float grey = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * brightness;
+            const glm::vec3 rgb = glm::mix(glm::vec3(c), glm::vec3(grey), amount);
+            c = Color(glm::clamp(rgb, 0.0f, 1.0f), c.a);
+        }
+    }
+
     void CopyInto(std::vector<std::uint8_t>& atlas, int atlasWidth, glm::ivec2 at) const {
         for (int y = 0; y < _h; ++y) {
             for (int x = 0; x < _w; ++x) {
@@ -130,6 +173,44 @@ class Canvas {
     int _w;
     int _h;
     std::vector<Color> _pixels;
+};
+
+// Shapes laid in the order given, each in its box, with a dark rim round the ones that want it:
+// every rim of a layer goes down before its colours, so shapes of one layer read as one outlined
+// silhouette, and a later layer's shapes sit on top with their own rims.
+class Shapes {
+  public:
+    using Distance = std::function<float(Point)>;
+
+    void Add(Point min, Point max, Distance distance, Color color, bool outlined = true) {
+        _shapes.push_back({min, max, std::move(distance), color, outlined});
+    }
+    bool empty() const { return _shapes.empty(); }
+
+    void Paint(Canvas& canvas, float rim, Color rimColor) const {
+        if (rim > 0.0f) {
+            for (const Shape& s : _shapes) {
+                if (s.outlined) {
+                    const Distance& d = s.distance;
+                    canvas.FillIn(s.min - Point(rim), s.max + Point(rim), [&](Point p) { return d(p) - rim; },
+                                  rimColor);
+                }
+            }
+        }
+        for (const Shape& s : _shapes) {
+            canvas.FillIn(s.min, s.max, s.distance, s.color);
+        }
+    }
+
+  private:
+    struct Shape {
+        Point min;
+        Point max;
+        Distance distance;
+        Color color;
+        bool outlined;
+    };
+    std::vector<Shape> _shapes;
 };
 
 }  // namespace duskveil::sprite_paint

@@ -23,23 +23,35 @@ struct Frame {
     void Box(float x0, float y0, float x1, float y1, float r, Color color) const {
         const Point a = At(x0, y0);
         const Point b = At(x1, y1);
-        c.Fill([&, a, b](Point p) { return RoundedBox(p, (a + b) * 0.5f, (b - a) * 0.5f, Len(r)); }, color);
+        const float radius = Len(r);
+        c.FillIn(glm::min(a, b), glm::max(a, b),
+                 [a, b, radius](Point p) { return RoundedBox(p, (a + b) * 0.5f, glm::abs(b - a) * 0.5f, radius); },
+                 color);
     }
     void Disc(float x, float y, float r, Color color) const {
         const Point m = At(x, y);
-        c.Fill([&, m](Point p) { return Circle(p, m, Len(r)); }, color);
+        const float radius = Len(r);
+        c.FillIn(m - Point(radius), m + Point(radius), [m, radius](Point p) { return Circle(p, m, radius); }, color);
     }
     void Line(float x0, float y0, float x1, float y1, float w, Color color) const {
         const Point a = At(x0, y0);
         const Point b = At(x1, y1);
-        c.Fill([&, a, b](Point p) { return Capsule(p, a, b, Len(w) * 0.5f); }, color);
+        const float radius = Len(w) * 0.5f;
+        c.FillIn(glm::min(a, b) - Point(radius), glm::max(a, b) + Point(radius),
+                 [a, b, radius](Point p) { return Capsule(p, a, b, radius); }, color);
     }
     void Shape(const std::vector<Point>& unit, Color color) const {
         std::vector<Point> v;
         for (const Point& q : unit) {
             v.push_back(At(q.x, q.y));
         }
-        c.Fill([&, v](Point p) { return Polygon(p, v); }, color);
+        Point lo = v.front();
+        Point hi = v.front();
+        for (const Point& q : v) {
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        c.FillIn(lo, hi, [&v](Point p) { return Polygon(p, v); }, color);
     }
 };
 

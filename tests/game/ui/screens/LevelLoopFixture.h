@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/ads/ManualRewardedVideoSdk.h"
-#include "game/ui/screens/ScreenTouch.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
@@ -19,10 +18,11 @@
 #include "game/data/GameSettings.h"
 #include "game/data/StoredKeys.h"
 #include "game/flow/GameController.h"
-#include "game/frame/MenuControllers.h"
 #include "game/frame/GameHost.h"
+#include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
+#include "game/ui/screens/ScreenTouch.h"
 
 namespace duskveil::testing {
 
@@ -35,9 +35,11 @@ struct LevelLoopFixture : ::testing::Test {
     engine::ads::ManualRewardedVideoSdk* ads = nullptr;
     std::unique_ptr<GameHost> host;
     int loads = 0;
+    // A development start level for the first run (0: the stored one); set by a derived fixture.
+    int startLevel = 0;
+    GameHostOptions options;
 
     void SetUp() override {
-        GameHostOptions options;
         options.contentDir = DUSKVEIL_CONTENT_DIR;
         options.dataDir = ::testing::TempDir() + "/duskveil-levelloop-" +
                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -49,7 +51,21 @@ struct LevelLoopFixture : ::testing::Test {
             ads = sdk.get();
             return sdk;
         };
+        options.startLevel = startLevel;
         Configure(options);
+        Launch();
+    }
+
+    // The game closed and started again on the same data folder, at the stored level.
+    void Restart() {
+        host.reset();
+        ads = nullptr;
+        options.startLevel = 0;
+        Launch();
+    }
+
+    void Launch() {
+        loads = 0;
         std::string error;
         host = GameHost::Create(options, &error);
         ASSERT_TRUE(host) << error;

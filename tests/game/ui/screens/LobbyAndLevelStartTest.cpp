@@ -131,7 +131,7 @@ TEST_F(GameScreens, TheCurtainCoversTheStartThenLobbyAndLevelStartWaitForTheFirs
     EXPECT_EQ(strip.leftIcon->spriteName(), "BiomWarehouse");
     EXPECT_EQ(strip.rightIcon->spriteName(), "BiomOffices") << "the next world";
     EXPECT_NE(World().Find(LobbyViewTemplate::OptionsButtonName), nullptr) << "the settings screen has handed it its way in";
-    EXPECT_EQ(World().Find(LobbyViewTemplate::ShopButtonName), nullptr) << "no shop yet";
+    EXPECT_NE(World().Find(LobbyViewTemplate::ShopButtonName), nullptr) << "the shop on level 1";
 
     TapTheFloor();
     Frames(40);
@@ -276,15 +276,12 @@ TEST(LobbyShopRule, EveryNthLevelFromTheFirst) {
     EXPECT_FALSE(LobbyController::IsShopLevel(2, std::nullopt));
 }
 
-TEST_F(GameScreens, TheShopButtonShowsEveryNLevelsOnlyWhenThereIsAShop) {
+TEST_F(GameScreens, TheShopButtonShowsEveryNLevels) {
+    RemoteConfig::SetDebugKey(ParamTestId::EveryNLevel, "2");
     Start();
     Frames(60);
     LobbyController& lobby = Screen<LobbyController>();
-    EXPECT_EQ(World().Find(LobbyViewTemplate::ShopButtonName), nullptr) << "level 1 but no shop";
-
-    RemoteConfig::SetDebugKey(ParamTestId::EveryNLevel, "2");
-    lobby.SetShop(true);
-    Frames(20);
+    EXPECT_TRUE(lobby.HasShop());
     engine::GameObject* button = World().Find(LobbyViewTemplate::ShopButtonName);
     ASSERT_NE(button, nullptr) << "level 1 with a shop";
     int goToShop = 0;
