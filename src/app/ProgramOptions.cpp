@@ -187,6 +187,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
                    "Rewarded videos for this run: Normal, NeverReady (no video ever comes), FailShow (every "
                    "show fails) or Instant (always ready, pays at once)")
         ->check(CLI::IsMember({"Normal", "NeverReady", "FailShow", "Instant"}));
+    app.add_option("--review", out.review,
+                   "The store's in-app review on this desktop: Dialog (ours, answering done or error), Done "
+                   "(done at once), FailRequest or FailLaunch")
+        ->check(CLI::IsMember({"Dialog", "Done", "FailRequest", "FailLaunch"}));
     auto* monkeyOption =
         app.add_option(
                "--monkey", monkey,

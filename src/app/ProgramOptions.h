@@ -39,6 +39,7 @@ struct ProgramOptions {
     std::optional<std::int64_t> monkey;  // frames of random touches
     std::string record;                  // file to write the run's inputs to
     std::string replay;                  // file of inputs to play back
+    std::string review;  // the desktop's in-app review mode for this run; empty: its dialog
 };
 
 // "390x844" as width and height, both at least 1; nullopt otherwise.

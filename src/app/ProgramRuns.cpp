@@ -77,7 +77,7 @@ int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<Lev
     }
 #endif
     runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
-    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
+    runner->SetOverlayProvider([&host](engine::World&) { return host.platformOverlay(); });
     // Owned by the hook: in a browser this function's stack is gone once the frames run.
     std::shared_ptr<AutoplayRun> bot;
     if (autoplay) {

@@ -11,6 +11,7 @@
 #include "ProgramRuns.h"
 #include "RecordingSession.h"
 #include "engine/ads/HouseVideoSettings.h"
+#include "engine/review/HouseReviewMode.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/autoplay/AutoplayRun.h"
@@ -110,6 +111,9 @@ int main(int argc, char** argv) {
     }
     if (!options.ads.empty()) {
         hostOptions.adsMode = engine::ads::HouseVideoModeFromName(options.ads);
+    }
+    if (const auto review = engine::review::HouseReviewModeFromName(options.review)) {
+        hostOptions.reviewMode = *review;
     }
 
     std::string error;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/DrawListText.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ads {
@@ -35,10 +36,6 @@ SafeAreaInsets Insets(const World& world) {
 glm::vec2 ScreenSize(const World& world) {
     const Screen* s = world.GetService<Screen>();
     return s != nullptr ? glm::vec2(s->width(), s->height()) : glm::vec2(414.0f, 896.0f);
-}
-
-bool Contains(const UiRect& r, glm::vec2 p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
 // A bar of the given thickness from a to b, as one quad.
@@ -81,7 +78,7 @@ void HouseVideoOverlay::TakeTouches(World& world) {
     for (const Touch& t : input->touches()) {
         if (t.phase == TouchPhase::Began && _sdk.IsShowing()) {
             _owned.insert(t.id);
-            if (Contains(close, t.position)) {
+            if (close.Contains(t.position)) {
                 _onClose.insert(t.id);
             }
         }
@@ -90,7 +87,7 @@ void HouseVideoOverlay::TakeTouches(World& world) {
         }
         taken.push_back(t.id);
         if (t.phase == TouchPhase::Ended) {
-            if (_onClose.count(t.id) != 0 && Contains(close, t.position)) {
+            if (_onClose.count(t.id) != 0 && close.Contains(t.position)) {
                 _sdk.Close();
             }
             _owned.erase(t.id);
@@ -150,20 +147,10 @@ void HouseVideoOverlay::Build(World& world, glm::vec2 screen) {
 void HouseVideoOverlay::DrawCaption(World& world, const std::string& text, float pixelSize, glm::vec2 centre,
                                     glm::vec4 color) {
     auto* ui = world.GetService<ui::UISystem>();
-    if (ui == nullptr || text.empty()) {
+    if (ui == nullptr) {
         return;
     }
-    const glm::u8vec3 rgb(static_cast<std::uint8_t>(color.r * 255.0f),
-                          static_cast<std::uint8_t>(color.g * 255.0f),
-                          static_cast<std::uint8_t>(color.b * 255.0f));
-    const std::shared_ptr<const Texture> image =
-        ui->text().Rasterize(text, static_cast<int>(std::lround(pixelSize)), rgb, ui::TextAlignment::Center);
-    if (!image) {
-        return;
-    }
-    const glm::vec2 size(image->width(), image->height());
-    _list.AddRect({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y},
-                  {1.0f, 1.0f, 1.0f, color.a}, image);
+    ui::AddCentredText(_list, ui->text(), text, pixelSize, centre, ScreenSize(world).x * 0.92f, color);
 }
 
 }  // namespace engine::ads

@@ -18,6 +18,8 @@ struct UiRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
 struct UiVertex {

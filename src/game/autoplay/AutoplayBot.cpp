@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/review/HouseReviewDialog.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
 
@@ -22,6 +24,14 @@ constexpr float kLookAhead = 2.5f;         // units of route checked for cones
 constexpr int kReplanFrames = 3;
 constexpr float kWalkerReach = 2.2f;  // units kept from a walking guard on every side
 constexpr int kPatienceFrames = 30 * 60;
+// Steps that keep turning about on a cone's rim are a dance that keeps an armed guard staring
+// and ready to strike: after this many turnabouts, none more than kDanceGapFrames apart, the
+// hero stands still for kStandStillFrames (while nothing covers it) and the guard gives up and
+// walks on.
+constexpr int kDanceTurns = 4;
+constexpr int kDanceGapFrames = 60;
+constexpr float kTurnAboutDot = -0.5f;  // a plan this opposite to the last one turns about
+constexpr int kStandStillFrames = 4 * 60;
 constexpr float kForesightSeconds = 1.0f;      // how far ahead a learned round is played forward
 constexpr int kStrikeMemoryFrames = 60;        // how long a struck guard is kept at
 constexpr float kWaitForesightSeconds = 4.0f;  // the same, for the spot the hero waits on
@@ -58,6 +68,9 @@ void AutoplayBot::Reset() {
     _plan = {};
     _attackCooldownFrames = 0;
     _roulette.Reset();
+    _turnAbouts = 0;
+    _framesSinceTurnAbout = 0;
+    _standStillFrames = 0;
 }
 
 void AutoplayBot::Step() {
@@ -90,7 +103,9 @@ void AutoplayBot::Step() {
         if (_framesSinceKill < kPatienceFrames) {
             MarkWalkers(seen);
         }
+        const glm::vec3 before = _plan.direction;
         _plan = Decide(seen, ahead, hero->transform().position(), hero->transform().forward());
+        StopDancing(before, ahead, hero->transform().position());
         if (_trace && _frame % 30 == 0) {
             const glm::vec3 p = hero->transform().position();
             std::fprintf(stderr,
@@ -125,6 +140,34 @@ void AutoplayBot::Step() {
         Steer(_plan.direction);
     } else {
         ReleaseStick();
+    }
+}
+
+void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, const glm::vec3& hero) {
+    _framesSinceTurnAbout += kReplanFrames;
+    if (_framesSinceTurnAbout > kDanceGapFrames) {
+        _turnAbouts = 0;
+    }
+    const bool turnedAbout =
+        glm::length(before) > 1e-3f && glm::length(_plan.direction) > 1e-3f &&
+        glm::dot(glm::normalize(before), glm::normalize(_plan.direction)) < kTurnAboutDot;
+    if (turnedAbout) {
+        _framesSinceTurnAbout = 0;
+        if (++_turnAbouts >= kDanceTurns) {
+            _turnAbouts = 0;
+            _standStillFrames = kStandStillFrames;
+            if (_trace) {
+                std::fprintf(stderr, "bot f%d stands still: its steps kept turning about\n", _frame);
+            }
+        }
+    }
+    if (_standStillFrames > 0) {
+        _standStillFrames -= kReplanFrames;
+        auto* physics = _world.GetService<engine::PhysicsWorld>();
+        // Only a cone actually on the hero, or a trap under it, moves it on.
+        if (!_plan.attack && ahead.IsSafe(hero, 0.0f, 0.0f, physics) && !ahead.OnHazard(hero)) {
+            _plan.direction = glm::vec3(0.0f);
+        }
     }
 }
 
@@ -444,6 +487,24 @@ void AutoplayBot::PressAttack() {
 
 bool AutoplayBot::TapButton(std::string_view name) {
     return _hand.TapShownButton(name);
+}
+
+bool AutoplayBot::ReviewDialogShown() const {
+    const auto* dialog = _world.GetService<engine::review::HouseReviewDialog>();
+    return dialog != nullptr && dialog->drawList() != nullptr;
+}
+
+bool AutoplayBot::AnswerReviewDialog() {
+    if (!ReviewDialogShown()) {
+        return false;
+    }
+    const engine::Screen* screen = _world.GetService<engine::Screen>();
+    const glm::vec2 size = _hand.ScreenSize();
+    const engine::UiRect done = engine::review::HouseReviewDialog::ButtonRect(
+        engine::review::HouseReviewDialog::Button::Done, size,
+        screen != nullptr ? screen->safeArea() : engine::SafeAreaInsets{});
+    _hand.TapAt({done.x + done.width / 2, done.y + done.height / 2});
+    return true;
 }
 
 }  // namespace duskveil

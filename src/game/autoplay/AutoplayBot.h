@@ -47,6 +47,10 @@ class AutoplayBot {
         _hand.ReleaseStick();
         return _roulette.Step();
     }
+    // The store's review sheet (the desktop's dialog) is drawn over the game.
+    bool ReviewDialogShown() const;
+    // Taps the dialog's "done" while it is drawn; false (and no touch) while it is not.
+    bool AnswerReviewDialog();
 
   private:
     struct Plan {
@@ -66,6 +70,8 @@ class AutoplayBot {
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    // Holds the hero still for a while once its plan keeps turning about (see kDanceTurns).
+    void StopDancing(const glm::vec3& before, const SeenLevel& ahead, const glm::vec3& hero);
     bool TutorialArrowShown() const;
     // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
     std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
@@ -91,6 +97,9 @@ class AutoplayBot {
     int _framesSinceKill = 0;
     const void* _struck = nullptr;  // the guard the last blow was aimed at
     int _framesSinceStrike = 0;
+    int _turnAbouts = 0;
+    int _framesSinceTurnAbout = 0;
+    int _standStillFrames = 0;
 };
 
 }  // namespace duskveil

@@ -14,6 +14,8 @@
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/FreeHostageViewTemplate.h"
+#include "game/ui/screens/RateUsViewTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/ui/screens/UnlockWeaponViewTemplate.h"
 
@@ -109,8 +111,11 @@ bool AutoplayRun::Tick() {
             }
             return true;
         case Phase::Loading: {
-            // A player waits for the level with the curtain gone (an active "TransitionView").
-            _settledFrames = !_loading && _world.Find("Level") != nullptr && _world.Find("TransitionView") == nullptr
+            // A player waits for the level with the curtain gone (an active "TransitionView") and
+            // answers the store's review sheet if it is still up.
+            _bot->AnswerReviewDialog();
+            _settledFrames = !_loading && _world.Find("Level") != nullptr &&
+                                     _world.Find("TransitionView") == nullptr && !_bot->ReviewDialogShown()
                                  ? _settledFrames + 1
                                  : 0;
             if (_settledFrames >= kSettleFrames) {
@@ -136,6 +141,9 @@ bool AutoplayRun::Tick() {
                 FinishLevel(false, "seen or killed");
             } else if (elapsed > kLevelTimeLimit) {
                 FinishLevel(false, "out of time");
+            } else if (_bot->TapButton(FreeHostageViewTemplate::ContinueButtonName)) {
+                // A cage reached without a key: the bot leaves the hostage and plays on.
+                _bot->Reset();
             } else if (++_playingFrames > kLiftFrames) {
                 _bot->Step();
                 const int progress = static_cast<int>(elapsed);
@@ -191,6 +199,8 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     SampleMemory();
     _lastWon = won;
     _tappedOn = false;
+    _starGiven = false;
+    _rated = false;
     _loadsAtLevelEnd = _loadsFinished;
     _phase = Phase::AfterLevel;
     _phaseStart = _world.time().time;
@@ -198,7 +208,8 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
 
 // After a win the weapon unlock screen (a free claim taken, a claim or a point for a video passed
 // by), "No, thanks" on the debriefing and on the skin offered at a world's end; "try again" on the
-// fail screen after a loss; then the level the game loads next.
+// fail screen after a loss; five stars and "rate" when the game asks for a rating, "done" on the
+// store's review sheet; then the level the game loads next.
 void AutoplayRun::GoPastScreens() {
     if (!_tappedOn && _lastWon &&
         (_bot->TapButton(UnlockWeaponViewTemplate::FreeClaimButtonName) ||
@@ -208,9 +219,15 @@ void AutoplayRun::GoPastScreens() {
     if (!_tappedOn) {
         _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
                                              : FailViewTemplate::NoThanksButtonName);
+    } else if (_bot->AnswerReviewDialog()) {
+        // the sheet closes with the tap
     } else if (_lastWon && _bot->TapButton(UnlockSkinViewTemplate::NoThanksButtonName)) {
         // The skin offered at a world's end follows the debriefing; the bot declines it.
-    } else if (_loadsFinished > _loadsAtLevelEnd && !_loading) {
+    } else if (!_starGiven && _bot->TapButton(std::string(RateUsViewTemplate::StarNamePrefix) + "5")) {
+        _starGiven = true;
+    } else if (_starGiven && !_rated && _bot->TapButton(RateUsViewTemplate::RateButtonName)) {
+        _rated = true;
+    } else if (_loadsFinished > _loadsAtLevelEnd && !_loading && !_bot->ReviewDialogShown()) {
         NextLevel();
         return;
     }

@@ -45,9 +45,10 @@ struct AutoplayResult {
 // per level, a progress line while each runs and a summary at the end.
 // Before a level it takes the ability roulette when one comes (one bonus, no video). After
 // each level the bot goes on as a player would: past the unlock screen (claiming what is
-// free) and the debriefing with "no, thanks" after a win, past the fail screen by playing
-// again after a loss; the run then jumps to the next level of the range if the game is not
-// already on it.
+// free) and the debriefing with "no, thanks" after a win (and past the rating, when asked,
+// with five stars and the store's review), past the fail screen by playing again after a
+// loss; the run then jumps to the next level of the range if the game is not already on it.
+// In play it leaves a hostage whose cage it reached without a key.
 // Tick() runs before each frame, so the same run works headless (a loop of
 // Tick and Frame) and in a window (Tick as the app's frame hook).
 //
@@ -99,6 +100,9 @@ class AutoplayRun {
     int _lastProgress = -1;
     bool _lastWon = false;
     bool _tappedOn = false;
+    // The rating the game asks for now and then: five stars, then "rate".
+    bool _starGiven = false;
+    bool _rated = false;
     // Level loads, from the game controller's events: one under way, and those finished.
     bool _loading = false;
     int _loadsFinished = 0;

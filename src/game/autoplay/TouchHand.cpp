@@ -35,13 +35,14 @@ glm::vec2 TouchHand::ScreenSize() const {
 }
 
 void TouchHand::Tap() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
+    TapAt(ScreenSize() * glm::vec2(0.5f, 0.7f));
+}
+
+void TouchHand::TapAt(glm::vec2 pixels) {
+    if (auto* input = _world.GetService<engine::TouchInput>()) {
+        input->PointerDown(kTapTouch, pixels);
+        input->PointerUp(kTapTouch, pixels);
     }
-    const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
-    input->PointerDown(kTapTouch, at);
-    input->PointerUp(kTapTouch, at);
 }
 
 glm::vec3 TouchHand::ScreenRight() const {

@@ -25,6 +25,8 @@ class TouchHand {
     // Presses and lifts a finger at once in the middle of the lower screen (the first touch
     // starts a level).
     void Tap();
+    // Presses and lifts a finger at once at that point (platform pixels, top-left, y down).
+    void TapAt(glm::vec2 pixels);
     // Taps the centre of the on-screen button on the object of that name; false when there is
     // no such button.
     bool PressButton(std::string_view objectName);

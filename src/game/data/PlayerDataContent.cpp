@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/AddressOpener.h"
 #include "game/data/AbilityNames.h"
 #include "game/data/HeroSkinName.h"
 #include "game/flow/level_format/PropertyReader.h"
@@ -280,6 +281,10 @@ ContentLoadResult<GameSettingsValues> PlayerDataContent::LoadGameSettingsValues(
            reader.String(*json, "", "PrivacyPoliceURL", values.PrivacyPoliceURL));
     if (!reader.Failed() && values.UnlockLegendaryLevel < values.UnlockRareLevel) {
         reader.Fail("UnlockLegendaryLevel", "must not be below UnlockRareLevel");
+    }
+    // The settings screen hands it to the system browser: only a plain web address will do.
+    if (!reader.Failed() && !engine::AddressOpener::IsWebAddress(values.PrivacyPoliceURL)) {
+        reader.Fail("PrivacyPoliceURL", "must be an http:// or https:// address with a host, without blanks or quotes");
     }
     return Result(reader, std::move(values));
 }

@@ -8,6 +8,8 @@
 #include "game/ui/screens/EndLevelController.h"
 #include "game/ui/screens/FailController.h"
 #include "game/ui/screens/HorizontalAbilitiesController.h"
+#include "game/ui/screens/FreeHostageController.h"
+#include "game/gameplay/level_objects/Cage.h"
 #include "engine/ecs/Engine.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
@@ -66,6 +68,7 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (LobbyController* lobby = Lobby()) {
         on(lobby->EventGoToShop, &GameController::OnGoToShop);
     }
+    SubscribeFreeHostageOffer();
     if (ShopController* shop = FindMenuController<ShopController>()) {
         on(shop->EventShopClose, &GameController::OnCloseShop);
     }
@@ -86,8 +89,27 @@ void FlowScreens::SubscribeScreenEvents(GameController& controller) {
     if (ShopController* shop = FindMenuController<ShopController>()) {
         onSkin(shop->OnHeroChangedSkin);
     }
-    // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
-    //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
+}
+
+// While the offer is open the HUD and the stick make way; a video that pays opens the cage.
+void FlowScreens::SubscribeFreeHostageOffer() {
+    FreeHostageController* offer = FindMenuController<FreeHostageController>();
+    if (offer == nullptr) {
+        return;
+    }
+    _subscriptions.emplace_back(&offer->OnWindowOpened, offer->OnWindowOpened.Subscribe([this] {
+        HideHud();
+        HideAndDisableTouchStick();
+    }));
+    _subscriptions.emplace_back(&offer->OnWindowClosed, offer->OnWindowClosed.Subscribe([this] {
+        ShowHud();
+        ShowAndEnableTouchStick();
+    }));
+    _hostageFreeSubscription = offer->OnHostageFree.Subscribe([](Cage* cage) {
+        if (cage != nullptr) {
+            cage->FreeHostage();
+        }
+    });
 }
 
 // The screens live as long as the Menu scenario, which outlives the game controller's use of
@@ -96,6 +118,7 @@ void FlowScreens::UnsubscribeScreenEvents() {
     FailController* fail = FindMenuController<FailController>();
     EndLevelController* levelEnd = FindMenuController<EndLevelController>();
     LobbyController* lobby = Lobby();
+    FreeHostageController* offer = FindMenuController<FreeHostageController>();
     ShopController* shop = FindMenuController<ShopController>();
     UnlockSkinController* unlock = FindMenuController<UnlockSkinController>();
     HorizontalAbilitiesController* roulette = Roulette();
@@ -103,6 +126,7 @@ void FlowScreens::UnsubscribeScreenEvents() {
         const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
                            (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
                            (lobby != nullptr && event == &lobby->EventGoToShop) ||
+                           (offer != nullptr && (event == &offer->OnWindowOpened || event == &offer->OnWindowClosed)) ||
                            (shop != nullptr && event == &shop->EventShopClose) ||
                            (roulette != nullptr && event == &roulette->EventRouletteEquiped);
         if (alive) {
@@ -110,6 +134,10 @@ void FlowScreens::UnsubscribeScreenEvents() {
         }
     }
     _subscriptions.clear();
+    if (offer != nullptr && _hostageFreeSubscription != 0) {
+        offer->OnHostageFree.Unsubscribe(_hostageFreeSubscription);
+    }
+    _hostageFreeSubscription = 0;
     for (auto& [event, id] : _skinSubscriptions) {
         const bool alive = (shop != nullptr && event == &shop->OnHeroChangedSkin) ||
                            (unlock != nullptr && event == &unlock->OnHeroChangedSkin);
@@ -229,7 +257,9 @@ void FlowScreens::ShowTouchStickInvisible(std::function<void()> onFirstTouch) {
     if (stick == nullptr) {
         return;
     }
-    stick->Show().SetVisible(false).SetOnTouchCallBack([stick, onFirstTouch] {
+    // Enabled too: a screen that switched the stick off (the free-hostage offer when the level
+    // ended under it) must not keep the next level from starting.
+    stick->Show().SetEnable(true).SetVisible(false).SetOnTouchCallBack([stick, onFirstTouch] {
         if (onFirstTouch) {
             onFirstTouch();
         }

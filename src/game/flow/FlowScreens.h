@@ -72,8 +72,11 @@ class FlowScreens {
     void PauseHealthBars(bool paused);
 
   private:
+    void SubscribeFreeHostageOffer();
+
     // What SubscribeScreenEvents added: each event with its subscription.
     std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
+    engine::SubscriptionId _hostageFreeSubscription = 0;
     std::vector<std::pair<engine::Event<HeroSkinName>*, engine::SubscriptionId>> _skinSubscriptions;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "game/services/AppSoundPlayer.h"
 
 namespace duskveil {
 namespace {
@@ -28,13 +29,17 @@ void LiftEnterAndExitLevel::OpenEndLevelDoors() {
         kDoorDelay, engine::Clock::Game, [this] { Enable(EndLiftDoorsOpen2Animator.Get()); }, this);
 }
 
+// The end lift's ride starts as its doors close.
 void LiftEnterAndExitLevel::CloseEndLevelDoors() {
+    AppSoundPlayer::Play(SoundName::Lift);
     Close(EndLiftDoorsOpen2Animator.Get());
     world().scheduler().After(
         kDoorDelay, engine::Clock::Game, [this] { Close(EndLiftDoorsOpen1Animator.Get()); }, this);
 }
 
+// The start lift's ride ends as its doors open.
 void LiftEnterAndExitLevel::OpenStartLevelDoors() {
+    AppSoundPlayer::Play(SoundName::Lift);
     Enable(LiftDoorsOpenAnimator.Get());
 }
 

@@ -25,10 +25,13 @@
 #include "game/ui/screens/FlyingCoinsController.h"
 #include "game/ui/screens/FlyingKeysController.h"
 #include "game/ui/screens/FlyingPopupController.h"
+#include "game/ui/screens/FreeHostageController.h"
 #include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/RateUsController.h"
+#include "game/ui/screens/SettingsController.h"
 #include "game/ui/screens/ShopController.h"
 #include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
@@ -161,9 +164,12 @@ void Game::InitializeUI() {
     menu->Create<DebriefingController>();
     menu->Create<FailController>();
     menu->Create<UnlockWeaponController>();
+    menu->Create<FreeHostageController>();
     menu->Create<UnlockSkinController>();
     menu->Create<StartLevelController>();
     menu->Create<HealthBarController>();
+    menu->Create<SettingsController>();
+    menu->Create<RateUsController>();
     menu->Create<FlyingPopupController>();
     menu->Create<EndLevelController>();
     menu->Create<HorizontalAbilitiesController>();

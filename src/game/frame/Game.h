@@ -9,8 +9,9 @@
 #include "game/frame/GameContext.h"
 
 namespace engine {
+class AddressOpener;
 class GameObject;
-}
+}  // namespace engine
 
 namespace duskveil {
 
@@ -40,6 +41,8 @@ class Game : public engine::Component {
     RemoteConfig* Remote() const { return _remoteConfig.Get(); }
     AppTracking* Tracking() const { return _appTracking.Get(); }
     TextLoader* Texts() const { return _textLoader.Get(); }
+    // The platform's open-address call (the system browser); null when the program gave none.
+    engine::AddressOpener* Addresses() const { return _context.addressOpener; }
 
     // Start-up steps, public for the tests that check them one by one.
     void SelectLanguage();

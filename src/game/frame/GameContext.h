@@ -5,6 +5,10 @@
 
 #include "game/services/LanguageId.h"
 
+namespace engine {
+class AddressOpener;
+}
+
 namespace duskveil {
 
 class DataLoadSave;
@@ -17,6 +21,8 @@ struct GameContext {
     // The interface language chosen for this run (the program's --lang), instead of the one
     // the device's language picks.
     std::optional<LanguageId> language;
+    // Hands web addresses to the system browser; owned by the program's host.
+    engine::AddressOpener* addressOpener = nullptr;
 };
 
 }  // namespace duskveil

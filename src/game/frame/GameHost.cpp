@@ -2,6 +2,9 @@
 
 #include "engine/ads/HouseRewardedVideoSdk.h"
 #include "engine/ads/HouseVideoOverlay.h"
+#include "engine/app/SdlAddressOpener.h"
+#include "engine/review/HouseReviewDialog.h"
+#include "engine/review/HouseReviewService.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -42,6 +45,9 @@
 #include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
 #include "game/services/AdWrapper.h"
+#include "game/services/AndroidRateUs.h"
+#include "game/services/AppRater.h"
+#include "game/services/HouseReviewTexts.h"
 #include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/HouseVideoReel.h"
@@ -53,6 +59,9 @@
 #include "game/ui/screens/FailViewTemplate.h"
 #include "game/ui/screens/FlyingItemsTemplate.h"
 #include "game/ui/screens/FlyingPopupViewTemplate.h"
+#include "game/ui/screens/FreeHostageViewTemplate.h"
+#include "game/ui/screens/RateUsViewTemplate.h"
+#include "game/ui/screens/SettingsViewTemplate.h"
 #include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/HorizontalAbilitiesViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
@@ -102,6 +111,13 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                                 std::make_unique<engine::haptics::NoHaptics>())
                                           : engine::haptics::SdlHaptics::Open();
     }
+    host->_review = std::make_unique<engine::review::HouseReviewService>(options.reviewMode);
+    host->_addresses = options.makeAddressOpener ? options.makeAddressOpener() : nullptr;
+    if (!host->_addresses) {
+        host->_addresses = options.headless
+                               ? std::unique_ptr<engine::AddressOpener>(std::make_unique<engine::NoAddressOpener>())
+                               : std::make_unique<engine::SdlAddressOpener>();
+    }
     host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->_ui = std::make_shared<const ToolkitBuilder>(
@@ -125,6 +141,9 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     UnlockWeaponViewTemplate::Register(*host->_world, ui);
     HorizontalAbilitiesViewTemplate::Register(*host->_world, ui);
     FlyingPopupViewTemplate::Register(*host->_world, ui);
+    FreeHostageViewTemplate::Register(*host->_world, ui);
+    SettingsViewTemplate::Register(*host->_world, ui);
+    RateUsViewTemplate::Register(*host->_world, ui);
     HealthBarViewTemplate::Register(*host->_world, ui);
     UnlockSkinViewTemplate::Register(*host->_world, ui);
     ShopViewTemplate::Register(*host->_world, ui);
@@ -158,6 +177,14 @@ const engine::UiDrawList* GameHost::uiDrawList() const {
 const engine::UiDrawList* GameHost::adsOverlay() const {
     const auto* overlay = _world ? _world->GetService<engine::ads::HouseVideoOverlay>() : nullptr;
     return overlay != nullptr ? overlay->drawList() : nullptr;
+}
+
+const engine::UiDrawList* GameHost::platformOverlay() const {
+    if (const engine::UiDrawList* video = adsOverlay()) {
+        return video;
+    }
+    const auto* dialog = _world ? _world->GetService<engine::review::HouseReviewDialog>() : nullptr;
+    return dialog != nullptr ? dialog->drawList() : nullptr;
 }
 
 bool GameHost::LoadContent(std::string* error) {
@@ -236,6 +263,10 @@ void GameHost::AddServices() {
         _world->AddService<engine::ads::HouseVideoOverlay>(
             *house, std::make_unique<HouseVideoReel>(*_world, _ui->sprites()));
     }
+    // The desktop's review dialog, above the game like the video.
+    if (auto* house = dynamic_cast<engine::review::HouseReviewService*>(_review.get())) {
+        _world->AddService<engine::review::HouseReviewDialog>(*house, std::make_unique<HouseReviewTexts>(*_world));
+    }
     RegisterHeroTemplates(*_world);
 #if DUSKVEIL_DEBUG_CONSOLE
     _world->AddService<engine::console::DebugConsole>();
@@ -298,7 +329,8 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
-    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage, _options.language});
+    game.AddComponent<Game>(
+        GameContext{_store.get(), _options.deviceLanguage, _options.language, _addresses.get()});
     game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
@@ -348,6 +380,8 @@ void GameHost::BuildServices() {
     w.CreateObject("StatsWrapper").AddComponent<StatsWrapper>(_analytics, _options.dataDir, *_social);
     w.CreateObject("AppSoundPlayer").AddComponent<AppSoundPlayer>().BuildSources();
     w.CreateObject("VibroManager").AddComponent<VibroManager>(*_haptics);
+    w.CreateObject("AndroidRateUs").AddComponent<AndroidRateUs>(*_review, *_store);
+    w.CreateObject("AppRater").AddComponent<AppRater>();
 }
 
 // The first level's lesson; its hint lives under the UI root, the controller beside the flow.

@@ -9,6 +9,9 @@
 
 #include "engine/ads/HouseVideoSettings.h"
 #include "engine/ads/RewardedVideoSdk.h"
+#include "engine/app/AddressOpener.h"
+#include "engine/review/HouseReviewMode.h"
+#include "engine/review/InAppReviewService.h"
 #include <glm/vec2.hpp>
 
 #include "engine/core/World.h"
@@ -61,6 +64,10 @@ struct GameHostOptions {
     std::optional<engine::ads::HouseVideoMode> adsMode;
     // Makes the vibration device; unset: SDL's haptics in a window, none headless.
     std::function<std::unique_ptr<engine::haptics::HapticsDevice>()> makeHaptics;
+    // How the desktop's in-app review answers (its dialog by default).
+    engine::review::HouseReviewMode reviewMode = engine::review::HouseReviewMode::Dialog;
+    // Makes the open-address call; unset: the system browser in a window, none headless.
+    std::function<std::unique_ptr<engine::AddressOpener>()> makeAddressOpener;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -80,6 +87,10 @@ class GameHost {
     const engine::UiDrawList* uiDrawList() const;
     // The house video's draw list while one plays (the window draws it above the UI); else null.
     const engine::UiDrawList* adsOverlay() const;
+    // What the platform shows above the game's UI: the house video while one plays, else the
+    // house review dialog while it is open; null when neither is.
+    const engine::UiDrawList* platformOverlay() const;
+    engine::review::InAppReviewService& review() { return *_review; }
     engine::haptics::HapticsDevice& haptics() { return *_haptics; }
     const GameHostOptions& options() const { return _options; }
 
@@ -104,6 +115,8 @@ class GameHost {
     AdSettingsContent _adSettings;
     std::shared_ptr<const ToolkitBuilder> _ui;  // the screens' template pieces
     std::unique_ptr<engine::haptics::HapticsDevice> _haptics;
+    std::unique_ptr<engine::review::InAppReviewService> _review;  // outlives the world
+    std::unique_ptr<engine::AddressOpener> _addresses;
     std::unique_ptr<engine::social::SocialSdk> _social;
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;

@@ -190,7 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"StartLevelNum": 0, "RateUsLevelPopup": 5, "CommonPriceStep": 1, "RarePriceStep": 1,
                        "LegendaryPriceStep": 1, "UnlockRareLevel": 30, "UnlockLegendaryLevel": 10,
                        "PrivacyPoliceURL": "https://x"})",
-                   {"UnlockLegendaryLevel", "UnlockRareLevel"}}),
+                   {"UnlockLegendaryLevel", "UnlockRareLevel"}},
+        BrokenCase{"UrlNotOnTheWeb",
+                   "game-settings.json",
+                   R"({"StartLevelNum": 0, "RateUsLevelPopup": 5, "CommonPriceStep": 1, "RarePriceStep": 1,
+                       "LegendaryPriceStep": 1, "UnlockRareLevel": 30, "UnlockLegendaryLevel": 60,
+                       "PrivacyPoliceURL": "file:///etc/passwd"})",
+                   {"PrivacyPoliceURL", "https://"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PlayerDataContentTest, AMissingFileIsNamed) {

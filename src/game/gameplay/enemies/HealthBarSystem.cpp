@@ -11,6 +11,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/Menu.h"
 #include "game/ui/screens/HealthBarController.h"
+#include "game/ui/toolkit/WorldToUI.h"
 
 namespace duskveil {
 
@@ -116,25 +117,13 @@ void HealthBarSystem::Execute() {
     }
 }
 
-// The screen in UI units is as tall as the root's active height and as wide as the aspect
-// gives, the same size the resize handler reports; the result is relative to its centre.
 glm::vec3 HealthBarSystem::ConvertToUICoordinates(const glm::vec3& aWorldPosition) const {
     const engine::ui::UIRoot* root = _uiRoot.Get();
     const engine::Camera* camera = _worldCamera.Get();
     if (root == nullptr || camera == nullptr) {
         return glm::vec3(0.0f);
     }
-    const glm::ivec2 pixels = root->screenSize();
-    if (pixels.x <= 0 || pixels.y <= 0) {
-        return glm::vec3(0.0f);
-    }
-    const float w = static_cast<float>(pixels.x);
-    const float h = static_cast<float>(pixels.y);
-    const glm::vec3 viewport = camera->WorldToViewportPoint(aWorldPosition, w / h);
-    const float a = root->activeHeight();
-    const float width = std::ceil(a / h * w);
-    const float height = std::ceil(a / h * h);
-    return {viewport.x * width - width / 2.0f, viewport.y * height - height / 2.0f, 0.0f};
+    return WorldToUIPoint(*camera, *root, aWorldPosition);
 }
 
 }  // namespace duskveil

@@ -13,7 +13,7 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/level_objects/HudFlights.h"
 #include "game/gameplay/level_objects/LevelObjectPlay.h"
-#include "game/services/SoundCalls.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/ui/screens/InGameController.h"
 
 namespace duskveil {
@@ -76,7 +76,7 @@ void Chest::After(float seconds, std::function<void()> step) {
 
 void Chest::PlayCoinsAdding() {
     engine::log::Info("[Chest] Opened: " + std::to_string(CoinsChest()) + " coins.");
-    SoundCalls::Play("Reveal");
+    AppSoundPlayer::Play(SoundName::Reveal);
     const glm::vec3 from = transform().position();
     After(kRevealToFlight, [from] { PlayUICoins(from); });
 }

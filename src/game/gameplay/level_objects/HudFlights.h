@@ -5,10 +5,9 @@
 namespace duskveil {
 
 // Where a level object hands its gain to the HUD for show: keys and coins fly from the
-// object's place in the level to the HUD's key and coin bars. The flying-keys and flying-coins
-// screens fill these two bodies in (asking the HUD for the bar's position first). The count
-// itself changes when the flight lands, 0.8 s later, which the callers schedule; until the
-// flights exist nothing flies and the bars simply change at that moment.
+// object's place on screen to the HUD's key and coin bars (FlyingKeysController,
+// FlyingCoinsController). The count itself changes when the flight lands, 0.8 s later, which
+// the callers schedule. Without the screens (tests of a level alone) nothing flies.
 struct HudFlights {
     static constexpr float kFlightSeconds = 0.8f;
 

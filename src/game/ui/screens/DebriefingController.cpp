@@ -110,7 +110,6 @@ void DebriefingController::ShowOfferButtons() {
 // ---- the two buttons ------------------------------------------------------------------------
 
 void DebriefingController::OnClaim(float aFactor) {
-    // The tap sound (AppSoundPlayer "ButtonTap") belongs here once sounds exist.
     if (!RewardedOffer::IsReady()) {
         ShowNoAdToast();
         return;
@@ -135,7 +134,6 @@ void DebriefingController::OnNoThanks() {
     view->ShowClaimButton(false);
     view->ShowNoThanksButton(false);
     StopMultiplier();
-    // The tap sound (AppSoundPlayer "ButtonTap") belongs here once sounds exist.
     CollectCoins();
 }
 

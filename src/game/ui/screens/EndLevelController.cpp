@@ -10,7 +10,9 @@
 #include "game/frame/A.h"
 #include "game/frame/MenuControllers.h"
 #include "game/frame/Game.h"
+#include "game/services/AndroidRateUs.h"
 #include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/RateUsController.h"
 #include "game/ui/screens/UnlockSkinController.h"
 #include "game/ui/screens/UnlockWeaponController.h"
 
@@ -83,13 +85,19 @@ void EndLevelController::ShowSkinUnlock(Next next) {
     skin->Show();
 }
 
-// The rate-us request opens here once the game has it, raising the next level when it closes.
+// The rate-us popup runs `next` when it closes, whatever the answer.
 void EndLevelController::ShowRateUs(Next next) {
-    next();
+    RateUsController* rateUs = FindMenuController<RateUsController>();
+    if (rateUs == nullptr) {
+        next();
+        return;
+    }
+    rateUs->OnClose(std::move(next)).Show();
 }
 
-// The platform's in-app review prompt is asked for here once the game has the service.
-void EndLevelController::ShowInAppReview() {}
+void EndLevelController::ShowInAppReview() {
+    AndroidRateUs::ShowRaterPopup();
+}
 
 void EndLevelController::ClosingStep() {
     GameData* data = Data();

@@ -17,9 +17,9 @@ class Game;
 
 // Chains the screens after a won level, a moment after the win: the weapon-unlock progress,
 // the debriefing with the level's coins, the skin-unlock progress, now and then the rate-us
-// request, then OnNextLevel. Each screen is handed the step after it as its next-window
-// action. A screen the game does not have yet is stepped over: its step runs the next one
-// straight away. It has no view of its own.
+// popup (and the in-app review when it is due), then OnNextLevel. Each screen is handed the
+// step after it as its next-window action. A screen the game does not have is stepped over:
+// its step runs the next one straight away. It has no view of its own.
 class EndLevelController : public engine::ecs::System, public IController {
   public:
     static constexpr float kStartDelay = 0.6f;

@@ -2,6 +2,8 @@
 
 #include "game/data/GameData.h"
 #include "game/frame/MenuControllers.h"
+#include "game/services/StatsWrapper.h"
+#include "game/services/TrackId.h"
 #include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/toolkit/LevelCaption.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
@@ -95,10 +97,9 @@ void FailController::HideButtons() {
     }
 }
 
-// ---- the two buttons ------------------------------------------------------------------------
+// ---- the two buttons (each sounds its tap itself) ----------------------------------------------
 
 void FailController::OnSkipLevelPressed() {
-    // The tap sound (AppSoundPlayer "ButtonTap") belongs here once sounds exist.
     if (!RewardedOffer::IsReady()) {
         if (FlyingPopupController* toast = FindMenuController<FlyingPopupController>()) {
             toast->Show();
@@ -113,7 +114,6 @@ void FailController::OnSkipLevelPressed() {
 }
 
 void FailController::OnNoThanksPressed() {
-    // The tap sound (AppSoundPlayer "ButtonTap") belongs here once sounds exist.
     Unsubscribe();
     HideButtons();
     OnContinue.Raise();
@@ -122,10 +122,10 @@ void FailController::OnNoThanksPressed() {
 
 // The skipped level counts as completed: the stored level moves past it.
 void FailController::OnVideoRewarded() {
-    // Analytics: StatsWrapper.Track(RvLevelSkip, "level", the level skipped) belongs here.
     if (GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr) {
         UserGameProgressData& progress = data->UserGameProgressData;
         const int level = progress.PrefsCurrentLevel();
+        StatsWrapper::Track(TrackId::RvLevelSkip, "level", level);
         progress.LastCompletedLevel = level;
         progress.SetPrefsCurrentLevel(level + 1);
     }

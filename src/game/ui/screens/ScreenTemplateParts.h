@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
 #include "game/ui/toolkit/LocalizationHelper.h"
 #include "game/ui/toolkit/LocalizationItem.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
@@ -57,6 +58,21 @@ TView& BuildOverLevelScreen(engine::GameObject& root, const ToolkitBuilder& b, g
     std::vector<LocalizationItem> texts;
     buildTop(view.top->gameObject(), view, texts);
     buildBottom(view.bottom->gameObject(), view, texts);
+    root.AddComponent<LocalizationHelper>().items = std::move(texts);
+    return view;
+}
+
+// A small modal screen (a ModalView): the view's root, its black dim (faded in by the view to
+// its maxBackgroundAlpha), then what buildBody puts on the root; the fixed texts it lists are
+// filled in the player's language when the view first shows.
+template <class TView, class BuildBody>
+TView& BuildModalScreen(engine::GameObject& root, const ToolkitBuilder& b, BuildBody buildBody) {
+    TView& view = b.ScreenRoot<TView>(root, 0.0f, 0.0f);
+    engine::ui::Sprite& dim = Backdrop(root, b, {0.0f, 0.0f, 0.0f, 1.0f});
+    dim.SetAlpha(0.0f);
+    view.backgroundRef = &dim;
+    std::vector<LocalizationItem> texts;
+    buildBody(root, view, texts);
     root.AddComponent<LocalizationHelper>().items = std::move(texts);
     return view;
 }

@@ -16,6 +16,7 @@
 #include "game/data/HeroSkinsSettings.h"
 #include "game/ui/toolkit/BonusPictures.h"
 #include "game/ui/toolkit/SkinPortraits.h"
+#include "game/ui/toolkit/ModalSprites.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
 #include "game/ui/toolkit/WeaponIcons.h"
 #include "game/ui/toolkit/WorldPictures.h"
@@ -156,16 +157,6 @@ void PaintSkull(Canvas& c) {
             return Union(Union(eyes, nose), teeth);
         },
         kDark);
-}
-
-std::vector<Point> StarPoints(Point centre, float outer, float inner) {
-    std::vector<Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = std::numbers::pi_v<float> * (i / 5.0f) - std::numbers::pi_v<float> / 2;
-        const float r = i % 2 == 0 ? outer : inner;
-        points.push_back(centre + Point(std::cos(angle), std::sin(angle)) * r);
-    }
-    return points;
 }
 
 void PaintStar(Canvas& c) {
@@ -545,6 +536,9 @@ std::vector<SpriteRecipe> Recipes(const HeroSkinsSettings* skins) {
         {GameSprites::White, {4, 4}, 0, PaintSolid},
     };
     recipes.insert(recipes.end(), icons.begin(), icons.end());
+    for (const modal_sprites::Icon& icon : modal_sprites::All()) {
+        recipes.push_back({icon.name, icon.size, 0, icon.paint});
+    }
     std::stable_sort(recipes.begin(), recipes.end(),
                      [](const SpriteRecipe& a, const SpriteRecipe& b) { return a.size.y > b.size.y; });
     return recipes;

@@ -78,6 +78,8 @@ class ScreenView : public UIElement {
     void StretchBars();
     virtual void AddHandlers() {}
     virtual void RemoveHandlers() {}
+    // Adds or removes the handlers, never twice in a row (views that animate their own way in).
+    void SetHandlers(bool on);
 
     void OnDestroy() override;
 
@@ -86,7 +88,6 @@ class ScreenView : public UIElement {
     engine::TweenHandle _tweenAlpha;
 
   private:
-    void SetHandlers(bool on);
     static float BarHeight(const engine::Ref<engine::ui::Widget>& bar);
 
     engine::Ref<ResizeScreenHandler> _resizeScreenHandler;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +59,17 @@ inline float Polygon(Point p, const std::vector<Point>& v) {
         }
     }
     return s * std::sqrt(d);
+}
+
+// The corners of a five-pointed star, the first pointing up, outer and inner by turns.
+inline std::vector<Point> StarPoints(Point centre, float outer, float inner) {
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = std::numbers::pi_v<float> * (i / 5.0f) - std::numbers::pi_v<float> / 2;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + Point(std::cos(angle), std::sin(angle)) * r);
+    }
+    return points;
 }
 
 // A box turned by `angle` radians about its centre.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ struct LevelObjectsScenario : ::testing::Test {
         options.dataDir = DataDir();
         options.headless = true;
         options.startLevel = level;
+        if (configure) {
+            configure(options);
+        }
         std::string error;
         host = GameHost::Create(options, &error);
         ASSERT_TRUE(host) << error;
@@ -128,6 +132,8 @@ struct LevelObjectsScenario : ::testing::Test {
         Frames(2);
     }
 
+    // A test's own options for the games it starts (a rewarded-video provider of its own).
+    std::function<void(GameHostOptions&)> configure;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<TouchHand> hand;
 };

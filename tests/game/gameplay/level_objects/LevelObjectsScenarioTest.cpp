@@ -41,6 +41,11 @@
 #include "game/gameplay/level_objects/Pointer.h"
 #include "game/gameplay/level_objects/SpikeBlades.h"
 #include "game/gameplay/level_objects/TrapDamage.h"
+#include "engine/audio/AudioSource.h"
+#include "game/services/AppSoundPlayer.h"
+#include "game/ui/screens/FlyingCoinsController.h"
+#include "game/ui/screens/FlyingKey.h"
+#include "game/ui/screens/FlyingKeysController.h"
 #include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/HealthBarItem.h"
 #include "game/ui/screens/InGameController.h"
@@ -50,6 +55,10 @@ namespace {
 
 using testing::LevelObjectsScenario;
 using testing::Map;
+
+Menu* Menus() {
+    return engine::ecs::Engine::Current()->Get<Menu>();
+}
 
 // ---- traps ------------------------------------------------------------------------------------
 
@@ -124,6 +133,12 @@ TEST_F(LevelObjectsScenario, AKeyUnderAGuardLandsOnTheBarAfterTheKillSurvivesARe
     walker->gameObject().GetComponent<Health>()->GetDamage(100);  // the hero's blow
     Frames(2);
     ASSERT_EQ(walker.Get(), nullptr) << "dead and gone, with the key that was under him";
+    FlyingKeysController& keys = *Menus()->GetController<FlyingKeysController>();
+    EXPECT_EQ(keys.FlyingCount(), 1) << "the key flies to the HUD";
+    const glm::vec3 keyBar = Menus()->GetController<InGameController>()->GetKeyBarPosition();
+    for (FlyingKeyNode& node : engine::ecs::Engine::Current()->GetNodeList<FlyingKeyNode>()) {
+        EXPECT_EQ(node.Get<FlyingKey>()->Target(), keyBar) << "into the key bar";
+    }
     Seconds(0.6f);
     EXPECT_EQ(Keys()->GetKeysCount(), 0) << "the key is still flying to the bar";
     Seconds(0.3f);
@@ -147,31 +162,6 @@ TEST_F(LevelObjectsScenario, AKeyUnderAGuardLandsOnTheBarAfterTheKillSurvivesARe
     EXPECT_TRUE(cage->hostageInCage->isFree);
     EXPECT_EQ(Keys()->GetKeysCount(), 0) << "the key is spent";
     EXPECT_EQ(KeyBarText(), "0");
-}
-
-TEST_F(LevelObjectsScenario, ACageWithoutAKeyAsksForTheOfferAndAVideosSuccessFreesItsHostage) {
-    Start(3);
-    Play();
-    Cage* cage = World().FindObjectOfType<Cage>();
-    ASSERT_NE(cage, nullptr);
-    int asked = 0;
-    cage->OnOfferAsked.Subscribe([&asked](Cage*) { ++asked; });
-    WalkTo(cage->transform().position() + glm::vec3(-0.8f, 0.0f, 0.0f), 8.0f);
-    EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(cage->opened());
-    EXPECT_TRUE(Hero()->IsInCageZone);
-
-    // What the offer calls when its video succeeds.
-    cage->FreeHostage();
-    EXPECT_TRUE(cage->opened());
-    EXPECT_EQ(Keys()->GetKeysCount(), 0) << "a hostage freed for a video costs no key";
-    HostageController* hostage = cage->hostageInCage.Get();
-    ASSERT_NE(hostage, nullptr);
-    ASSERT_EQ(Keys()->GetSavedHostagesCount(), 1);
-    Seconds(1.0f);
-    EXPECT_EQ(hostage->currentStateName, "FreeState") << "two seconds of cheering";
-    Seconds(1.5f);
-    EXPECT_EQ(hostage->currentStateName, "FollowingState");
 }
 
 TEST_F(LevelObjectsScenario, TwoFreedHostagesFollowTheHeroInAFile) {
@@ -223,11 +213,16 @@ TEST_F(LevelObjectsScenario, AChestPaysItsCoinsOnceWhenTheyLand) {
     ASSERT_NE(chest, nullptr);
     WalkTo(chest->transform().position() + glm::vec3(0.7f, 0.0f, 0.0f), 8.0f);
     ASSERT_TRUE(chest->played());
+    EXPECT_TRUE(AppSoundPlayer::Current()->RevealSound->isPlaying()) << "the chest's chime";
     EXPECT_EQ(GameData::Current()->UserGameProgressData.PrefsCoins(), before) << "the coins are still to fly";
-    Seconds(2.2f);
+    FlyingCoinsController& coins = *Menus()->GetController<FlyingCoinsController>();
+    ASSERT_TRUE(Until([&] { return coins.FlyingCount() > 0; }, 1.5f)) << "the coins come out of the chest";
+    EXPECT_EQ(coins.FlyingCount(), coinsChest);
+    Seconds(2.2f - 1.3f);
     EXPECT_EQ(GameData::Current()->UserGameProgressData.PrefsCoins(), before + coinsChest);
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    EXPECT_EQ(engine->Get<Menu>()->GetController<InGameController>()->Cash(), before + coinsChest);
+    EXPECT_EQ(Menus()->GetController<InGameController>()->Cash(), before + coinsChest);
+    Seconds(0.3f);
+    EXPECT_EQ(coins.FlyingCount(), 0) << "every coin has landed";
 
     WalkTo(chest->transform().position() + glm::vec3(2.0f, 0.0f, 0.0f), 4.0f);
     WalkTo(chest->transform().position() + glm::vec3(0.7f, 0.0f, 0.0f), 4.0f);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "LevelLoopFixture.h"
 #include "game/ui/screens/FailController.h"
 #include "game/ui/screens/FailViewTemplate.h"
@@ -23,6 +27,10 @@ struct FailScreen : LevelLoopFixture {
         ASSERT_TRUE(IsShown(kSkip));
     }
     UIButtonTrigger& SkipButton() { return *Screen<FailController>()->View()->btnSkipLevel; }
+    std::string EventLog() {
+        std::ifstream in(host->options().dataDir / "analytics" / "events.jsonl");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 TEST_F(FailScreen, SkippingForAVideoStoresTheNextLevelAndLoadsIt) {
@@ -40,6 +48,8 @@ TEST_F(FailScreen, SkippingForAVideoStoresTheNextLevelAndLoadsIt) {
     ads->FinishVideo(true);
     EXPECT_EQ(StoredLevel(), 2);
     EXPECT_EQ(GameData::Current()->UserGameProgressData.LastCompletedLevel, 1);
+    EXPECT_NE(EventLog().find("\"designEvent\":\"RvLevelSkip:level1\""), std::string::npos)
+        << "the skip is reported with the level skipped";
     WaitForLoads(2);
     EXPECT_EQ(StoredLevel(), 2);
     EXPECT_FALSE(Screen<FailController>()->IsActive());

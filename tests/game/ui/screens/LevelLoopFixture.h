@@ -70,6 +70,7 @@ struct LevelLoopFixture : ::testing::Test {
             return sdk;
         };
         options.startLevel = startLevel;
+        Configure(options);
         Launch();
     }
 
@@ -111,6 +112,8 @@ struct LevelLoopFixture : ::testing::Test {
         }
         FAIL() << "neither the unlock screen nor the debriefing came up";
     }
+    // A test's own options, before the game starts (a start level, a review mode).
+    virtual void Configure(GameHostOptions& options) { (void)options; }
 
     engine::World& World() { return host->world(); }
     GameController* Controller() { return World().FindObjectOfType<GameController>(); }

@@ -130,7 +130,7 @@ TEST_F(GameScreens, TheCurtainCoversTheStartThenLobbyAndLevelStartWaitForTheFirs
     const LobbyLevelProgressView& strip = *start.View()->progress;
     EXPECT_EQ(strip.leftIcon->spriteName(), "BiomWarehouse");
     EXPECT_EQ(strip.rightIcon->spriteName(), "BiomOffices") << "the next world";
-    EXPECT_EQ(World().Find(LobbyViewTemplate::OptionsButtonName), nullptr) << "no settings screen yet";
+    EXPECT_NE(World().Find(LobbyViewTemplate::OptionsButtonName), nullptr) << "the settings screen has handed it its way in";
     EXPECT_NE(World().Find(LobbyViewTemplate::ShopButtonName), nullptr) << "the shop on level 1";
 
     TapTheFloor();
