@@ -16,6 +16,7 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/FloorPlane.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SimulationCallbacks.h"
 
@@ -93,7 +94,8 @@ struct PhysicsWorld::ContactEvent {
 
 PhysicsWorld::PhysicsWorld()
     : _callbacks(std::make_unique<SimulationCallbacks>()),
-      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      _rayFan(std::make_unique<RayFan>()) {
     _layerMasks.fill(0xFFFF);
     _world->SetContactFilter(_callbacks.get());
     _world->SetContactListener(_callbacks.get());
@@ -117,7 +119,6 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::FixedStep(World& world, float step) {
     (void)world;
-    GeometryChanged();
     _callbacks->Clear();
     SyncBodies(step);
     SyncColliders();
@@ -482,7 +483,6 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-    GeometryChanged();
     if (c._staticBody != nullptr) {
         _world->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
@@ -550,7 +550,6 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::ApplyFilter(Collider& c) {
-    GeometryChanged();
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(1u << c._layer);
     filter.maskBits = _layerMasks[c._layer];
@@ -653,7 +652,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         }
     }
     _world->DestroyBody(body);
-    GeometryChanged();
     std::erase(_bodies, &rb);
     rb._physics = nullptr;
     rb._movePosition.reset();
@@ -699,7 +697,6 @@ void PhysicsWorld::PlaceBodyFromTransform(Rigidbody& rb) {
     if (rb._body == nullptr) {
         return;
     }
-    GeometryChanged();
     const Transform& t = rb.transform();
     const fp::Pose pose = fp::PoseOf(t.position(), t.rotation());
     rb._body->SetTransform(pose.position, pose.angle);
