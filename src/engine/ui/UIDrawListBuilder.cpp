@@ -1,7 +1,5 @@
 #include "engine/ui/UIDrawListBuilder.h"
 
-#include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
@@ -19,60 +17,84 @@ glm::vec2 ToPlatform(const UIRoot& root, const Transform& from, glm::vec2 local)
     return root.FlipY(root.UnitsToPixel(units));
 }
 
-// The intersection of every clipping panel above the widget, in platform pixels.
-bool ClipRect(const UIRoot& root, const Widget& widget, glm::vec4& clip) {
-    bool clipped = false;
-    for (const GameObject* o = widget.gameObject().parent(); o != nullptr; o = o->parent()) {
-        const Panel* panel = o->GetComponent<Panel>();
-        if (panel != nullptr && panel->enabled() && panel->clipping()) {
-            const UIRect r = panel->localRect();
-            const glm::vec2 a = ToPlatform(root, o->transform(), r.min);
-            const glm::vec2 b = ToPlatform(root, o->transform(), r.max);
-            const glm::vec4 rect{glm::min(a, b), glm::max(a, b)};
-            clip = clipped ? glm::vec4(glm::max(glm::vec2(clip), glm::vec2(rect)),
-                                       glm::min(glm::vec2(clip.z, clip.w), glm::vec2(rect.z, rect.w)))
-                           : rect;
-            clipped = true;
-        }
-        if (o == &root.gameObject()) {
-            break;
-        }
-    }
-    return clipped;
+// A clipping panel's rectangle in platform pixels.
+glm::vec4 PanelRect(const UIRoot& root, const GameObject& object, const Panel& panel) {
+    const UIRect r = panel.localRect();
+    const glm::vec2 a = ToPlatform(root, object.transform(), r.min);
+    const glm::vec2 b = ToPlatform(root, object.transform(), r.max);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
 }  // namespace
 
-std::vector<UIDrawQuad> BuildDrawList(const UIRoot& root, const GeometryContext& context) {
-    std::vector<UIDrawQuad> out;
-    std::vector<LocalQuad> local;
-    for (Widget* widget : tree::DrawOrder(root.gameObject())) {
-        local.clear();
-        widget->AppendGeometry(context, local);
-        if (local.empty()) {
+void UIDrawListBuilder::Collect(const UIRoot& root, const GameObject& object, const Above& above) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    // The object's own widgets, each with its anchor applied first.
+    const Widget* first = nullptr;
+    const Panel* firstPanel = nullptr;
+    object.ForEachComponent<Widget>([&](Widget& w) {
+        if (first == nullptr) {
+            first = &w;
+        }
+        if (firstPanel == nullptr) {
+            firstPanel = dynamic_cast<const Panel*>(&w);
+        }
+        if (w.enabled()) {
+            w.UpdateAnchor();
+            const float alpha = above.hasWidget ? above.alpha * w.alpha() : w.alpha();
+            _entries.push_back({&w, alpha, above.clipped, above.clip});
+        }
+    });
+    if (object.children().empty()) {
+        return;
+    }
+    // What the children see above them: this object's first widget (enabled
+    // or not, as Widget::finalAlpha takes it) and its clipping panel.
+    Above below = above;
+    if (first != nullptr) {
+        below.hasWidget = true;
+        below.alpha = above.hasWidget ? above.alpha * first->alpha() : first->alpha();
+    }
+    if (firstPanel != nullptr && firstPanel->enabled() && firstPanel->clipping()) {
+        const glm::vec4 rect = PanelRect(root, object, *firstPanel);
+        below.clip = below.clipped ? glm::vec4(glm::max(glm::vec2(below.clip), glm::vec2(rect)),
+                                               glm::min(glm::vec2(below.clip.z, below.clip.w),
+                                                        glm::vec2(rect.z, rect.w)))
+                                   : rect;
+        below.clipped = true;
+    }
+    for (const auto& child : object.children()) {
+        Collect(root, *child, below);
+    }
+}
+
+void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out) {
+    _entries.clear();
+    out.clear();
+    Collect(root, root.gameObject(), Above{});
+    tree::SortByDepth(_entries, [](const Entry& e) { return e.widget->depth(); });
+    for (const Entry& entry : _entries) {
+        Widget& widget = *entry.widget;
+        _local.clear();
+        widget.AppendGeometry(context, _local);
+        if (_local.empty() || entry.alpha <= 0.0f) {
             continue;
         }
-        const float alpha = widget->finalAlpha();
-        if (alpha <= 0.0f) {
-            continue;
-        }
-        glm::vec4 clip{0.0f};
-        const bool clipped = ClipRect(root, *widget, clip);
-        for (const LocalQuad& q : local) {
-            UIDrawQuad d;
+        for (const LocalQuad& q : _local) {
+            UIDrawQuad& d = out.emplace_back();
             for (std::size_t i = 0; i < 4; ++i) {
-                d.positions[i] = ToPlatform(root, widget->transform(), q.positions[i]);
+                d.positions[i] = ToPlatform(root, widget.transform(), q.positions[i]);
             }
             d.uvs = q.uvs;
-            d.color = {glm::vec3(q.color), q.color.a * alpha};
+            d.color = {glm::vec3(q.color), q.color.a * entry.alpha};
             d.texture = q.texture;
-            d.depth = widget->depth();
-            d.clipped = clipped;
-            d.clipRect = clip;
-            out.push_back(std::move(d));
+            d.depth = widget.depth();
+            d.clipped = entry.clipped;
+            d.clipRect = entry.clipped ? entry.clip : glm::vec4(0.0f);
         }
     }
-    return out;
 }
 
 void FillRenderList(const std::vector<UIDrawQuad>& quads, UiDrawList& out) {

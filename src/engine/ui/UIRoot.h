@@ -70,12 +70,16 @@ class UIRoot : public Component {
     const std::vector<UIDrawQuad>& drawList() const { return _drawList; }
     const UiDrawList& renderList() const { return _renderList; }
 
-    // Called by the UI system in the late frame.
+    // Called by the UI system in the late frame. SwapDrawList takes the new
+    // quads and hands back the old list's storage for the next layout.
     void NotifyResizeIfNeeded();
-    void SetDrawList(std::vector<UIDrawQuad> quads);
+    void SwapDrawList(std::vector<UIDrawQuad>& quads);
 
   protected:
     bool WantsUpdates() const override { return false; }
+    // The UI system keeps a list of the live roots rather than searching the world each frame.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     int _manualHeight = kReferenceHeight;

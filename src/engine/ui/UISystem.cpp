@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
@@ -12,14 +14,36 @@ namespace engine::ui {
 
 UISystem::UISystem(FontCatalog fonts) : _text(std::make_unique<TextRasterizer>(std::move(fonts))) {}
 
+void UISystem::AddRoot(UIRoot& root) {
+    if (std::find(_roots.begin(), _roots.end(), &root) == _roots.end()) {
+        _roots.push_back(&root);
+    }
+}
+
+void UISystem::RemoveRoot(UIRoot& root) {
+    std::erase(_roots, &root);
+}
+
+void UISystem::FindEarlierRoots(World& world) {
+    if (_searched) {
+        return;
+    }
+    _searched = true;
+    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
+        if (root->enabled()) {
+            AddRoot(*root);
+        }
+    }
+}
+
 void UISystem::BeginFrame(World& world, float unscaledDelta) {
     (void)unscaledDelta;
+    FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
     const TouchInput* touches = world.GetService<TouchInput>();
-    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
-        if (!root->enabled()) {
-            continue;
-        }
+    // Index loop: a touch handler may enable or disable a root.
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        UIRoot* root = _roots[i];
         if (screen != nullptr) {
             root->SyncScreen(*screen);
         }
@@ -34,26 +58,25 @@ void UISystem::BeginFrame(World& world, float unscaledDelta) {
 
 void UISystem::LateFrame(World& world, float delta) {
     (void)delta;
+    FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
-    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
-        if (root->enabled()) {
-            if (screen != nullptr) {
-                root->SyncScreen(*screen);
-            }
-            Layout(*root);
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        UIRoot* root = _roots[i];
+        if (screen != nullptr) {
+            root->SyncScreen(*screen);
         }
+        Layout(*root);
     }
     _text->EndFrame();
 }
 
 void UISystem::Layout(UIRoot& root) {
     root.NotifyResizeIfNeeded();
-    // Depth-first order puts a parent's new rectangle in place before its children anchor to it.
-    for (Widget* widget : tree::ActiveWidgets(root.gameObject())) {
-        widget->UpdateAnchor();
-    }
+    // The builder re-applies the anchors depth first, which puts a parent's new
+    // rectangle in place before its children anchor to it.
     const GeometryContext context{root.pixelsPerUnit(), _text.get()};
-    root.SetDrawList(BuildDrawList(root, context));
+    _builder.Build(root, context, _quads);
+    root.SwapDrawList(_quads);
 }
 
 }  // namespace engine::ui
