@@ -83,7 +83,9 @@ struct SimulationLevel {
         cone.obstacleMask = GameLayers::SightBlockersMask;
     }
 
-    void Step() {
+    // Not inlined, so instruction counts (callgrind --toggle-collect='*Level::Step*') can
+    // take the timed frames apart from the setup.
+    [[gnu::noinline]] void Step() {
         const glm::vec3 at = bench::HeroWalk(frame);
         const glm::vec3 ahead = bench::HeroWalk(frame + 1) - at;
         hero->transform().SetPosition(at);
@@ -152,7 +154,7 @@ class GameLevel {
     const std::string& error() const { return _error; }
     bool InPlay() { return Controller() != nullptr && Controller()->State() == GameState::Gameplay; }
 
-    void Step() {
+    [[gnu::noinline]] void Step() {
         Steer();
         _host->Frame(kGuardLevelFrame);
         ++_frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -27,18 +28,11 @@ class Transform {
     const glm::vec3& localPosition() const { return _localPosition; }
     const glm::quat& localRotation() const { return _localRotation; }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) {
-        _localPosition = p;
-        _localChanged = true;
-    }
-    void SetLocalRotation(const glm::quat& q) {
-        _localRotation = glm::normalize(q);
-        _localChanged = true;
-    }
-    void SetLocalScale(const glm::vec3& s) {
-        _localScale = s;
-        _localChanged = true;
-    }
+    // Setting what is already there, bit for bit, keeps the world matrices
+    // below (layouts and animations set the same values frame after frame).
+    void SetLocalPosition(const glm::vec3& p) { Assign(_localPosition, p); }
+    void SetLocalRotation(const glm::quat& q) { Assign(_localRotation, glm::normalize(q)); }
+    void SetLocalScale(const glm::vec3& s) { Assign(_localScale, s); }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -79,6 +73,13 @@ class Transform {
     // Exactly the values the plain product of the local matrices gives.
     const glm::mat4& WorldMatrix() const;
     glm::mat4 LocalMatrix() const;
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            _localChanged = true;
+        }
+    }
 
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};

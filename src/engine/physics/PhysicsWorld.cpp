@@ -163,6 +163,11 @@ void PhysicsWorld::SyncBodies(float step) {
             body->SetTransform(target, angle);
             body->SetAwake(true);
         }
+        // Awake before the step (placed by code, or moving): it may move, or
+        // fall asleep after its last move, in the step.
+        if (body->IsAwake()) {
+            BodyMoved(*body);
+        }
     }
 }
 
@@ -170,6 +175,8 @@ void PhysicsWorld::SyncColliders() {
     for (Collider* c : _colliders) {
         const int layer = std::clamp(c->gameObject().layer(), 0, kPhysicsLayerCount - 1);
         if (layer != c->_layer) {
+            GeometryChanged(c->_layer);
+            GeometryChanged(layer);
             c->_layer = layer;
             ApplyFilter(*c);
         }
@@ -191,6 +198,7 @@ void PhysicsWorld::SyncColliders() {
         }
         if (c->_staticBody != nullptr) {
             c->_staticBody->SetTransform(anchor.position, anchor.angle);
+            GeometryChanged(c->_layer);
         }
         c->_worldMatrix = m;
     }
@@ -224,6 +232,10 @@ void PhysicsWorld::WriteBackBodies() {
             if (std::abs(turn) > 1e-6f) {
                 t.SetRotation(glm::angleAxis(turn, glm::vec3(0.0f, 1.0f, 0.0f)) * oldRotation);
             }
+        }
+        // Awake now: it moved in this step, or was woken into it.
+        if (body->IsAwake()) {
+            BodyMoved(*body);
         }
         rb->_syncedPosition = t.position();
         rb->_syncedRotation = t.rotation();
@@ -482,7 +494,29 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
     }
 }
 
+std::uint64_t PhysicsWorld::GeometryVersion(int layerMask) const {
+    std::uint64_t version = _triggerRuleVersion;
+    for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+        if ((layerMask & LayerBit(layer)) != 0) {
+            version += _layerVersions[static_cast<std::size_t>(layer)];
+        }
+    }
+    return version;
+}
+
+void PhysicsWorld::BodyMoved(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        const auto bits = f->GetFilterData().categoryBits;
+        for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+            if ((bits & LayerBit(layer)) != 0) {
+                GeometryChanged(layer);
+            }
+        }
+    }
+}
+
 void PhysicsWorld::DestroyFixtures(Collider& c) {
+    GeometryChanged(c._layer);
     if (c._staticBody != nullptr) {
         _world->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
@@ -504,7 +538,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
-    DestroyFixtures(c);  // also marks the geometry changed
+    DestroyFixtures(c);  // also marks the layer's geometry changed
     const glm::mat4 m = c.transform().localToWorldMatrix();
     b2Body* anchor = nullptr;
     fp::Pose pose;
@@ -701,6 +735,7 @@ void PhysicsWorld::PlaceBodyFromTransform(Rigidbody& rb) {
     const fp::Pose pose = fp::PoseOf(t.position(), t.rotation());
     rb._body->SetTransform(pose.position, pose.angle);
     rb._body->SetAwake(true);
+    BodyMoved(*rb._body);
     rb._syncedPosition = t.position();
     rb._syncedRotation = t.rotation();
 }

@@ -69,7 +69,10 @@ class PhysicsWorld : public Subsystem {
     const glm::vec3& gravity() const { return _gravity; }
     void SetGravity(const glm::vec3& gravity) { _gravity = gravity; }
     bool queriesHitTriggers() const { return _queriesHitTriggers; }
-    void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    void SetQueriesHitTriggers(bool hit) {
+        _queriesHitTriggers = hit;
+        ++_triggerRuleVersion;
+    }
 
     // ---- queries ----------------------------------------------------------
     // Points are 3D; the height is ignored, directions are flattened onto the
@@ -109,6 +112,13 @@ class PhysicsWorld : public Subsystem {
     int OverlapSphereNonAlloc(const glm::vec3& center, float radius, Collider** results, int capacity,
                               int layerMask = kAllLayers,
                               QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+
+    // Changes whenever a collider on one of the mask's layers is added,
+    // removed, reshaped, moved (a static one by its object, a body's by the
+    // simulation or by code) or moved to another layer, and when the trigger
+    // rule of queries changes: while it stays the same, the same query gives
+    // the same answer. Vision cones keep their drawing while it does.
+    std::uint64_t GeometryVersion(int layerMask) const;
 
     // The Box2D world under the simulation, for measurements and checks that
     // compare against the library's own queries. Not for gameplay code.
@@ -160,6 +170,11 @@ class PhysicsWorld : public Subsystem {
     std::vector<ContactPair> _collisionPairs;  // sorted; solid pairs touching
     mutable std::vector<Collider*> _overlapScratch;
 
+    void GeometryChanged(int layer) { ++_layerVersions[static_cast<std::size_t>(layer)]; }
+    void BodyMoved(const b2Body& body);
+
+    std::array<std::uint64_t, kPhysicsLayerCount> _layerVersions{};
+    std::uint64_t _triggerRuleVersion = 0;
     // RaycastFan's scratch, kept so the cones' fans allocate nothing.
     mutable std::unique_ptr<RayFan> _rayFan;
 };

@@ -45,6 +45,10 @@ class Sprite : public Widget {
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
     bool _reportedMissing = false;
+    // The frame found for the present atlas and name (atlases never change),
+    // so drawing each frame needs no lookup by name.
+    const SpriteFrame* _frame = nullptr;
+    bool _frameLooked = false;
 };
 
 }  // namespace engine::ui

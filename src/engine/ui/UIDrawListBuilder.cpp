@@ -5,23 +5,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISpace.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 namespace {
 
-glm::vec2 ToPlatform(const UIRoot& root, const Transform& from, glm::vec2 local) {
-    const glm::vec2 units = space::Convert(from, local, &root.transform());
-    return root.FlipY(root.UnitsToPixel(units));
-}
+// From an object's own plane to platform pixels: one matrix per object (its
+// world matrix into the root's space), applied to each corner.
+struct ToPlatform {
+    const UIRoot& root;
+    glm::mat4 toRoot;
+    ToPlatform(const UIRoot& r, const Transform& from)
+        : root(r), toRoot(r.transform().worldToLocalMatrix() * from.localToWorldMatrix()) {}
+    glm::vec2 operator()(glm::vec2 local) const {
+        const glm::vec2 units(toRoot * glm::vec4(local, 0.0f, 1.0f));
+        return root.FlipY(root.UnitsToPixel(units));
+    }
+};
 
 // A clipping panel's rectangle in platform pixels.
 glm::vec4 PanelRect(const UIRoot& root, const GameObject& object, const Panel& panel) {
     const UIRect r = panel.localRect();
-    const glm::vec2 a = ToPlatform(root, object.transform(), r.min);
-    const glm::vec2 b = ToPlatform(root, object.transform(), r.max);
+    const ToPlatform toPlatform(root, object.transform());
+    const glm::vec2 a = toPlatform(r.min);
+    const glm::vec2 b = toPlatform(r.max);
     return {glm::min(a, b), glm::max(a, b)};
 }
 
@@ -82,10 +90,11 @@ void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context
         if (_local.empty() || entry.alpha <= 0.0f) {
             continue;
         }
+        const ToPlatform toPlatform(root, widget.transform());
         for (const LocalQuad& q : _local) {
             UIDrawQuad& d = out.emplace_back();
             for (std::size_t i = 0; i < 4; ++i) {
-                d.positions[i] = ToPlatform(root, widget.transform(), q.positions[i]);
+                d.positions[i] = toPlatform(q.positions[i]);
             }
             d.uvs = q.uvs;
             d.color = {glm::vec3(q.color), q.color.a * entry.alpha};

@@ -184,16 +184,25 @@ void EyeDetector::DrawFieldOfView() {
     if (_viewMesh == nullptr) {
         return;
     }
-    PrepareRays(std::max(1, static_cast<int>(std::lround(viewAngle * meshResolution))));
+    const int rays = std::max(1, static_cast<int>(std::lround(viewAngle * meshResolution)));
     // One look up the hierarchy for the whole fan; each ray is what ViewCast would cast.
     const engine::Transform& t = transform();
     const glm::quat rotation = t.rotation();
+    const auto* physics = world().GetService<engine::PhysicsWorld>();
+    const DrawnSector sector{t.localToWorldMatrix(), rotation,   viewAngle,
+                             viewRadius,            rays,       obstacleMask,
+                             physics != nullptr,    physics != nullptr ? physics->GeometryVersion(obstacleMask) : 0};
+    if (_drawn == sector) {
+        return;  // the cone and everything its rays can meet stood still: the mesh is as it was
+    }
+    _drawn = sector;
+    PrepareRays(rays);
     const glm::vec3 origin = t.position();
     const glm::mat4 toLocal = t.worldToLocalMatrix();
     for (std::size_t i = 0; i < _localRays.size(); ++i) {
         _rayDirections[i] = rotation * _localRays[i];
     }
-    if (const auto* physics = world().GetService<engine::PhysicsWorld>()) {
+    if (physics != nullptr) {
         physics->RaycastFanEnds(origin, _rayDirections, viewRadius, _rayEnds, obstacleMask);
     } else {
         for (std::size_t i = 0; i < _rayEnds.size(); ++i) {

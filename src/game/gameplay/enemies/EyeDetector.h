@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -99,6 +103,19 @@ class EyeDetector : public engine::Component {
 
     std::shared_ptr<engine::Mesh> _viewMesh;
     engine::Ref<engine::MeshRenderer> _renderer;
+    // What the mesh was last built from. While none of it changes, neither would the mesh.
+    struct DrawnSector {
+        glm::mat4 world{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float angle = 0.0f;
+        float radius = 0.0f;
+        int rays = 0;
+        int mask = 0;
+        bool withPhysics = false;
+        std::uint64_t geometry = 0;
+        bool operator==(const DrawnSector&) const = default;
+    };
+    std::optional<DrawnSector> _drawn;
     // Drawing scratch, kept between frames: the fan of the last shape, its rays this frame.
     int _preparedRays = 0;
     float _preparedAngle = 0.0f;
