@@ -30,6 +30,7 @@ void GameObject::SetActive(bool active) {
     const bool parentActive = _parent == nullptr || _parent->activeInHierarchy();
     _activeSelf = active;
     RefreshActiveInHierarchy();
+    _world->StructureChanged();
     if (parentActive && !_world->Constructing()) {
         _world->OnActiveChanged(*this, active);
     }
@@ -113,6 +114,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     owned->_parent = nullptr;
     owned->_transform._localChanged = true;  // its world matrix no longer follows this one
     owned->RefreshActiveInHierarchy();
+    _world->StructureChanged();
     return owned;
 }
 
@@ -121,6 +123,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->_transform._localChanged = true;
     child->RefreshActiveInHierarchy();
     _children.push_back(std::move(child));
+    _world->StructureChanged();
 }
 
 void GameObject::SetSceneRecursively(Scene& scene) {

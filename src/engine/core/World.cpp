@@ -366,6 +366,7 @@ void World::Compact() {
 }
 
 void World::DestroyTree(GameObject& object) {
+    StructureChanged();
     for (std::size_t i = object._children.size(); i-- > 0;) {
         DestroyTree(*object._children[i]);
     }
@@ -380,6 +381,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c._destroyed) {
         return;
     }
+    StructureChanged();
     if (c._enabledCalled) {
         c._enabledCalled = false;
         c.OnDisable();
@@ -400,6 +402,7 @@ void World::DestroyComponentNow(Component& c) {
 // ---- lifecycle ---------------------------------------------------------------
 
 void World::OnComponentAttached(Component& c) {
+    StructureChanged();
     if (c.WantsUpdates()) {
         c._updateIndex = static_cast<long>(_updatables.size());
         _updatables.push_back(&c);
@@ -442,6 +445,7 @@ void World::ActivateTree(GameObject& object) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
+    StructureChanged();
     if (nowActive) {
         ActivateTree(object);
         return;

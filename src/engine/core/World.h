@@ -137,6 +137,12 @@ class World {
         return out;
     }
 
+    // Changes whenever objects or components are created, destroyed,
+    // re-parented, switched on or off: code that walks parts of the tree every
+    // frame (the UI layout) keeps what it found while it stays the same.
+    std::uint64_t structureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
+
     // Hooks the services use to follow object lifetimes (e.g. physics bodies).
     Event<GameObject&>& OnObjectDestroying() { return _onObjectDestroying; }
 
@@ -196,6 +202,7 @@ class World {
     int _constructionDepth = 0;
     double _fixedAccumulator = 0.0;
     bool _hasNulls = false;
+    std::uint64_t _structureVersion = 1;
     Event<GameObject&> _onObjectDestroying;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITree.h"
@@ -35,56 +36,103 @@ glm::vec4 PanelRect(const UIRoot& root, const GameObject& object, const Panel& p
 
 }  // namespace
 
-void UIDrawListBuilder::Collect(const UIRoot& root, const GameObject& object, const Above& above) {
+void UIDrawListBuilder::Walk(const GameObject& object, int parent) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    // The object's own widgets, each with its anchor applied first.
-    const Widget* first = nullptr;
-    const Panel* firstPanel = nullptr;
+    const int index = static_cast<int>(_nodes.size());
+    Node& node = _nodes.emplace_back();
+    node.object = &object;
+    node.parent = parent;
+    node.firstWidget = nullptr;
+    node.panel = nullptr;
+    node.firstEntry = static_cast<int>(_entries.size());
     object.ForEachComponent<Widget>([&](Widget& w) {
-        if (first == nullptr) {
-            first = &w;
+        Node& self = _nodes[static_cast<std::size_t>(index)];
+        if (self.firstWidget == nullptr) {
+            self.firstWidget = &w;
         }
-        if (firstPanel == nullptr) {
-            firstPanel = dynamic_cast<const Panel*>(&w);
+        if (self.panel == nullptr) {
+            self.panel = dynamic_cast<const Panel*>(&w);
         }
         if (w.enabled()) {
-            w.UpdateAnchor();
-            const float alpha = above.hasWidget ? above.alpha * w.alpha() : w.alpha();
-            _entries.push_back({&w, alpha, above.clipped, above.clip});
+            _entries.push_back({&w, 1.0f, false, glm::vec4(0.0f)});
         }
     });
-    if (object.children().empty()) {
+    _nodes[static_cast<std::size_t>(index)].endEntry = static_cast<int>(_entries.size());
+    for (const auto& child : object.children()) {
+        Walk(*child, index);
+    }
+}
+
+void UIDrawListBuilder::Refresh(const UIRoot& root) {
+    const std::uint64_t structure = root.world().structureVersion();
+    if (&root == _root && structure == _structure) {
         return;
     }
-    // What the children see above them: this object's first widget (enabled
-    // or not, as Widget::finalAlpha takes it) and its clipping panel.
-    Above below = above;
-    if (first != nullptr) {
-        below.hasWidget = true;
-        below.alpha = above.hasWidget ? above.alpha * first->alpha() : first->alpha();
-    }
-    if (firstPanel != nullptr && firstPanel->enabled() && firstPanel->clipping()) {
-        const glm::vec4 rect = PanelRect(root, object, *firstPanel);
-        below.clip = below.clipped ? glm::vec4(glm::max(glm::vec2(below.clip), glm::vec2(rect)),
-                                               glm::min(glm::vec2(below.clip.z, below.clip.w),
-                                                        glm::vec2(rect.z, rect.w)))
-                                   : rect;
-        below.clipped = true;
-    }
-    for (const auto& child : object.children()) {
-        Collect(root, *child, below);
+    _root = &root;
+    _structure = structure;
+    _nodes.clear();
+    _entries.clear();
+    Walk(root.gameObject(), -1);
+}
+
+void UIDrawListBuilder::Place(const UIRoot& root) {
+    for (Node& node : _nodes) {
+        // What this object sees above it: its parent's view of the chain.
+        bool hasWidget = false;
+        float alpha = 1.0f;
+        bool clipped = false;
+        glm::vec4 clip(0.0f);
+        if (node.parent >= 0) {
+            const Node& above = _nodes[static_cast<std::size_t>(node.parent)];
+            hasWidget = above.hasWidget;
+            alpha = above.alpha;
+            clipped = above.clipped;
+            clip = above.clip;
+        }
+        // The object's own widgets, each with its anchor applied first.
+        for (int e = node.firstEntry; e < node.endEntry; ++e) {
+            Entry& entry = _entries[static_cast<std::size_t>(e)];
+            entry.widget->UpdateAnchor();
+            entry.alpha = hasWidget ? alpha * entry.widget->alpha() : entry.widget->alpha();
+            entry.clipped = clipped;
+            entry.clip = clipped ? clip : glm::vec4(0.0f);
+        }
+        // What the objects below see: this object's first widget (enabled or
+        // not, as Widget::finalAlpha takes it) and its clipping panel.
+        if (node.firstWidget != nullptr) {
+            alpha = hasWidget ? alpha * node.firstWidget->alpha() : node.firstWidget->alpha();
+            hasWidget = true;
+        }
+        if (node.panel != nullptr && node.panel->enabled() && node.panel->clipping()) {
+            const glm::vec4 rect = PanelRect(root, *node.object, *node.panel);
+            clip = clipped ? glm::vec4(glm::max(glm::vec2(clip), glm::vec2(rect)),
+                                       glm::min(glm::vec2(clip.z, clip.w), glm::vec2(rect.z, rect.w)))
+                           : rect;
+            clipped = true;
+        }
+        node.hasWidget = hasWidget;
+        node.alpha = alpha;
+        node.clipped = clipped;
+        node.clip = clip;
     }
 }
 
 void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out) {
-    _entries.clear();
     out.clear();
-    Collect(root, root.gameObject(), Above{});
-    tree::SortByDepth(_entries, [](const Entry& e) { return e.widget->depth(); });
-    for (const Entry& entry : _entries) {
+    Refresh(root);
+    Place(root);
+    _order.resize(_entries.size());
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        _order[i] = static_cast<int>(i);
+    }
+    tree::SortByDepth(_order, [this](int e) { return _entries[static_cast<std::size_t>(e)].widget->depth(); });
+    _drawOrder.clear();
+    for (int e : _order) {
+        const Entry& entry = _entries[static_cast<std::size_t>(e)];
         Widget& widget = *entry.widget;
+        _drawOrder.push_back(&widget);
         _local.clear();
         widget.AppendGeometry(context, _local);
         if (_local.empty() || entry.alpha <= 0.0f) {
@@ -101,9 +149,17 @@ void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context
             d.texture = q.texture;
             d.depth = widget.depth();
             d.clipped = entry.clipped;
-            d.clipRect = entry.clipped ? entry.clip : glm::vec4(0.0f);
+            d.clipRect = entry.clip;
         }
     }
+}
+
+bool UIDrawListBuilder::CurrentDrawOrder(const UIRoot& root, const std::vector<Widget*>*& order) const {
+    if (&root != _root || root.world().structureVersion() != _structure) {
+        return false;
+    }
+    order = &_drawOrder;
+    return true;
 }
 
 void FillRenderList(const std::vector<UIDrawQuad>& quads, UiDrawList& out) {

@@ -49,8 +49,9 @@ void UIRoot::NotifyResizeIfNeeded() {
     _onResized.Raise(_screenSize);
 }
 
-void UIRoot::SwapDrawList(std::vector<UIDrawQuad>& quads) {
-    _drawList.swap(quads);
+void UIRoot::RebuildDrawList(const GeometryContext& context) {
+    _builder.Build(*this, context, _nextDrawList);
+    _drawList.swap(_nextDrawList);
     FillRenderList(_drawList, _renderList);
 }
 

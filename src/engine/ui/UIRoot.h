@@ -9,6 +9,8 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/GeometryContext.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIQuad.h"
 #include "engine/ui/UIRect.h"
@@ -70,10 +72,13 @@ class UIRoot : public Component {
     const std::vector<UIDrawQuad>& drawList() const { return _drawList; }
     const UiDrawList& renderList() const { return _renderList; }
 
-    // Called by the UI system in the late frame. SwapDrawList takes the new
-    // quads and hands back the old list's storage for the next layout.
+    // Called by the UI system in the late frame: the resize report, then the
+    // anchors and the draw list.
     void NotifyResizeIfNeeded();
-    void SwapDrawList(std::vector<UIDrawQuad>& quads);
+    void RebuildDrawList(const GeometryContext& context);
+    // The enabled widgets of the last layout, back to front, while the tree
+    // is as it was then; false when it changed since.
+    bool CurrentDrawOrder(const std::vector<Widget*>*& order) const { return _builder.CurrentDrawOrder(*this, order); }
 
   protected:
     bool WantsUpdates() const override { return false; }
@@ -89,7 +94,9 @@ class UIRoot : public Component {
     Event<glm::ivec2> _onResized;
     UIInput _input;
     std::vector<UIDrawQuad> _drawList;
+    std::vector<UIDrawQuad> _nextDrawList;  // built into, then swapped in; kept for its storage
     UiDrawList _renderList;
+    UIDrawListBuilder _builder;
 };
 
 }  // namespace engine::ui

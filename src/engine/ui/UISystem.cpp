@@ -74,9 +74,7 @@ void UISystem::Layout(UIRoot& root) {
     root.NotifyResizeIfNeeded();
     // The builder re-applies the anchors depth first, which puts a parent's new
     // rectangle in place before its children anchor to it.
-    const GeometryContext context{root.pixelsPerUnit(), _text.get()};
-    _builder.Build(root, context, _quads);
-    root.SwapDrawList(_quads);
+    root.RebuildDrawList(GeometryContext{root.pixelsPerUnit(), _text.get()});
 }
 
 }  // namespace engine::ui

@@ -5,7 +5,6 @@
 
 #include "engine/core/Subsystem.h"
 #include "engine/ui/FontCatalog.h"
-#include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/TextRasterizer.h"
 
 namespace engine::ui {
@@ -42,8 +41,6 @@ class UISystem : public Subsystem {
     std::unique_ptr<TextRasterizer> _text;
     std::vector<UIRoot*> _roots;  // enabled and active, in the order they came
     bool _searched = false;
-    UIDrawListBuilder _builder;
-    std::vector<UIDrawQuad> _quads;
 };
 
 }  // namespace engine::ui

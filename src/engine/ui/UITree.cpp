@@ -71,9 +71,15 @@ Widget* HitTest(const UIRoot& root, glm::vec2 pixel) {
     return HitTest(root, pixel, scratch);
 }
 
-Widget* HitTest(const UIRoot& root, glm::vec2 pixel, std::vector<Widget*>& order) {
+Widget* HitTest(const UIRoot& root, glm::vec2 pixel, std::vector<Widget*>& scratch) {
     const glm::vec2 rootPoint = root.PixelToUnits(pixel);
-    CollectDrawOrder(root.gameObject(), order);
+    // The last layout's order while the tree is unchanged; a fresh walk otherwise.
+    const std::vector<Widget*>* current = nullptr;
+    if (!root.CurrentDrawOrder(current)) {
+        CollectDrawOrder(root.gameObject(), scratch);
+        current = &scratch;
+    }
+    const std::vector<Widget*>& order = *current;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget* w = *it;
         if (!w->touchable()) {
