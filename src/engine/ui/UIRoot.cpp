@@ -52,7 +52,15 @@ void UIRoot::NotifyResizeIfNeeded() {
 void UIRoot::RebuildDrawList(const GeometryContext& context) {
     _builder.Build(*this, context, _nextDrawList);
     _drawList.swap(_nextDrawList);
-    FillRenderList(_drawList, _renderList);
+    _renderListStale = true;
+}
+
+const UiDrawList& UIRoot::renderList() const {
+    if (_renderListStale) {
+        FillRenderList(_drawList, _renderList);
+        _renderListStale = false;
+    }
+    return _renderList;
 }
 
 void UIRoot::OnEnable() {

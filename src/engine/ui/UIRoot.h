@@ -70,7 +70,8 @@ class UIRoot : public Component {
 
     // Back-to-front quads of the last layout, and the same for the renderer.
     const std::vector<UIDrawQuad>& drawList() const { return _drawList; }
-    const UiDrawList& renderList() const { return _renderList; }
+    // Made from the quads when first asked for after a layout (headless runs never ask).
+    const UiDrawList& renderList() const;
 
     // Called by the UI system in the late frame: the resize report, then the
     // anchors and the draw list.
@@ -95,7 +96,8 @@ class UIRoot : public Component {
     UIInput _input;
     std::vector<UIDrawQuad> _drawList;
     std::vector<UIDrawQuad> _nextDrawList;  // built into, then swapped in; kept for its storage
-    UiDrawList _renderList;
+    mutable UiDrawList _renderList;
+    mutable bool _renderListStale = false;
     UIDrawListBuilder _builder;
 };
 
