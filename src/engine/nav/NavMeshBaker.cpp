@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -93,12 +95,16 @@ rcConfig MakeConfig(const NavMeshSettings& s, const FloorSoup& soup) {
     cfg.walkableSlopeAngle = 45.0f;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
     cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / s.cellHeight));
-    // A hair under the radius before rounding up, so 0.35 / 0.1 erodes 4 cells and not 5.
+    // A hair under the radius before rounding up, so 0.35 / 0.1 erodes 4 cells
+    // and not 5 (and 0.35 / 0.2 erodes 2).
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize - 1e-4f));
     cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
     cfg.maxSimplificationError = 0.8f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
+    // Region sizes are set in world units (0.8 and 2 units across), so a
+    // coarser cell drops and merges the same pieces of floor.
+    const auto cells = [&s](float units) { return static_cast<int>(std::lround(units / s.cellSize)); };
+    cfg.minRegionArea = cells(0.8f) * cells(0.8f);
+    cfg.mergeRegionArea = cells(2.0f) * cells(2.0f);
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = s.cellSize * 6.0f;
     cfg.detailSampleMaxError = s.cellHeight;
@@ -113,9 +119,10 @@ rcConfig MakeConfig(const NavMeshSettings& s, const FloorSoup& soup) {
 // Obstacles close the floor under their footprint rather than being voxelised:
 // a voxelised box leaves a walkable top and, when tall, a walkable floor cell
 // inside its shell. Marking keeps a wall solid at any height.
-void MarkObstacles(BakeContext& ctx, const NavMeshBuildInput& input, rcCompactHeightfield& chf) {
+void MarkObstacles(BakeContext& ctx, const NavMeshBuildInput& input, const NavMeshSettings& s,
+                   rcCompactHeightfield& chf) {
     // Walls thinner than a cell would slip between cell centres and leave gaps.
-    const float minHalf = input.settings.cellSize * 0.75f;
+    const float minHalf = s.cellSize * 0.75f;
     for (const NavMeshBox& box : input.obstacles) {
         NavMeshBox grown = box;
         grown.size.x = std::max(box.size.x, 2.0f * minHalf);
@@ -127,8 +134,7 @@ void MarkObstacles(BakeContext& ctx, const NavMeshBuildInput& input, rcCompactHe
             verts[i * 3 + 1] = corners[i].y;
             verts[i * 3 + 2] = corners[i].z;
         }
-        rcMarkConvexPolyArea(&ctx, verts, 4, box.bottom() - input.settings.agentHeight, box.top(),
-                             RC_NULL_AREA, chf);
+        rcMarkConvexPolyArea(&ctx, verts, 4, box.bottom() - s.agentHeight, box.top(), RC_NULL_AREA, chf);
     }
 }
 
@@ -146,8 +152,8 @@ std::string Stage(const BakeContext& ctx, const char* stage) {
 }
 
 std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const NavMeshSettings& s,
-                                                   rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
-                                                   std::string* error) {
+                                                   rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, int tileX,
+                                                   int tileY, std::string* error) {
     if (pmesh.nverts >= std::numeric_limits<unsigned short>::max()) {
         Fail(error, "navigation mesh build failed: too many vertices for one tile; use a larger cell size");
         return std::nullopt;
@@ -175,6 +181,8 @@ std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const Na
     rcVcopy(params.bmax, pmesh.bmax);
     params.cs = cfg.cs;
     params.ch = cfg.ch;
+    params.tileX = tileX;
+    params.tileY = tileY;
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
@@ -187,17 +195,14 @@ std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const Na
     return bytes;
 }
 
-}  // namespace
 
-std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInput& input,
-                                                          std::string* error) {
-    FloorSoup soup;
-    if (!ValidateSettings(input.settings, error) || !CollectFloors(input, soup, error)) {
-        return std::nullopt;
-    }
+// One tile through the whole Recast pipeline. `empty` tells a tile with
+// nothing walkable (an error only when it is the whole mesh) from a failure.
+std::optional<std::vector<unsigned char>> BakeTile(const NavMeshBuildInput& input, const NavMeshSettings& s,
+                                                   const FloorSoup& soup, const rcConfig& cfg, int tileX,
+                                                   int tileY, bool& empty, std::string* error) {
+    empty = false;
     BakeContext ctx;
-    const rcConfig cfg = MakeConfig(input.settings, soup);
-
     HeightfieldPtr hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         Fail(error, Stage(ctx, "creating the heightfield"));
@@ -219,20 +224,21 @@ std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInpu
         return std::nullopt;
     }
     hf.reset();
-    MarkObstacles(ctx, input, *chf);
+    MarkObstacles(ctx, input, s, *chf);
     // Eroding after the obstacles are marked keeps agents a radius away from walls too.
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
         Fail(error, Stage(ctx, "eroding by the agent radius"));
         return std::nullopt;
     }
     if (!HasWalkableSpan(*chf)) {
+        empty = true;
         Fail(error, "navigation mesh is empty: no walkable area left after eroding by the agent radius");
         return std::nullopt;
     }
     // Monotone partitioning bakes a 40 x 40 level several times faster than
     // watershed regions; its long thin polygons cost paths nothing, since the
     // corners come from the mesh's outline, not from polygon centres.
-    if (!rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    if (!rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
         Fail(error, Stage(ctx, "building regions"));
         return std::nullopt;
     }
@@ -247,6 +253,7 @@ std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInpu
         return std::nullopt;
     }
     if (pmesh->npolys == 0) {
+        empty = true;
         Fail(error, "navigation mesh is empty: every walkable area left is smaller than the minimum region");
         return std::nullopt;
     }
@@ -256,7 +263,107 @@ std::optional<std::vector<unsigned char>> BakeNavMeshTile(const NavMeshBuildInpu
         Fail(error, Stage(ctx, "building the detail mesh"));
         return std::nullopt;
     }
-    return ToDetour(cfg, input.settings, *pmesh, *dmesh, error);
+    return ToDetour(cfg, s, *pmesh, *dmesh, tileX, tileY, error);
+}
+
+// How many threads bake the tiles of a large map.
+unsigned BakeThreads(std::size_t tiles) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)tiles;
+    return 1;
+#else
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<std::size_t>({tiles, hardware, 4}));
+#endif
+}
+
+// A large map: tiles of kTileCells cells a side, each with a border of cells
+// around it that Recast needs to erode and partition its edges as a whole
+// map would; several threads take tiles off one list.
+std::optional<NavMeshBake> BakeTiled(const NavMeshBuildInput& input, NavMeshSettings s, const FloorSoup& soup,
+                                     std::string* error) {
+    s.cellSize = std::max(s.cellSize, kLargeMapCellSize);
+    const rcConfig whole = MakeConfig(s, soup);
+    const int tilesX = (whole.width + kTileCells - 1) / kTileCells;
+    const int tilesY = (whole.height + kTileCells - 1) / kTileCells;
+    const float tileSize = static_cast<float>(kTileCells) * whole.cs;
+    struct Job {
+        int x, y;
+        std::optional<std::vector<unsigned char>> data;
+        bool empty = false;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (int y = 0; y < tilesY; ++y) {
+        for (int x = 0; x < tilesX; ++x) {
+            jobs.push_back({x, y, std::nullopt, false, {}});
+        }
+    }
+    const auto bake = [&](Job& job) {
+        rcConfig cfg = whole;
+        cfg.tileSize = kTileCells;
+        cfg.borderSize = cfg.walkableRadius + 3;
+        cfg.width = cfg.height = kTileCells + cfg.borderSize * 2;
+        const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+        cfg.bmin[0] = whole.bmin[0] + static_cast<float>(job.x) * tileSize - border;
+        cfg.bmin[2] = whole.bmin[2] + static_cast<float>(job.y) * tileSize - border;
+        cfg.bmax[0] = whole.bmin[0] + static_cast<float>(job.x + 1) * tileSize + border;
+        cfg.bmax[2] = whole.bmin[2] + static_cast<float>(job.y + 1) * tileSize + border;
+        job.data = BakeTile(input, s, soup, cfg, job.x, job.y, job.empty, &job.error);
+    };
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            bake(jobs[i]);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < BakeThreads(jobs.size()); ++t) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    NavMeshBake out;
+    out.tiled = true;
+    rcVcopy(out.origin, whole.bmin);
+    out.tileSize = tileSize;
+    out.maxTiles = tilesX * tilesY;
+    for (Job& job : jobs) {
+        if (job.data) {
+            out.tiles.push_back({job.x, job.y, std::move(*job.data)});
+        } else if (!job.empty) {
+            Fail(error, job.error);
+            return std::nullopt;
+        }
+    }
+    if (out.tiles.empty()) {
+        Fail(error, "navigation mesh is empty: no walkable area left after eroding by the agent radius");
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<NavMeshBake> BakeNavMesh(const NavMeshBuildInput& input, std::string* error) {
+    FloorSoup soup;
+    if (!ValidateSettings(input.settings, error) || !CollectFloors(input, soup, error)) {
+        return std::nullopt;
+    }
+    const rcConfig cfg = MakeConfig(input.settings, soup);
+    if (static_cast<long>(cfg.width) * static_cast<long>(cfg.height) > input.settings.largeMapCells) {
+        return BakeTiled(input, input.settings, soup, error);
+    }
+    bool empty = false;
+    std::optional<std::vector<unsigned char>> tile = BakeTile(input, input.settings, soup, cfg, 0, 0, empty, error);
+    if (!tile) {
+        return std::nullopt;
+    }
+    NavMeshBake out;
+    out.tiles.push_back({0, 0, std::move(*tile)});
+    return out;
 }
 
 }  // namespace engine
