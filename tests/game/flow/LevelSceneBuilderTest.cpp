@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,6 +11,7 @@
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/level_format/LevelMapParser.h"
 
 namespace duskveil {
 namespace {
@@ -89,6 +91,39 @@ TEST_F(LevelSceneBuilderTest, ABrokenMapBuildsNoLevel) {
     world.LoadSceneNow("BrokenLevel");
     EXPECT_EQ(world.FindObjectOfType<BaseLevel>(true), nullptr);
     EXPECT_EQ(navigation->navMesh(), nullptr);
+}
+
+}  // namespace
+}  // namespace duskveil
+
+namespace duskveil {
+namespace {
+
+// The shipped levels bake at the fine cell; baked as a large map would be (the coarser cell,
+// in tiles), each must keep its walkable area and its islands: the coarser bake changes how
+// fast a mesh is made, not where one may walk.
+TEST(ShippedLevelNavigation, TheCoarseTiledBakeKeepsEachLevelsWalkableAreaAndIslands) {
+    LevelsPreset preset;
+    ASSERT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
+    const auto folder = LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR).parent_path();
+    int levels = 0;
+    for (const Biom& biom : preset.bioms) {
+        for (const std::string& file : biom.levelsScenes) {
+            const LevelMapParseResult parsed = LevelMapParser::LoadFile(folder / file);
+            ASSERT_TRUE(parsed.Ok()) << file;
+            engine::NavMeshBuildInput input = LevelSceneBuilder::NavigationInput(*parsed.map);
+            std::string error;
+            const auto fine = engine::NavMesh::Build(input, &error);
+            ASSERT_NE(fine, nullptr) << file << ": " << error;
+            input.settings.largeMapCells = 0;
+            const auto coarse = engine::NavMesh::Build(input, &error);
+            ASSERT_NE(coarse, nullptr) << file << ": " << error;
+            EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f) << file;
+            EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file;
+            ++levels;
+        }
+    }
+    EXPECT_GT(levels, 0);
 }
 
 }  // namespace
