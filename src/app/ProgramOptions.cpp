@@ -22,6 +22,8 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
+    app.add_flag("--stats", out.stats, "Print frame statistics (times, allocations) at exit");
+    app.add_flag("--perf-overlay", out.perfOverlay, "Show frame times and allocations at the top left");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -20,6 +20,8 @@ struct ProgramOptions {
     bool autoplay = false;
     std::string levels = "1-10";
     std::string contentDir;
+    bool stats = false;        // print frame statistics at exit
+    bool perfOverlay = false;  // frame statistics on screen
 };
 
 // Parses argv. On a bad flag prints one line to stderr and returns the exit

@@ -8,7 +8,10 @@
 #include "ProgramOptions.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupClock.h"
+#include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/ui/FrameStatsOverlay.h"
 #include "engine/ui/UIRoot.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/flow/LevelValidation.h"
@@ -35,34 +38,79 @@ std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
     return DUSKVEIL_CONTENT_DIR;
 }
 
-int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
+// Logs the start-up breakdown once, at the end of the first frame a player can
+// touch: the start scene is up and the first level is loaded under its
+// level-start screen.
+class FirstInteractiveFrame {
+  public:
+    explicit FirstInteractiveFrame(engine::StartupClock& clock) : _clock(clock) {}
+    void AfterFrame(engine::World& world) {
+        if (_reported || world.Find("Level") == nullptr) {
+            return;
+        }
+        _reported = true;
+        _clock.Mark("first level");
+        engine::log::Info(_clock.Report("the first interactive frame"));
+    }
+
+  private:
+    engine::StartupClock& _clock;
+    bool _reported = false;
+};
+
+// One headless frame on the virtual clock, counted in the frame statistics.
+void HeadlessFrame(duskveil::GameHost& host) {
+    engine::FrameStats& stats = host.world().frameStats();
+    stats.BeginFrame();
+    host.Frame(kVirtualFrame);
+    stats.EndFrame(0.0, false);
+}
+
+void PrintStats(const duskveil::GameHost& host, const duskveil::ProgramOptions& options, const char* run) {
+    if (options.stats) {
+        std::printf("%s", const_cast<duskveil::GameHost&>(host).world().frameStats().Summary(run).c_str());
+        std::fflush(stdout);
+    }
+}
+
+int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options, FirstInteractiveFrame& first) {
     const long frames = options.frames.value_or(600);
     for (long i = 0; i < frames; ++i) {
-        host.Frame(kVirtualFrame);
+        HeadlessFrame(host);
+        first.AfterFrame(host.world());
     }
     engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
+    PrintStats(host, options, "headless");
     return 0;
 }
 
-int RunAutoplayHeadless(duskveil::GameHost& host, duskveil::LevelRange range) {
+int RunAutoplayHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
+                        duskveil::LevelRange range, FirstInteractiveFrame& first) {
     duskveil::AutoplayRun run(host.world(), range, stdout);
     while (run.Tick()) {
-        host.Frame(kVirtualFrame);
+        HeadlessFrame(host);
+        first.AfterFrame(host.world());
     }
+    PrintStats(host, options, "headless, with the bot");
     return run.result().AllWon() ? 0 : 1;
 }
 
 int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                std::optional<duskveil::LevelRange> autoplay) {
+                std::optional<duskveil::LevelRange> autoplay, engine::StartupClock& startup,
+                FirstInteractiveFrame& first) {
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
+    app.startup = &startup;
     engine::App runner(app);
     engine::World& world = host.world();
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
+    // Looked up once: the UI root lives as long as the start scene.
+    engine::GameObject* rootObject = world.FindIncludingInactive("UI Root");
+    const engine::Ref<engine::ui::UIRoot> uiRoot(
+        rootObject == nullptr ? nullptr : rootObject->GetComponent<engine::ui::UIRoot>());
+    runner.SetUiProvider([uiRoot](engine::World&) -> const engine::UiDrawList* {
+        const engine::ui::UIRoot* ui = uiRoot.Get();
+        return ui == nullptr || !ui->gameObject().activeInHierarchy() ? nullptr : &ui->renderList();
     });
     std::unique_ptr<duskveil::AutoplayRun> bot;
     if (autoplay) {
@@ -76,15 +124,27 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     if (!runner.Init(world)) {
         return 1;
     }
-    while (runner.RunFrame()) {
+    for (bool running = true; running;) {
+        running = runner.RunFrame();
+        first.AfterFrame(world);
     }
     runner.Shutdown();
+    PrintStats(host, options, "in a window");
     return 0;
+}
+
+// The development overlay of frame statistics, under the UI root.
+void ShowPerfOverlay(duskveil::GameHost& host) {
+    engine::World& world = host.world();
+    if (engine::GameObject* root = world.FindIncludingInactive("UI Root")) {
+        world.CreateObject("Perf overlay", root).AddComponent<engine::ui::FrameStatsOverlay>();
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::StartupClock startup;
     duskveil::ProgramOptions options;
     if (auto exitCode = duskveil::ParseProgramOptions(argc, argv, options)) {
         return *exitCode;
@@ -122,6 +182,7 @@ int main(int argc, char** argv) {
         options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
+    hostOptions.startup = &startup;
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);
@@ -129,8 +190,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    if (options.headless) {
-        return autoplay ? RunAutoplayHeadless(*host, *autoplay) : RunHeadless(*host, options);
+    if (options.perfOverlay) {
+        ShowPerfOverlay(*host);
     }
-    return RunWindowed(*host, options, autoplay);
+    FirstInteractiveFrame first(startup);
+    if (options.headless) {
+        return autoplay ? RunAutoplayHeadless(*host, options, *autoplay, first) : RunHeadless(*host, options, first);
+    }
+    return RunWindowed(*host, options, autoplay, startup, first);
 }

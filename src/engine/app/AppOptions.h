@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class StartupClock;
+
 struct AppOptions {
     // No window, no GL, no sound device; the clock advances by fixedDelta per frame.
     bool headless = false;
@@ -26,6 +28,8 @@ struct AppOptions {
     bool silentAudio = false;
     // Pretends a notched phone: the screen reports these insets instead of zero.
     std::optional<SafeAreaInsets> safeAreaOverride;
+    // When given, the runner marks its start-up phases ("window", "GL") on it.
+    StartupClock* startup = nullptr;
 };
 
 }  // namespace engine

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/DriverAllocations.h"
 #include "engine/app/FrameServices.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupClock.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Renderer.h"
@@ -33,12 +37,18 @@ bool WindowedRunner::Init(World& world) {
         log::Error("No display (" + error + "); run with --headless");
         return false;
     }
+    if (_options.startup != nullptr) {
+        _options.startup->Mark("window");
+    }
     {
         const DriverAllocations driver;
         _renderer = std::make_unique<Renderer>();
     }
     if (!_renderer->ok()) {
         return false;
+    }
+    if (_options.startup != nullptr) {
+        _options.startup->Mark("GL");
     }
     AddFrameServices(world, _options, _options.silentAudio);
     _lastFrame = Now();
@@ -167,10 +177,13 @@ bool WindowedRunner::RunFrame() {
     const double now = Now();
     const auto delta = static_cast<float>(now - _lastFrame);
     _lastFrame = now;
+    FrameStats& stats = _world->frameStats();
+    stats.BeginFrame();
     if (_hook) {
         _hook(*_world);
     }
     _world->Frame(delta);
+    const double drawStart = Now();
     {
         const DriverAllocations driver;
         _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr);
@@ -182,14 +195,29 @@ bool WindowedRunner::RunFrame() {
         log::Info("Screenshot written to " + _options.screenshotPath.string());
     }
     _window->Swap();
+    stats.EndFrame((Now() - drawStart) * 1000.0, true);
 
-    // Without vsync (or on the offscreen driver) sleep the rest of the frame.
+    // Without vsync (or on the offscreen driver) wait out the rest of the frame.
     const int rate = _world->time().targetFrameRate;
-    const double spent = Now() - now;
-    if (rate > 0 && spent < 1.0 / rate) {
-        SDL_Delay(static_cast<Uint32>((1.0 / rate - spent) * 1000.0));
+    if (rate > 0) {
+        WaitUntil(now + 1.0 / rate);
     }
     return !last;
+}
+
+void WindowedRunner::WaitUntil(double deadline) const {
+    // The system's sleep overshoots by up to a millisecond or two: sleep to a
+    // little before the deadline, then give the processor away in small bits
+    // until it. A wait in whole milliseconds would end frames 1 ms early or
+    // late, and the intervals would swing between 16 and 18 ms at 60 Hz.
+    constexpr double kSleepMargin = 0.002;
+    for (double left = deadline - Now(); left > 0.0; left = deadline - Now()) {
+        if (left > kSleepMargin) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - kSleepMargin));
+        } else {
+            std::this_thread::yield();
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ void World::SortServices() {
 // ---- the frame ------------------------------------------------------------
 
 void World::Frame(float unscaledDelta) {
+    const auto frameStart = std::chrono::steady_clock::now();
     const float clamped = std::clamp(unscaledDelta, 0.0f, _time.maximumDeltaTime);
     _time.frameCount += 1;
     _time.unscaledDeltaTime = clamped;
@@ -72,6 +74,8 @@ void World::Frame(float unscaledDelta) {
         s->LateFrame(*this, _time.deltaTime);
     }
     DestroyPending();
+    _frameStats.AddWorldTime(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 }
 
 void World::RunStarts() {

@@ -12,6 +12,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -49,6 +50,11 @@ class World {
     World& operator=(const World&) = delete;
 
     void Frame(float unscaledDelta);
+
+    // What frames cost (see FrameStats): Frame reports its own time, the UI
+    // system its part; the loop that drives the world brackets the frames.
+    FrameStats& frameStats() { return _frameStats; }
+    const FrameStats& frameStats() const { return _frameStats; }
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
@@ -203,6 +209,7 @@ class World {
     double _fixedAccumulator = 0.0;
     bool _hasNulls = false;
     std::uint64_t _structureVersion = 1;
+    FrameStats _frameStats;
     Event<GameObject&> _onObjectDestroying;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
@@ -36,8 +37,23 @@ void UISystem::FindEarlierRoots(World& world) {
     }
 }
 
+namespace {
+
+// Adds the time from its making to its end to the world's UI share of the frame.
+struct UiTime {
+    World& world;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    ~UiTime() {
+        world.frameStats().AddUiTime(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
+
+}  // namespace
+
 void UISystem::BeginFrame(World& world, float unscaledDelta) {
     (void)unscaledDelta;
+    const UiTime time{world};
     FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
     const TouchInput* touches = world.GetService<TouchInput>();
@@ -58,6 +74,7 @@ void UISystem::BeginFrame(World& world, float unscaledDelta) {
 
 void UISystem::LateFrame(World& world, float delta) {
     (void)delta;
+    const UiTime time{world};
     FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
     for (std::size_t i = 0; i < _roots.size(); ++i) {

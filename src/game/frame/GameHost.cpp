@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupClock.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
@@ -47,17 +48,25 @@ constexpr float kCameraTiltDegrees = 60.0f;
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
     std::unique_ptr<GameHost> host(new GameHost());
     host->_options = options;
+    const auto mark = [&options](const char* phase) {
+        if (options.startup != nullptr) {
+            options.startup->Mark(phase);
+        }
+    };
+    mark("program");  // from main() to here: flags, data folder, log
     if (!host->LoadContent(error)) {
         return nullptr;
     }
+    mark("content");
     host->_prefs = engine::Preferences::Open(options.dataDir);
     if (!host->_prefs) {
         *error = "cannot open the stored preferences in " + options.dataDir.string();
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
+    mark("store");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
-    host->AddServices();
+    host->AddServices(mark);
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
@@ -65,7 +74,9 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                       LevelsPreset::DefaultPath(options.contentDir).parent_path());
     const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
     InGameViewTemplate::Register(*host->_world, ui);
+    mark("sprites");
     host->_world->LoadSceneNow("Start");
+    mark("start scene");
     return host;
 }
 
@@ -108,10 +119,11 @@ bool GameHost::LoadContent(std::string* error) {
     return true;
 }
 
-void GameHost::AddServices() {
+void GameHost::AddServices(const std::function<void(const char*)>& mark) {
     _world->AddService<engine::Screen>(414, 896);  // a portrait phone until a window reports its size
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::ui::UISystem>();
+    mark("fonts");
     _world->AddService<engine::PhysicsWorld>();
     _world->AddService<engine::TweenManager>();
     _world->AddService<engine::ParticleSystemsService>();
@@ -120,9 +132,11 @@ void GameHost::AddServices() {
     engine::AudioOptions audio;
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
+    mark("services");
     RegisterHeroTemplates(*_world);
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
+    mark("templates");
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {

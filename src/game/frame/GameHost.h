@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "game/flow/LevelsPreset.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
+
+namespace engine {
+class StartupClock;
+}
 
 namespace duskveil {
 
@@ -27,6 +32,8 @@ struct GameHostOptions {
     std::string deviceLanguage;
     int startLevel = 0;     // development start level, 0 for none
     bool headless = false;  // no window and no sound device
+    // When given, Create marks its start-up phases on it (content, store, fonts, sprites, ...).
+    engine::StartupClock* startup = nullptr;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -48,7 +55,7 @@ class GameHost {
   private:
     GameHost() = default;
     bool LoadContent(std::string* error);
-    void AddServices();
+    void AddServices(const std::function<void(const char*)>& mark);
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
     engine::GameObject& BuildStartHero();
