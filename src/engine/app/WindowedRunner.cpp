@@ -206,17 +206,17 @@ bool WindowedRunner::RunFrame() {
 }
 
 void WindowedRunner::WaitUntil(double deadline) const {
-    // The system's sleep overshoots by up to a millisecond or two: sleep to a
-    // little before the deadline, then give the processor away in small bits
-    // until it. A wait in whole milliseconds would end frames 1 ms early or
+    // The system's sleep overshoots by up to a millisecond or so: sleep to a
+    // little before the deadline, then watch the clock for the rest (giving
+    // the processor away there could cost a whole time slice on a busy
+    // machine). A wait in whole milliseconds would end frames 1 ms early or
     // late, and the intervals would swing between 16 and 18 ms at 60 Hz.
-    constexpr double kSleepMargin = 0.002;
-    for (double left = deadline - Now(); left > 0.0; left = deadline - Now()) {
-        if (left > kSleepMargin) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(left - kSleepMargin));
-        } else {
-            std::this_thread::yield();
-        }
+    constexpr double kSleepMargin = 0.0015;
+    const double left = deadline - Now();
+    if (left > kSleepMargin) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left - kSleepMargin));
+    }
+    while (Now() < deadline) {
     }
 }
 

@@ -24,7 +24,8 @@ double FrameStats::Histogram::Percentile(double p) const {
     for (std::size_t i = 0; i < counts.size(); ++i) {
         seen += counts[i];
         if (seen > rank) {
-            return std::min(max, static_cast<double>(i + 1) * bucket);  // the bucket's top
+            // Counts are whole numbers, one per bucket; a time reports its bucket's top.
+            return bucket >= 1.0 ? static_cast<double>(i) : std::min(max, static_cast<double>(i + 1) * bucket);
         }
     }
     return max;
