@@ -487,6 +487,11 @@ void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui)
     }
     glBindVertexArray(0);
     r.Sweep();
+    // Hand the frame's commands to the driver now. A window's swap does it
+    // too, but on a surface that has nothing to swap (SDL's offscreen driver
+    // draws into a pbuffer, where a swap does nothing) the driver would
+    // otherwise keep queueing every frame's commands and grow without end.
+    glFlush();
 }
 
 }  // namespace engine
