@@ -102,6 +102,8 @@ int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& option
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
     app.startup = &startup;
+    app.virtualClock = options.virtualClock;
+    app.fixedDelta = kVirtualFrame;
     engine::App runner(app);
     engine::World& world = host.world();
     // Looked up once: the UI root lives as long as the start scene.

@@ -25,6 +25,10 @@ struct AppOptions {
     bool vsync = true;
     // Frame duration of the headless virtual clock, seconds.
     float fixedDelta = 1.0f / 60.0f;
+    // In a window too: every frame lasts fixedDelta and none waits for the
+    // frame rate (measurements that want a window's costs at the headless
+    // run's pace, with the same results).
+    bool virtualClock = false;
     bool silentAudio = false;
     // Pretends a notched phone: the screen reports these insets instead of zero.
     std::optional<SafeAreaInsets> safeAreaOverride;

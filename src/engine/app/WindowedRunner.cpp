@@ -175,7 +175,7 @@ bool WindowedRunner::RunFrame() {
     screen.SetSize(drawable.x, drawable.y, _window->dpiScale());
 
     const double now = Now();
-    const auto delta = static_cast<float>(now - _lastFrame);
+    const auto delta = _options.virtualClock ? _options.fixedDelta : static_cast<float>(now - _lastFrame);
     _lastFrame = now;
     FrameStats& stats = _world->frameStats();
     stats.BeginFrame();
@@ -199,7 +199,7 @@ bool WindowedRunner::RunFrame() {
 
     // Without vsync (or on the offscreen driver) wait out the rest of the frame.
     const int rate = _world->time().targetFrameRate;
-    if (rate > 0) {
+    if (rate > 0 && !_options.virtualClock) {
         WaitUntil(now + 1.0 / rate);
     }
     return !last;
