@@ -35,6 +35,7 @@ void Label::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
         ++_textVersion;
+        GeometryChanged();
     }
 }
 

@@ -30,11 +30,11 @@ class Label : public Widget {
     const std::string& text() const { return _text; }
     void SetText(std::string text);
     int fontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size) { Assign(_fontSize, size > 0 ? size : 1); }
     TextAlignment alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    void SetAlignment(TextAlignment alignment) { Assign(_alignment, alignment); }
     TextOverflow overflow() const { return _overflow; }
-    void SetOverflow(TextOverflow overflow) { _overflow = overflow; }
+    void SetOverflow(TextOverflow overflow) { Assign(_overflow, overflow); }
 
     void AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out) override;
 

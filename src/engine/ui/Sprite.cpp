@@ -11,6 +11,7 @@ void Sprite::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
     _atlas = std::move(atlas);
     _reportedMissing = false;
     _frameLooked = false;
+    GeometryChanged();
 }
 
 void Sprite::SetSpriteName(std::string name) {
@@ -20,10 +21,11 @@ void Sprite::SetSpriteName(std::string name) {
     _spriteName = std::move(name);
     _reportedMissing = false;
     _frameLooked = false;
+    GeometryChanged();
 }
 
 void Sprite::SetFillAmount(float amount) {
-    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    Assign(_fillAmount, std::clamp(amount, 0.0f, 1.0f));
 }
 
 const SpriteFrame* Sprite::Frame() {

@@ -133,13 +133,12 @@ void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context
         const Entry& entry = _entries[static_cast<std::size_t>(e)];
         Widget& widget = *entry.widget;
         _drawOrder.push_back(&widget);
-        _local.clear();
-        widget.AppendGeometry(context, _local);
-        if (_local.empty() || entry.alpha <= 0.0f) {
+        const std::vector<LocalQuad>& local = widget.Geometry(context);
+        if (local.empty() || entry.alpha <= 0.0f) {
             continue;
         }
         const ToPlatform toPlatform(root, widget.transform());
-        for (const LocalQuad& q : _local) {
+        for (const LocalQuad& q : local) {
             UIDrawQuad& d = out.emplace_back();
             for (std::size_t i = 0; i < 4; ++i) {
                 d.positions[i] = toPlatform(q.positions[i]);

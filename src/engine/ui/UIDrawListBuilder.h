@@ -66,7 +66,6 @@ class UIDrawListBuilder {
     std::vector<Entry> _entries;
     std::vector<int> _order;  // entries back to front
     std::vector<Widget*> _drawOrder;
-    std::vector<LocalQuad> _local;
 };
 
 // The quads as the renderer takes them (clears out first).
