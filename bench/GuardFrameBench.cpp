@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationsPerIteration.h"
+#include "CollectedIterations.h"
 #include "GuardLevel.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -83,9 +84,7 @@ struct SimulationLevel {
         cone.obstacleMask = GameLayers::SightBlockersMask;
     }
 
-    // Not inlined, so instruction counts (callgrind --toggle-collect='*Level::Step*') can
-    // take the timed frames apart from the setup.
-    [[gnu::noinline]] void Step() {
+    void Step() {
         const glm::vec3 at = bench::HeroWalk(frame);
         const glm::vec3 ahead = bench::HeroWalk(frame + 1) - at;
         hero->transform().SetPosition(at);
@@ -98,6 +97,7 @@ struct SimulationLevel {
 void RunSimulation(benchmark::State& state, int guards) {
     SimulationLevel level(guards);
     bench::AllocationsPerIteration allocations(state);
+    bench::CollectedIterations collected(state);
     for (auto _ : state) {
         level.Step();
     }
@@ -154,7 +154,7 @@ class GameLevel {
     const std::string& error() const { return _error; }
     bool InPlay() { return Controller() != nullptr && Controller()->State() == GameState::Gameplay; }
 
-    [[gnu::noinline]] void Step() {
+    void Step() {
         Steer();
         _host->Frame(kGuardLevelFrame);
         ++_frame;
@@ -208,7 +208,8 @@ class GameLevel {
         }
         const float angle = static_cast<float>(_frame) * kGuardLevelFrame * kTurnPerSecond;
         // Screen pixels grow downwards; the camera looks up the map (+z).
-        input().PointerMove(kStickTouch, base + glm::vec2(std::cos(angle), -std::sin(angle)) * kStickReachPixels);
+        input().PointerMove(kStickTouch,
+                            base + glm::vec2(std::cos(angle), -std::sin(angle)) * kStickReachPixels);
     }
 
     std::filesystem::path _data;
@@ -225,6 +226,7 @@ void RunGame(benchmark::State& state, int guards) {
         return;
     }
     bench::AllocationsPerIteration allocations(state);
+    bench::CollectedIterations collected(state);
     for (auto _ : state) {
         level.Step();
     }

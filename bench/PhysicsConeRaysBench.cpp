@@ -127,9 +127,11 @@ int Mismatches(const Level& level) {
         for (std::size_t i = 0; i < directions.size(); ++i) {
             const ClosestHit plain = CastPlain(level.physics.box2dWorld(), cone.position, directions[i]);
             const engine::Collider* expected =
-                plain.fixture != nullptr ? reinterpret_cast<engine::Collider*>(plain.fixture->GetUserData().pointer)
-                                         : nullptr;
-            const glm::vec3 end = expected != nullptr ? hits[i].point : cone.position + directions[i] * kViewRadius;
+                plain.fixture != nullptr
+                    ? reinterpret_cast<engine::Collider*>(plain.fixture->GetUserData().pointer)
+                    : nullptr;
+            const glm::vec3 end =
+                expected != nullptr ? hits[i].point : cone.position + directions[i] * kViewRadius;
             const bool same = hits[i].collider == expected &&
                               (expected == nullptr || hits[i].distance == plain.fraction * kViewRadius) &&
                               ends[i] == end;

@@ -3,7 +3,8 @@
 //
 //   build/release/tools/bench_report [--build build/release] [--repetitions 5] [--quick]
 //
-// 1. The Google Benchmark programs in <build>/bench (medians of repeated runs).
+// 1. The Google Benchmark programs in <build>/bench (medians of repeated runs), and the game
+//    frame's instructions with 40 and 160 guards under callgrind when valgrind is installed.
 // 2. The game itself, in a window: start-up time (median of runs under SDL's offscreen driver),
 //    frame pacing at the 60 Hz cap (--stats), and resident memory while the bot plays the ten
 //    levels on the virtual clock (--virtual-clock), under the offscreen driver and under Xvfb.
@@ -16,9 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -178,7 +179,8 @@ using Results = std::map<std::string, std::map<std::string, double>>;
 void RunBenchmarks(const fs::path& benchFolder, int repetitions, Results& results) {
     std::vector<fs::path> programs;
     for (const auto& entry : fs::directory_iterator(benchFolder)) {
-        if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) {
+        if (entry.is_regular_file() &&
+            (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) {
             programs.push_back(entry.path());
         }
     }
@@ -228,6 +230,42 @@ void RunBenchmarks(const fs::path& benchFolder, int repetitions, Results& result
     }
 }
 
+// Instructions per iteration of one benchmark under callgrind (see bench/CollectedIterations.h),
+// or nothing without valgrind. Steady where times on a shared machine are not.
+std::optional<double> InstructionsPerIteration(const fs::path& program, const std::string& name) {
+    const fs::path out =
+        fs::temp_directory_path() / ("bench-report-" + std::to_string(getpid()) + "-" + name + ".callgrind");
+    std::printf("== %s under callgrind\n", name.c_str());
+    std::fflush(stdout);
+    Child child(
+        {"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out.string(),
+         program.string(), "--benchmark_filter=^" + name + "/"},
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    std::optional<double> iterations;
+    const std::regex counted(R"(callgrind iterations: (\d+))");
+    while (auto line = child.Line()) {
+        std::smatch m;
+        if (std::regex_search(*line, m, counted)) {
+            iterations = std::stod(m[1].str());
+        }
+    }
+    child.Wait();
+    std::optional<double> instructions;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0) {
+            instructions = std::stod(line.substr(line.find(' ') + 1));
+        }
+    }
+    in.close();
+    std::error_code ignored;
+    fs::remove(out, ignored);
+    if (!iterations || *iterations <= 0.0 || !instructions) {
+        return std::nullopt;
+    }
+    return *instructions / *iterations;
+}
+
 // ---- the game -----------------------------------------------------------------------------------
 
 struct Game {
@@ -250,7 +288,7 @@ struct Game {
 
 fs::path FreshFolder() {
     const fs::path folder = fs::temp_directory_path() / ("duskveil-bench-" + std::to_string(getpid()) + "-" +
-                                                        std::to_string(std::rand()));
+                                                         std::to_string(std::rand()));
     fs::create_directories(folder);
     return folder;
 }
@@ -295,8 +333,8 @@ struct Memory {
 // The bot plays the ten levels in a window on the virtual clock; memory is read as it goes.
 Memory PlayTenLevels(const Game& game) {
     const fs::path data = FreshFolder();
-    Child child({game.binary.string(), "--data-dir", data.string(), "--virtual-clock", "--autoplay", "--levels",
-                 "1-10"},
+    Child child({game.binary.string(), "--data-dir", data.string(), "--virtual-clock", "--autoplay",
+                 "--levels", "1-10"},
                 game.env);
     Memory memory;
     std::atomic<bool> done{false};
@@ -338,8 +376,8 @@ class OwnXvfb {
             dup2(devnull, STDOUT_FILENO);
             dup2(devnull, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -347,7 +385,8 @@ class OwnXvfb {
         const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
         close(fds[0]);
         if (n > 0) {
-            _display = ":" + std::string(buffer, static_cast<std::size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+            _display =
+                ":" + std::string(buffer, static_cast<std::size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
         }
     }
     ~OwnXvfb() {
@@ -372,9 +411,10 @@ void PrintTable(const std::vector<Row>& rows) {
         width[1] = std::max(width[1], r.goal.size());
         width[2] = std::max(width[2], r.measured.size());
     }
-    const auto line = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
-        std::printf("| %-*s | %-*s | %-*s | %-5s |\n", static_cast<int>(width[0]), a.c_str(), static_cast<int>(width[1]),
-                    b.c_str(), static_cast<int>(width[2]), c.c_str(), d.c_str());
+    const auto line = [&](const std::string& a, const std::string& b, const std::string& c,
+                          const std::string& d) {
+        std::printf("| %-*s | %-*s | %-*s | %-5s |\n", static_cast<int>(width[0]), a.c_str(),
+                    static_cast<int>(width[1]), b.c_str(), static_cast<int>(width[2]), c.c_str(), d.c_str());
     };
     std::printf("\n");
     line("Figure", "Goal", "Measured", "Holds");
@@ -413,7 +453,8 @@ int main(int argc, char** argv) {
     bool quick = false;
     app.add_option("--build", build, "The release build folder");
     app.add_option("--repetitions", repetitions, "Repetitions of each benchmark (medians are reported)");
-    app.add_flag("--quick", quick, "Benchmarks only: no start-up, pacing or memory runs of the game");
+    app.add_flag("--quick", quick,
+                 "Benchmarks only: no callgrind counts, no start-up, pacing or memory runs of the game");
     CLI11_PARSE(app, argc, argv);
     LimitProcessors(6);
 
@@ -427,8 +468,8 @@ int main(int argc, char** argv) {
     if (fan && plain) {
         const double speedup = *plain / *fan;
         rows.push_back({"Cone rays, 40 x 91 against 200 walls", ">= 10x the plain Box2D cast",
-                        Fixed(*fan * 1000.0, 0) + " us vs " + Fixed(*plain * 1000.0, 0) + " us: " + Fixed(speedup, 1) +
-                            "x (hits checked identical)",
+                        Fixed(*fan * 1000.0, 0) + " us vs " + Fixed(*plain * 1000.0, 0) +
+                            " us: " + Fixed(speedup, 1) + "x (hits checked identical)",
                         speedup >= 10.0});
     } else {
         rows.push_back(Missing("Cone rays, 40 x 91 against 200 walls", ">= 10x the plain Box2D cast"));
@@ -445,13 +486,30 @@ int main(int argc, char** argv) {
     } else {
         rows.push_back(Missing("Game frame, 40 guards, HUD, headless", "< 0.5 ms, <= 1.3x the simulation"));
     }
+    // The growth from 40 to 160 guards in instructions when callgrind is at hand: the times of
+    // the bigger world swing with what else shares the machine's caches.
+    const fs::path frames = fs::path(build) / "bench" / "GuardFrameBench";
+    std::optional<double> instr40;
+    std::optional<double> instr160;
+    if (!quick) {
+        instr40 = InstructionsPerIteration(frames, "BM_GameFrame40Guards");
+        instr160 = instr40 ? InstructionsPerIteration(frames, "BM_GameFrame160Guards") : std::nullopt;
+    }
     if (game160 && game40) {
-        const double growth = *game160 / *game40;
+        const double timeGrowth = *game160 / *game40;
+        const bool counted = instr40 && instr160;
+        const double growth = counted ? *instr160 / *instr40 : timeGrowth;
+        std::string measured =
+            Fixed(*game160, 3) + " ms, " + Fixed(timeGrowth, 2) + "x the 40-guard frame's time";
+        if (counted) {
+            measured += ", " + Fixed(growth, 2) + "x its instructions (" + Fixed(*instr160 / 1e6, 2) +
+                        "M vs " + Fixed(*instr40 / 1e6, 2) + "M)";
+        }
         rows.push_back({"Game frame, 160 guards", "< 2 ms, growing no faster than the guards (<= 4x)",
-                        Fixed(*game160, 3) + " ms, " + Fixed(growth, 2) + "x the 40-guard frame",
-                        *game160 < 2.0 && growth <= 4.0});
+                        measured, *game160 < 2.0 && growth <= 4.0});
     } else {
-        rows.push_back(Missing("Game frame, 160 guards", "< 2 ms, growing no faster than the guards (<= 4x)"));
+        rows.push_back(
+            Missing("Game frame, 160 guards", "< 2 ms, growing no faster than the guards (<= 4x)"));
     }
     const auto simAllocs = Counter(results, "BM_FortyGuardsFrame", "allocs/iter");
     const auto gameAllocs = Counter(results, "BM_GameFrame40Guards", "allocs/iter");
@@ -463,15 +521,15 @@ int main(int argc, char** argv) {
         rows.push_back(Missing("Heap allocations per frame, steady play", "0 in the simulation"));
     }
     const auto renderAllocs = Counter(results, "BM_RenderLevel", "allocs/iter");
-    rows.push_back(renderAllocs ? Row{"Heap allocations per drawn frame (renderer)", "a small fixed number",
-                                      Fixed(*renderAllocs, 2) + " (40 cones rebuilt each frame)",
-                                      *renderAllocs <= 8.0}
-                                : Missing("Heap allocations per drawn frame (renderer)", "a small fixed number"));
+    rows.push_back(renderAllocs
+                       ? Row{"Heap allocations per drawn frame (renderer)", "a small fixed number",
+                             Fixed(*renderAllocs, 2) + " (40 cones rebuilt each frame)", *renderAllocs <= 8.0}
+                       : Missing("Heap allocations per drawn frame (renderer)", "a small fixed number"));
     // Level load.
     const auto shipped = Time(results, "BM_LoadLargestShippedLevel");
     const auto big = Time(results, "BM_Bake100x100Map");
-    rows.push_back(shipped ? Row{"Level load, largest shipped level (10)", "< 15 ms", Fixed(*shipped, 1) + " ms",
-                                 *shipped < 15.0}
+    rows.push_back(shipped ? Row{"Level load, largest shipped level (10)", "< 15 ms",
+                                 Fixed(*shipped, 1) + " ms", *shipped < 15.0}
                            : Missing("Level load, largest shipped level (10)", "< 15 ms"));
     rows.push_back(big ? Row{"Navigation bake, 100 x 100 map", "< 60 ms", Fixed(*big, 1) + " ms", *big < 60.0}
                        : Missing("Navigation bake, 100 x 100 map", "< 60 ms"));
@@ -485,7 +543,8 @@ int main(int argc, char** argv) {
             ownXvfb.emplace();
             display = ownXvfb->display();
         }
-        const Game xvfb{binary, {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}}};
+        const Game xvfb{binary,
+                        {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}}};
 
         std::printf("== start-up, offscreen\n");
         std::vector<double> startups;
@@ -494,11 +553,12 @@ int main(int argc, char** argv) {
                 startups.push_back(*ms);
             }
         }
-        rows.push_back(!startups.empty() ? Row{"Start-up to the first interactive frame (window)", "< 250 ms",
-                                               Fixed(Median(startups), 0) + " ms (median of " +
-                                                   std::to_string(startups.size()) + ", offscreen)",
-                                               Median(startups) < 250.0}
-                                         : Missing("Start-up to the first interactive frame (window)", "< 250 ms"));
+        rows.push_back(!startups.empty()
+                           ? Row{"Start-up to the first interactive frame (window)", "< 250 ms",
+                                 Fixed(Median(startups), 0) + " ms (median of " +
+                                     std::to_string(startups.size()) + ", offscreen)",
+                                 Median(startups) < 250.0}
+                           : Missing("Start-up to the first interactive frame (window)", "< 250 ms"));
 
         std::printf("== frame pacing, %s\n", display.empty() ? "offscreen" : ("Xvfb " + display).c_str());
         const auto p95 = IntervalP95(display.empty() ? offscreen : xvfb);
@@ -521,8 +581,8 @@ int main(int argc, char** argv) {
             const bool flat = !m.atLevelEnd.empty() && last <= first * 1.1 + 5.0;
             rows.push_back({"Resident memory, 10 levels, " + name, "< 120 MB, flat",
                             "peak " + Fixed(m.peakMb, 0) + " MB; " + Fixed(first, 0) + " MB after level 1, " +
-                                Fixed(last, 0) + " MB after level " + std::to_string(m.atLevelEnd.size()) + " (" +
-                                std::to_string(m.won) + " won)",
+                                Fixed(last, 0) + " MB after level " + std::to_string(m.atLevelEnd.size()) +
+                                " (" + std::to_string(m.won) + " won)",
                             m.peakMb > 0.0 && m.peakMb < 120.0 && flat});
         }
     }

@@ -20,9 +20,9 @@ struct ProgramOptions {
     bool autoplay = false;
     std::string levels = "1-10";
     std::string contentDir;
-    bool stats = false;        // print frame statistics at exit
-    bool perfOverlay = false;  // frame statistics on screen
-    bool virtualClock = false; // in a window: 1/60 s per frame, no waiting
+    bool stats = false;         // print frame statistics at exit
+    bool perfOverlay = false;   // frame statistics on screen
+    bool virtualClock = false;  // in a window: 1/60 s per frame, no waiting
 };
 
 // Parses argv. On a bad flag prints one line to stderr and returns the exit

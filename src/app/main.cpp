@@ -73,7 +73,8 @@ void PrintStats(const duskveil::GameHost& host, const duskveil::ProgramOptions& 
     }
 }
 
-int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options, FirstInteractiveFrame& first) {
+int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
+                FirstInteractiveFrame& first) {
     const long frames = options.frames.value_or(600);
     for (long i = 0; i < frames; ++i) {
         HeadlessFrame(host);
@@ -197,7 +198,8 @@ int main(int argc, char** argv) {
     }
     FirstInteractiveFrame first(startup);
     if (options.headless) {
-        return autoplay ? RunAutoplayHeadless(*host, options, *autoplay, first) : RunHeadless(*host, options, first);
+        return autoplay ? RunAutoplayHeadless(*host, options, *autoplay, first)
+                        : RunHeadless(*host, options, first);
     }
     return RunWindowed(*host, options, autoplay, startup, first);
 }

@@ -25,7 +25,8 @@ double FrameStats::Histogram::Percentile(double p) const {
         seen += counts[i];
         if (seen > rank) {
             // Counts are whole numbers, one per bucket; a time reports its bucket's top.
-            return bucket >= 1.0 ? static_cast<double>(i) : std::min(max, static_cast<double>(i + 1) * bucket);
+            return bucket >= 1.0 ? static_cast<double>(i)
+                                 : std::min(max, static_cast<double>(i + 1) * bucket);
         }
     }
     return max;
@@ -99,7 +100,9 @@ std::string FrameStats::Summary(std::string_view title) const {
         text += Line("interval", _interval, "ms (start to start, with the wait for the frame rate)");
     }
     text += Line("allocations", _allocations,
-                 allocation_counter::Available() ? "per frame (operator new)" : "per frame (not counted in this build)", 0);
+                 allocation_counter::Available() ? "per frame (operator new)"
+                                                 : "per frame (not counted in this build)",
+                 0);
     return text;
 }
 

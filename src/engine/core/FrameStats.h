@@ -56,7 +56,8 @@ class FrameStats {
         double Percentile(double p) const;
         double Mean() const { return count == 0 ? 0.0 : sum / static_cast<double>(count); }
     };
-    static std::string Line(std::string_view name, const Histogram& h, std::string_view unit, int decimals = 3);
+    static std::string Line(std::string_view name, const Histogram& h, std::string_view unit,
+                            int decimals = 3);
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point _frameStart{};

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #if defined(__linux__)
-#include <ctime>
 #include <unistd.h>
+#include <ctime>
 #endif
 
 namespace engine {
@@ -72,8 +72,8 @@ double StartupClock::ElapsedMs() const {
 
 std::string StartupClock::Report(std::string_view milestone) const {
     char head[128];
-    std::snprintf(head, sizeof head, "Start-up: %.0f ms to %.*s (", ElapsedMs(), static_cast<int>(milestone.size()),
-                  milestone.data());
+    std::snprintf(head, sizeof head, "Start-up: %.0f ms to %.*s (", ElapsedMs(),
+                  static_cast<int>(milestone.size()), milestone.data());
     std::string text = head;
     for (std::size_t i = 0; i < _phases.size(); ++i) {
         char part[96];

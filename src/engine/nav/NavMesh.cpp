@@ -119,8 +119,8 @@ bool NavMesh::Init(NavMeshBake bake, std::string* error) {
         }
         for (NavMeshTile& tile : bake.tiles) {
             d.tiles.push_back(std::move(tile.data));
-            if (dtStatusFailed(d.mesh->addTile(d.tiles.back().data(), static_cast<int>(d.tiles.back().size()), 0,
-                                               0, nullptr))) {
+            if (dtStatusFailed(d.mesh->addTile(d.tiles.back().data(), static_cast<int>(d.tiles.back().size()),
+                                               0, 0, nullptr))) {
                 return fail();
             }
         }
@@ -149,7 +149,8 @@ void NavMesh::LabelIslands() {
     d.ForEachTile([&](const dtMeshTile& tile, int slot) {
         const int base = d.tileBase[static_cast<std::size_t>(slot)];
         for (int i = 0; i < tile.header->polyCount; ++i) {
-            for (unsigned int link = tile.polys[i].firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
+            for (unsigned int link = tile.polys[i].firstLink; link != DT_NULL_LINK;
+                 link = tile.links[link].next) {
                 const int other = d.PolygonIndex(tile.links[link].ref);
                 if (other >= 0) {
                     parent[Root(parent, base + i)] = Root(parent, other);
@@ -165,7 +166,8 @@ void NavMesh::LabelIslands() {
 
 int NavMesh::IslandOf(std::uint64_t polygon) const {
     const int index = _detour->PolygonIndex(static_cast<dtPolyRef>(polygon));
-    return index >= 0 && static_cast<std::size_t>(index) < _islandOfPolygon.size() ? _islandOfPolygon[index] : -1;
+    return index >= 0 && static_cast<std::size_t>(index) < _islandOfPolygon.size() ? _islandOfPolygon[index]
+                                                                                   : -1;
 }
 
 int NavMesh::polygonCount() const {

@@ -6,11 +6,16 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 namespace {
@@ -151,9 +156,139 @@ std::string Stage(const BakeContext& ctx, const char* stage) {
     return text;
 }
 
+// How many threads share a bake of `jobs` pieces of work: at most four, and no more than the
+// processors this process may run on.
+unsigned BakeThreads(std::size_t jobs) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)jobs;
+    return 1;
+#else
+    unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        processors = static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    }
+#endif
+    return static_cast<unsigned>(std::min<std::size_t>({jobs, processors, 4}));
+#endif
+}
+
+// Runs work(i) for i in [0, count) on up to `threads` threads, this one among them.
+template <class Work>
+void RunOnThreads(std::size_t count, unsigned threads, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) {
+        helpers.emplace_back(take);
+    }
+    take();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+// A run of another mesh's polygons, borrowing its arrays (and freeing none of them).
+class PolyRun {
+  public:
+    PolyRun(const rcPolyMesh& whole, int first, int count) {
+        const auto nvp = static_cast<std::size_t>(whole.nvp);
+        const auto at = static_cast<std::size_t>(first);
+        _mesh.verts = whole.verts;
+        _mesh.polys = whole.polys + at * 2 * nvp;
+        _mesh.regs = whole.regs + at;
+        _mesh.flags = whole.flags + at;
+        _mesh.areas = whole.areas + at;
+        _mesh.nverts = whole.nverts;
+        _mesh.npolys = count;
+        _mesh.maxpolys = count;
+        _mesh.nvp = whole.nvp;
+        rcVcopy(_mesh.bmin, whole.bmin);
+        rcVcopy(_mesh.bmax, whole.bmax);
+        _mesh.cs = whole.cs;
+        _mesh.ch = whole.ch;
+        _mesh.borderSize = whole.borderSize;
+        _mesh.maxEdgeError = whole.maxEdgeError;
+    }
+    ~PolyRun() {
+        _mesh.verts = nullptr;
+        _mesh.polys = nullptr;
+        _mesh.regs = nullptr;
+        _mesh.flags = nullptr;
+        _mesh.areas = nullptr;
+    }
+    PolyRun(const PolyRun&) = delete;
+    PolyRun& operator=(const PolyRun&) = delete;
+    const rcPolyMesh& mesh() const { return _mesh; }
+
+  private:
+    rcPolyMesh _mesh;
+};
+
+// The detail mesh. Each polygon's part depends on that polygon and the heightfield alone, so on
+// several threads runs of polygons of about equal extent are built apart and joined in order:
+// the same mesh, byte for byte, as one call over all of them builds.
+bool BuildDetail(BakeContext& ctx, const rcPolyMesh& pmesh, const rcCompactHeightfield& chf,
+                 const rcConfig& cfg, unsigned threads, rcPolyMeshDetail& out) {
+    constexpr int kFewestPolygonsPerRun = 16;
+    const int runs = std::min<int>(static_cast<int>(threads) * 2, pmesh.npolys / kFewestPolygonsPerRun);
+    if (threads <= 1 || runs <= 1) {
+        return rcBuildPolyMeshDetail(&ctx, pmesh, chf, cfg.detailSampleDist, cfg.detailSampleMaxError, out);
+    }
+    // A polygon's share of the work: the cells of its bounds.
+    const auto nvp = static_cast<std::size_t>(pmesh.nvp);
+    std::vector<double> extent(static_cast<std::size_t>(pmesh.npolys));
+    double total = 0.0;
+    for (int i = 0; i < pmesh.npolys; ++i) {
+        const unsigned short* poly = pmesh.polys + static_cast<std::size_t>(i) * 2 * nvp;
+        int minX = std::numeric_limits<int>::max(), maxX = 0, minZ = std::numeric_limits<int>::max(),
+            maxZ = 0;
+        for (std::size_t j = 0; j < nvp && poly[j] != RC_MESH_NULL_IDX; ++j) {
+            const unsigned short* v = pmesh.verts + static_cast<std::size_t>(poly[j]) * 3;
+            minX = std::min<int>(minX, v[0]);
+            maxX = std::max<int>(maxX, v[0]);
+            minZ = std::min<int>(minZ, v[2]);
+            maxZ = std::max<int>(maxZ, v[2]);
+        }
+        extent[static_cast<std::size_t>(i)] =
+            static_cast<double>(maxX - minX + 1) * static_cast<double>(maxZ - minZ + 1);
+        total += extent[static_cast<std::size_t>(i)];
+    }
+    std::vector<int> firsts{0};
+    double sum = 0.0;
+    for (int i = 0; i < pmesh.npolys && static_cast<int>(firsts.size()) < runs; ++i) {
+        sum += extent[static_cast<std::size_t>(i)];
+        if (sum >= total * static_cast<double>(firsts.size()) / runs && i + 1 < pmesh.npolys) {
+            firsts.push_back(i + 1);
+        }
+    }
+    firsts.push_back(pmesh.npolys);
+    const std::size_t parts = firsts.size() - 1;
+    std::vector<rcPolyMeshDetail*> details(parts, nullptr);
+    std::vector<char> built(parts, 0);
+    RunOnThreads(parts, std::min<unsigned>(threads, static_cast<unsigned>(parts)), [&](std::size_t i) {
+        BakeContext own;
+        const PolyRun run(pmesh, firsts[i], firsts[i + 1] - firsts[i]);
+        details[i] = rcAllocPolyMeshDetail();
+        built[i] = details[i] != nullptr && rcBuildPolyMeshDetail(&own, run.mesh(), chf, cfg.detailSampleDist,
+                                                                  cfg.detailSampleMaxError, *details[i]);
+    });
+    const bool ok = std::all_of(built.begin(), built.end(), [](char b) { return b != 0; }) &&
+                    rcMergePolyMeshDetails(&ctx, details.data(), static_cast<int>(parts), out);
+    for (rcPolyMeshDetail* detail : details) {
+        rcFreePolyMeshDetail(detail);
+    }
+    return ok;
+}
+
 std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const NavMeshSettings& s,
-                                                   rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, int tileX,
-                                                   int tileY, std::string* error) {
+                                                   rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
+                                                   int tileX, int tileY, std::string* error) {
     if (pmesh.nverts >= std::numeric_limits<unsigned short>::max()) {
         Fail(error, "navigation mesh build failed: too many vertices for one tile; use a larger cell size");
         return std::nullopt;
@@ -195,12 +330,12 @@ std::optional<std::vector<unsigned char>> ToDetour(const rcConfig& cfg, const Na
     return bytes;
 }
 
-
 // One tile through the whole Recast pipeline. `empty` tells a tile with
 // nothing walkable (an error only when it is the whole mesh) from a failure.
 std::optional<std::vector<unsigned char>> BakeTile(const NavMeshBuildInput& input, const NavMeshSettings& s,
                                                    const FloorSoup& soup, const rcConfig& cfg, int tileX,
-                                                   int tileY, bool& empty, std::string* error) {
+                                                   int tileY, unsigned threads, bool& empty,
+                                                   std::string* error) {
     empty = false;
     BakeContext ctx;
     HeightfieldPtr hf(rcAllocHeightfield());
@@ -258,23 +393,11 @@ std::optional<std::vector<unsigned char>> BakeTile(const NavMeshBuildInput& inpu
         return std::nullopt;
     }
     DetailPtr dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh ||
-        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+    if (!dmesh || !BuildDetail(ctx, *pmesh, *chf, cfg, threads, *dmesh)) {
         Fail(error, Stage(ctx, "building the detail mesh"));
         return std::nullopt;
     }
     return ToDetour(cfg, s, *pmesh, *dmesh, tileX, tileY, error);
-}
-
-// How many threads bake the tiles of a large map.
-unsigned BakeThreads(std::size_t tiles) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)tiles;
-    return 1;
-#else
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<std::size_t>({tiles, hardware, 4}));
-#endif
 }
 
 // A large map: tiles of kTileCells cells a side, each with a border of cells
@@ -309,22 +432,10 @@ std::optional<NavMeshBake> BakeTiled(const NavMeshBuildInput& input, NavMeshSett
         cfg.bmin[2] = whole.bmin[2] + static_cast<float>(job.y) * tileSize - border;
         cfg.bmax[0] = whole.bmin[0] + static_cast<float>(job.x + 1) * tileSize + border;
         cfg.bmax[2] = whole.bmin[2] + static_cast<float>(job.y + 1) * tileSize + border;
-        job.data = BakeTile(input, s, soup, cfg, job.x, job.y, job.empty, &job.error);
+        job.data = BakeTile(input, s, soup, cfg, job.x, job.y, 1, job.empty, &job.error);
     };
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            bake(jobs[i]);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < BakeThreads(jobs.size()); ++t) {
-        helpers.emplace_back(work);
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    RunOnThreads(jobs.size(), s.bakeOnThreads ? BakeThreads(jobs.size()) : 1,
+                 [&](std::size_t i) { bake(jobs[i]); });
     NavMeshBake out;
     out.tiled = true;
     rcVcopy(out.origin, whole.bmin);
@@ -357,7 +468,9 @@ std::optional<NavMeshBake> BakeNavMesh(const NavMeshBuildInput& input, std::stri
         return BakeTiled(input, input.settings, soup, error);
     }
     bool empty = false;
-    std::optional<std::vector<unsigned char>> tile = BakeTile(input, input.settings, soup, cfg, 0, 0, empty, error);
+    std::optional<std::vector<unsigned char>> tile =
+        BakeTile(input, input.settings, soup, cfg, 0, 0, input.settings.bakeOnThreads ? BakeThreads(4) : 1,
+                 empty, error);
     if (!tile) {
         return std::nullopt;
     }

@@ -15,6 +15,8 @@ struct NavMeshSettings {
     // radius still erodes 0.4 and the walkable area stays within a fraction
     // of a percent, at a quarter of the cells. The shipped levels stay below it.
     long largeMapCells = 400000;
+    // Whether a bake may share its work with other threads. The mesh is the same either way.
+    bool bakeOnThreads = true;
     float cellHeight = 0.1f;    // vertical voxel size
     // How far a query point may lie from the mesh and still count as on it. Characters
     // stand in the margin the agent radius keeps clear of walls, so this reaches past it.

@@ -144,8 +144,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
-int PhysicsWorld::RaycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
-                             std::span<RaycastHit> hits, int layerMask, QueryTriggers triggers) const {
+int PhysicsWorld::RaycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions,
+                             float maxDistance, std::span<RaycastHit> hits, int layerMask,
+                             QueryTriggers triggers) const {
     const std::size_t count = std::min(directions.size(), hits.size());
     _rayFan->Cast(_world->GetContactManager().m_broadPhase, origin, directions.first(count), maxDistance,
                   static_cast<std::uint16_t>(layerMask), HitsTriggers(triggers));

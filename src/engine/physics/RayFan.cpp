@@ -117,7 +117,8 @@ Floats Abs(Floats v) {
     return reinterpret_cast<Floats>(reinterpret_cast<Masks>(v) & Splat(0x7fffffff));
 }
 Floats Select(Masks mask, Floats a, Floats b) {
-    return reinterpret_cast<Floats>((reinterpret_cast<Masks>(a) & mask) | (reinterpret_cast<Masks>(b) & ~mask));
+    return reinterpret_cast<Floats>((reinterpret_cast<Masks>(a) & mask) |
+                                    (reinterpret_cast<Masks>(b) & ~mask));
 }
 Masks Select(Masks mask, Masks a, Masks b) {
     return (a & mask) | (b & ~mask);
@@ -247,7 +248,8 @@ void RayFan::PlaceRays() {
                               to.begin() + start + 1);
         } else {
             std::copy(from.begin() + start, from.begin() + static_cast<std::ptrdiff_t>(n), to.begin());
-            std::copy(from.begin(), from.begin() + start, to.begin() + static_cast<std::ptrdiff_t>(n) - start);
+            std::copy(from.begin(), from.begin() + start,
+                      to.begin() + static_cast<std::ptrdiff_t>(n) - start);
         }
     };
     copy(_endX, _placedEndX);
@@ -535,8 +537,9 @@ void RayFan::ScatterFractions() {
     }
 }
 
-void RayFan::Cast(const b2BroadPhase& broadPhase, const glm::vec3& origin, std::span<const glm::vec3> directions,
-                  float maxDistance, std::uint16_t layerMask, bool hitTriggers) {
+void RayFan::Cast(const b2BroadPhase& broadPhase, const glm::vec3& origin,
+                  std::span<const glm::vec3> directions, float maxDistance, std::uint16_t layerMask,
+                  bool hitTriggers) {
     const std::size_t n = directions.size();
     MakeRays(origin, directions, maxDistance);
     _candidates.clear();

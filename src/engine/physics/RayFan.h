@@ -123,7 +123,8 @@ class RayFan {
         // b2Mul(xf.q, normal) of the entering edge, as Box2D reports it.
         const auto edge = static_cast<std::size_t>(_bestEdge[position]);
         return {c.fixture,
-                b2Vec2(c.qc * c.normalX[edge] - c.qs * c.normalY[edge], c.qs * c.normalX[edge] + c.qc * c.normalY[edge]),
+                b2Vec2(c.qc * c.normalX[edge] - c.qs * c.normalY[edge],
+                       c.qs * c.normalX[edge] + c.qc * c.normalY[edge]),
                 _bestFraction[position]};
     }
     // Each ray's fraction, from direction order back to the given one.
@@ -135,10 +136,10 @@ class RayFan {
     float _length = 0.0f;
     b2AABB _bounds;
     std::vector<float> _unitX, _unitY, _endX, _endY;
-    std::vector<float> _rayAngles;      // pseudo-angle per ray
+    std::vector<float> _rayAngles;     // pseudo-angle per ray
     std::vector<std::int32_t> _valid;  // 0: the ray hits nothing
     bool _allValid = true;
-    bool _oneByOne = false;      // the rays were cast one at a time, into _hits
+    bool _oneByOne = false;  // the rays were cast one at a time, into _hits
     std::vector<Hit> _hits;
     std::vector<float> _fractions;  // per ray; negative: no hit
 

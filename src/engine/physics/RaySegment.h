@@ -24,7 +24,8 @@ struct RaySegment {
 
     // False (and the segment unusable) for a direction without a floor part
     // or a distance that is not positive.
-    static bool Make(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaySegment& ray) {
+    static bool Make(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                     RaySegment& ray) {
         const b2Vec2 d(direction.x, direction.z);
         const float len = d.Length();
         if (!(len > 1e-6f) || !(maxDistance > 0.0f)) {

@@ -298,7 +298,8 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
                 const float depth = (found.view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth, found.order++};
+                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(),
+                              model,           depth,     found.order++};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {
                 decals.push_back(d);

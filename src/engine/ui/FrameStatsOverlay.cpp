@@ -38,7 +38,8 @@ void FrameStatsOverlay::Update() {
     // The top left corner of the root's screen, inside a margin.
     if (const UIRoot* root = space::FindRoot(gameObject())) {
         const glm::vec2 half = root->sizeInUnits() * 0.5f;
-        const glm::vec3 corner = root->transform().TransformPoint({-half.x + kMargin, half.y - kMargin, 0.0f});
+        const glm::vec3 corner =
+            root->transform().TransformPoint({-half.x + kMargin, half.y - kMargin, 0.0f});
         label->transform().SetPosition(corner);
     }
     const FrameStats::Sample mean = world().frameStats().TakeRecentMean();

@@ -49,7 +49,8 @@ std::shared_ptr<const Texture> Label::Image(TextRasterizer& text, int pixelSize,
     }
     std::shared_ptr<const Texture> image = text.Rasterize(_text, pixelSize, color, _alignment);
     // Into the slot not used last (the other one holds the size just asked for).
-    Shown& slot = _shown[0].textVersion == _textVersion && _shown[0].pixelSize != pixelSize ? _shown[1] : _shown[0];
+    Shown& slot =
+        _shown[0].textVersion == _textVersion && _shown[0].pixelSize != pixelSize ? _shown[1] : _shown[0];
     slot = {image, &text, text.generation(), _textVersion, pixelSize, color, _alignment};
     return image;
 }

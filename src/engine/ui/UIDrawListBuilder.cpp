@@ -119,7 +119,8 @@ void UIDrawListBuilder::Place(const UIRoot& root) {
     }
 }
 
-void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out) {
+void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context,
+                              std::vector<UIDrawQuad>& out) {
     out.clear();
     Refresh(root);
     Place(root);
@@ -127,7 +128,8 @@ void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context
     for (std::size_t i = 0; i < _order.size(); ++i) {
         _order[i] = static_cast<int>(i);
     }
-    tree::SortByDepth(_order, [this](int e) { return _entries[static_cast<std::size_t>(e)].widget->depth(); });
+    tree::SortByDepth(_order,
+                      [this](int e) { return _entries[static_cast<std::size_t>(e)].widget->depth(); });
     _drawOrder.clear();
     for (int e : _order) {
         const Entry& entry = _entries[static_cast<std::size_t>(e)];

@@ -79,7 +79,9 @@ class UIRoot : public Component {
     void RebuildDrawList(const GeometryContext& context);
     // The enabled widgets of the last layout, back to front, while the tree
     // is as it was then; false when it changed since.
-    bool CurrentDrawOrder(const std::vector<Widget*>*& order) const { return _builder.CurrentDrawOrder(*this, order); }
+    bool CurrentDrawOrder(const std::vector<Widget*>*& order) const {
+        return _builder.CurrentDrawOrder(*this, order);
+    }
 
   protected:
     bool WantsUpdates() const override { return false; }

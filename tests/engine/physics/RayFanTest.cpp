@@ -117,7 +117,7 @@ TEST_P(RayFanMatchesBox2D, EveryRayFindsTheSameColliderAtTheSameDistance) {
     int rays = 0;
     for (int fan = 0; fan < 40; ++fan) {
         // The first fans start inside and on the edge of a box.
-        const glm::vec3 origin = fan == 0 ? glm::vec3(0.2f, 1, 0.1f)
+        const glm::vec3 origin = fan == 0   ? glm::vec3(0.2f, 1, 0.1f)
                                  : fan == 1 ? glm::vec3(0.7f, 1, 0.1f)
                                             : glm::vec3(place(rng), 1, place(rng));
         const std::vector<glm::vec3> directions = Directions(yaw(rng));
@@ -148,15 +148,14 @@ TEST_P(RayFanMatchesBox2D, EveryRayFindsTheSameColliderAtTheSameDistance) {
     EXPECT_GT(hits, rays / 4) << "the level is meant to be crowded";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fans, RayFanMatchesBox2D,
-    ::testing::Values(FanCase{"GuardCone", 90.0f, 45, false, false, 5.0f},
-                      FanCase{"WideAttackZone", 220.0f, 55, false, false, 1.5f},
-                      FanCase{"FullCircle", 360.0f, 72, false, false, 4.0f},
-                      FanCase{"TurningTheOtherWay", 90.0f, 91, true, false, 8.0f},
-                      FanCase{"InNoOrder", 120.0f, 60, false, true, 6.0f},
-                      FanCase{"OneRay", 0.0f, 1, false, false, 30.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fans, RayFanMatchesBox2D,
+                         ::testing::Values(FanCase{"GuardCone", 90.0f, 45, false, false, 5.0f},
+                                           FanCase{"WideAttackZone", 220.0f, 55, false, false, 1.5f},
+                                           FanCase{"FullCircle", 360.0f, 72, false, false, 4.0f},
+                                           FanCase{"TurningTheOtherWay", 90.0f, 91, true, false, 8.0f},
+                                           FanCase{"InNoOrder", 120.0f, 60, false, true, 6.0f},
+                                           FanCase{"OneRay", 0.0f, 1, false, false, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, FanRaysWithoutAFloorDirectionHitNothingAndTheOthersStillDo) {
     Wall("Ahead", {0, 0, 3});

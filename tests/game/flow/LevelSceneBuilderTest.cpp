@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBaker.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -120,6 +121,34 @@ TEST(ShippedLevelNavigation, TheCoarseTiledBakeKeepsEachLevelsWalkableAreaAndIsl
             ASSERT_NE(coarse, nullptr) << file << ": " << error;
             EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f) << file;
             EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file;
+            ++levels;
+        }
+    }
+    EXPECT_GT(levels, 0);
+}
+
+// Sharing a bake's work among threads must not change a byte of any shipped level's mesh.
+TEST(ShippedLevelNavigation, ABakeOnSeveralThreadsMakesTheSameMeshAsOneThread) {
+    LevelsPreset preset;
+    ASSERT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
+    const auto folder = LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR).parent_path();
+    int levels = 0;
+    for (const Biom& biom : preset.bioms) {
+        for (const std::string& file : biom.levelsScenes) {
+            const LevelMapParseResult parsed = LevelMapParser::LoadFile(folder / file);
+            ASSERT_TRUE(parsed.Ok()) << file;
+            engine::NavMeshBuildInput input = LevelSceneBuilder::NavigationInput(*parsed.map);
+            std::string error;
+            input.settings.bakeOnThreads = true;
+            const auto shared = engine::BakeNavMesh(input, &error);
+            ASSERT_TRUE(shared.has_value()) << file << ": " << error;
+            input.settings.bakeOnThreads = false;
+            const auto alone = engine::BakeNavMesh(input, &error);
+            ASSERT_TRUE(alone.has_value()) << file << ": " << error;
+            ASSERT_EQ(shared->tiles.size(), alone->tiles.size()) << file;
+            for (std::size_t t = 0; t < alone->tiles.size(); ++t) {
+                EXPECT_TRUE(shared->tiles[t].data == alone->tiles[t].data) << file << ", tile " << t;
+            }
             ++levels;
         }
     }

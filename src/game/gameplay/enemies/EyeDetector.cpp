@@ -189,9 +189,14 @@ void EyeDetector::DrawFieldOfView() {
     const engine::Transform& t = transform();
     const glm::quat rotation = t.rotation();
     const auto* physics = world().GetService<engine::PhysicsWorld>();
-    const DrawnSector sector{t.localToWorldMatrix(), rotation,   viewAngle,
-                             viewRadius,            rays,       obstacleMask,
-                             physics != nullptr,    physics != nullptr ? physics->GeometryVersion(obstacleMask) : 0};
+    const DrawnSector sector{t.localToWorldMatrix(),
+                             rotation,
+                             viewAngle,
+                             viewRadius,
+                             rays,
+                             obstacleMask,
+                             physics != nullptr,
+                             physics != nullptr ? physics->GeometryVersion(obstacleMask) : 0};
     if (_drawn == sector) {
         return;  // the cone and everything its rays can meet stood still: the mesh is as it was
     }
