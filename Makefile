@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEMO_LEVELS ?= 1-10
 
-.PHONY: deps play test demo bench release debug format clean
+.PHONY: deps play test demo bench release debug format clean deps-web web-libs web serve-web web-test
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,32 @@ test: debug
 
 demo: release
 	./build/release/src/app/duskveil --headless --autoplay --levels $(DEMO_LEVELS) --data-dir "$$(mktemp -d)"
+
+# The browser build: the whole game as WebAssembly + WebGL2 in build/web/site.
+WEB_BUILD := build/web
+# Debian's emscripten needs Debian's node modules, whichever Node.js runs it.
+web-libs web serve-web web-test: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+
+deps-web: deps
+	@scripts/install-deps --web
+
+# The libraries for WebAssembly, from Debian's sources, cached in ~/.cache/duskveil/wasm-libs.
+web-libs: deps-web
+	JOBS=$(JOBS) scripts/build-web-libs $(WEB_BUILD)/wasm-libs.cmake
+
+web: web-libs
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DDUSKVEIL_WASM_LIBS="$(abspath $(WEB_BUILD))/wasm-libs.cmake" >/dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	@scripts/serve-web --sizes $(WEB_BUILD)/site
+
+# Serves the browser build to this machine's network (PORT=8080); the address to open is printed.
+serve-web: web
+	scripts/serve-web --port $(or $(PORT),8080) $(WEB_BUILD)/site
+
+# Plays the browser build in headless Chromium with touch events.
+web-test: web
+	tests/web/web_test.py $(WEB_BUILD)/site
 
 # Every benchmark program, then the game's own start-up, pacing and memory runs, ending with a
 # table of each figure, its goal and whether it holds (tools/bench_report.cpp; about 10 minutes).

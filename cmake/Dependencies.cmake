@@ -11,8 +11,11 @@ find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# stb's compiled parts (font packing and rasterising), which Dear ImGui's font atlas calls.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # Recast/Detour ship no CMake config: define imported targets for them.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

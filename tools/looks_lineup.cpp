@@ -1,11 +1,16 @@
 // Draws the hero, every enemy build, their weapons, the dead bodies and the
 // signs in rows under the game camera and writes the picture as PNG, to check
 // that the looks read at phone size. Run with SDL_VIDEODRIVER=offscreen.
+// With --behind-wall it draws instead a guard 1.5 units behind a 2.5-unit wall
+// in front of the hero, in a world's palette, to check that the wall opens
+// round the guard (--see-through=false shows the scene without that).
 //
 //   looks_lineup --out lineup.png [--content content]
+//   looks_lineup --behind-wall [--world Offices] [--see-through=false] --out wall.png
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,14 +19,20 @@
 #include "engine/app/App.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/gameplay/looks/CharacterLooks.h"
+#include "game/gameplay/looks/LevelAmbience.h"
+#include "game/gameplay/looks/LevelMaterials.h"
 #include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
+#include "game/gameplay/looks/SeeThroughWalls.h"
+#include "game/gameplay/looks/SoftShadows.h"
 
 namespace {
 
@@ -136,6 +147,51 @@ void BuildScene(engine::World& world, const Controllers& c, float zoom, float ai
     }
 }
 
+// The hero on the floor, a wall ahead of him and a guard 1.5 units behind it, under the game
+// camera (60 degree tilt, 15 units back), in the palette of a world.
+void BuildBehindWallScene(engine::World& world, const Controllers& c, const duskveil::WorldPalette& palette,
+                          bool seeThrough) {
+    const glm::vec3 hero{0.0f, 0.0f, -3.0f};
+    engine::GameObject& camera = world.CreateObject("Main Camera");
+    camera.transform().SetPosition(hero + glm::vec3(0.0f, 15.0f * 0.866f, -15.0f * 0.5f));
+    camera.transform().SetRotation(engine::math::EulerDegrees(60.0f, 0.0f, 0.0f));
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.SetMain(true);
+    cam.SetFieldOfView(50.0f);
+    engine::GameObject& light = world.CreateObject("Light");
+    light.transform().SetRotation(engine::math::EulerDegrees(55.0f, -30.0f, 0.0f));
+    light.AddComponent<engine::DirectionalLight>();
+
+    const auto looks = duskveil::LevelMaterials::For(palette);
+    engine::GameObject& root = world.CreateObject("Level");
+    root.AddComponent<duskveil::LevelAmbience>(palette);
+    engine::GameObject& floor = world.CreateObject("Floor", &root);
+    floor.transform().SetPosition({0.0f, -0.05f, 0.0f});
+    floor.AddComponent<engine::MeshRenderer>(engine::Mesh::Box({12.0f, 0.1f, 16.0f}), looks.floor);
+    engine::GameObject& walls = world.CreateObject("Walls", &root);
+    engine::GameObject& wall = world.CreateObject("Wall", &walls);
+    const glm::vec3 size{6.0f, 2.5f, 0.5f};
+    wall.transform().SetPosition({0.0f, size.y * 0.5f, 0.0f});
+    wall.AddComponent<engine::BoxCollider>().SetSize(size);
+    wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), looks.wall);
+    engine::GameObject& crate = world.CreateObject("Crate", &walls);
+    crate.transform().SetPosition({2.2f, 0.5f, -1.6f});
+    crate.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(1.0f));
+    crate.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(glm::vec3(1.0f)), looks.obstacle);
+    duskveil::soft_shadows::AddRings(
+        root, {{{0, 0, 0}, {size.x, size.z}, 0.0f, size.y}, {{2.2f, 0, -1.6f}, {1, 1}, 0, 1}},
+        palette.shadow);
+    root.AddComponent<duskveil::SeeThroughWalls>().SetWalls(walls);
+    root.GetComponent<duskveil::SeeThroughWalls>()->SetEnabled(seeThrough);
+
+    engine::GameObject& heroObject = Place(world, "Hero", hero, 0.0f);
+    Animate(*duskveil::BuildHeroLook(heroObject).model, c.hero, nullptr, 0.0f);
+    engine::GameObject& guard = Place(world, "Enemy", {0.0f, 0.0f, 0.25f + 1.5f}, 180.0f);
+    auto look = duskveil::BuildEnemyLook(guard, EnemyModelID::MEDIUM, HeroColorId::RED, EnemySkinId::NORMAL,
+                                         EnemyWeapons::Ak47, true);
+    Animate(*look.model, c.enemy, nullptr, 0.0f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +206,12 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "Frames to run before the picture");
     cli.add_option("--zoom", zoom, "Camera closer by this factor (1: the game's distance)");
     cli.add_option("--aim-z", aimZ, "Floor depth the camera looks at");
+    bool behindWall = false;
+    bool seeThrough = true;
+    std::string worldName = "Warehouse";
+    cli.add_flag("--behind-wall", behindWall, "Draw a guard behind a wall instead of the lineup");
+    cli.add_option("--see-through", seeThrough, "With --behind-wall: open the wall round the guard");
+    cli.add_option("--world", worldName, "With --behind-wall: the world whose palette to use");
     CLI11_PARSE(cli, argc, argv);
 
     auto library = engine::AnimatorControllerLoader::LoadFolder(content / "anim");
@@ -158,7 +220,17 @@ int main(int argc, char** argv) {
     }
     Controllers controllers{library.controllers.at("Hero"), library.controllers.at("Enemy")};
     engine::World world;
-    BuildScene(world, controllers, zoom, aimZ);
+    if (behindWall) {
+        duskveil::WorldPalettes palettes;
+        if (const std::string error = palettes.LoadFile(duskveil::WorldPalettes::DefaultPath(content));
+            !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        BuildBehindWallScene(world, controllers, palettes.Find(worldName), seeThrough);
+    } else {
+        BuildScene(world, controllers, zoom, aimZ);
+    }
 
     engine::AppOptions options;
     options.frames = frames;

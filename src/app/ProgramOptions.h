@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace duskveil {
 
@@ -12,9 +14,11 @@ struct ProgramOptions {
     std::optional<long> frames;
     std::string dataDir;
     std::uint64_t seed = 1;
-    int level = 0;  // development start level; 0 keeps the stored one
-    std::string lang;
+    int level = 0;           // development start level; 0 keeps the stored one
+    std::string lang;        // interface language for the run ("ar", "ja"); empty: the device's picks
+    std::string deviceLang;  // the device's language ("de", "zh-TW"); empty: from the locale
     std::string remoteConfig;
+    float remoteDelay = 0.5f;  // seconds until remote values arrive
     std::string screenshot;
     bool validateLevels = false;
     bool autoplay = false;
@@ -23,7 +27,17 @@ struct ProgramOptions {
     bool stats = false;         // print frame statistics at exit
     bool perfOverlay = false;   // frame statistics on screen
     bool virtualClock = false;  // in a window: 1/60 s per frame, no waiting
+    // Window size in points ("--window 390x844"); the safe area's insets in pixels, as a phone
+    // reports them ("--safe-area 47,0,34,0": top, right, bottom, left).
+    std::string window;
+    std::string safeArea;
+    std::string ads;  // the house video provider's mode for this run; empty: the ad settings'
 };
+
+// "390x844" as width and height, both at least 1; nullopt otherwise.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+// "T", "T,B" or "T,R,B,L" (like CSS margins), each 0 or more; nullopt otherwise.
+std::optional<std::array<float, 4>> ParseSafeArea(const std::string& text);
 
 // Parses argv. On a bad flag prints one line to stderr and returns the exit
 // code (2); on --help prints usage and returns 0; otherwise nullopt.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgramOptions.h"
+#include "engine/ads/HouseVideoSettings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupClock.h"
@@ -18,6 +19,12 @@
 #include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
+#include "game/services/LocalizationTable.h"
+
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "engine/console/DebugConsoleOverlay.h"
+#endif
 
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
@@ -38,12 +45,26 @@ std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
     return DUSKVEIL_CONTENT_DIR;
 }
 
+// The content check of the text table: every cell filled in every language (the game itself
+// shows a missing translation as "%key%" and goes on).
+int CheckTexts(const std::filesystem::path& contentDir) {
+    duskveil::Duskveil3DLocalization table;
+    const auto result = table.LoadFile(duskveil::Duskveil3DLocalization::DefaultPath(contentDir));
+    if (!result.Ok()) {
+        std::fprintf(stdout, "texts FAILED: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::fprintf(stdout, "texts ok: %zu keys in every language\n", table.dataArray().size());
+    return 0;
+}
+
 // Logs the start-up breakdown once, at the end of the first frame a player can
 // touch: the start scene is up and the first level is loaded under its
-// level-start screen.
+// level-start screen. Keeps its own copy of the clock, so a browser's frames
+// may call it after main() has given up its stack.
 class FirstInteractiveFrame {
   public:
-    explicit FirstInteractiveFrame(engine::StartupClock& clock) : _clock(clock) {}
+    explicit FirstInteractiveFrame(engine::StartupClock clock) : _clock(std::move(clock)) {}
     void AfterFrame(engine::World& world) {
         if (_reported || world.Find("Level") == nullptr) {
             return;
@@ -54,7 +75,7 @@ class FirstInteractiveFrame {
     }
 
   private:
-    engine::StartupClock& _clock;
+    engine::StartupClock _clock;
     bool _reported = false;
 };
 
@@ -97,43 +118,44 @@ int RunAutoplayHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions
 }
 
 int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                std::optional<duskveil::LevelRange> autoplay, engine::StartupClock& startup,
-                FirstInteractiveFrame& first) {
+                std::optional<duskveil::LevelRange> autoplay, engine::StartupClock& startup) {
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
     app.startup = &startup;
     app.virtualClock = options.virtualClock;
     app.fixedDelta = kVirtualFrame;
-    engine::App runner(app);
+    app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
+    if (!options.safeArea.empty()) {
+        app.safeAreaOverride = host.options().safeArea;
+    }
+    auto runner = std::make_unique<engine::App>(app);
     engine::World& world = host.world();
-    // Looked up once: the UI root lives as long as the start scene.
-    engine::GameObject* rootObject = world.FindIncludingInactive("UI Root");
-    const engine::Ref<engine::ui::UIRoot> uiRoot(
-        rootObject == nullptr ? nullptr : rootObject->GetComponent<engine::ui::UIRoot>());
-    runner.SetUiProvider([uiRoot](engine::World&) -> const engine::UiDrawList* {
-        const engine::ui::UIRoot* ui = uiRoot.Get();
-        return ui == nullptr || !ui->gameObject().activeInHierarchy() ? nullptr : &ui->renderList();
-    });
-    std::unique_ptr<duskveil::AutoplayRun> bot;
+#if DUSKVEIL_DEBUG_CONSOLE
+    if (auto* console = world.GetService<engine::console::DebugConsole>()) {
+        runner->SetOverlay(std::make_unique<engine::console::DebugConsoleOverlay>(*console));
+    }
+#endif
+    runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
+    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
     if (autoplay) {
-        bot = std::make_unique<duskveil::AutoplayRun>(world, *autoplay, stdout);
-        runner.SetFrameHook([&bot](engine::World&) {
+        // Owned by the hook: in a browser this function's stack is gone once the frames run.
+        auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
+        runner->SetFrameHook([bot](engine::World&) mutable {
             if (bot && !bot->Tick()) {
                 bot.reset();
             }
         });
     }
-    if (!runner.Init(world)) {
+    if (!runner->Init(world)) {
         return 1;
     }
-    for (bool running = true; running;) {
-        running = runner.RunFrame();
-        first.AfterFrame(world);
-    }
-    runner.Shutdown();
+    // Made after Init, which marks the window and GL phases on the clock.
+    auto first = std::make_shared<FirstInteractiveFrame>(startup);
+    runner->SetAfterFrameHook([first](engine::World& w) { first->AfterFrame(w); });
+    const int exitCode = engine::App::Run(std::move(runner));
     PrintStats(host, options, "in a window");
-    return 0;
+    return exitCode;
 }
 
 // The development overlay of frame statistics, under the UI root.
@@ -154,8 +176,11 @@ int main(int argc, char** argv) {
     }
 
     if (options.validateLevels) {
-        return duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(ContentDir(options)),
-                                              stdout);
+        const std::filesystem::path content = ContentDir(options);
+        const int levels =
+            duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
+        const int texts = CheckTexts(content);
+        return levels != 0 ? levels : texts;
     }
 
     // A bad flag is reported before anything is loaded.
@@ -180,12 +205,24 @@ int main(int argc, char** argv) {
     hostOptions.contentDir = ContentDir(options);
     hostOptions.dataDir = *dataDir;
     hostOptions.remoteConfig = options.remoteConfig;
+    hostOptions.remoteConfigDelay = options.remoteDelay;
     hostOptions.seed = options.seed;
     hostOptions.deviceLanguage =
-        options.lang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.lang;
+        options.deviceLang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.deviceLang;
+    hostOptions.language = duskveil::LanguageFromTag(options.lang);
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
     hostOptions.startup = &startup;
+    if (const auto size = duskveil::ParseWindowSize(options.window)) {
+        hostOptions.screenSize = {size->first, size->second};
+    }
+    if (const auto insets = duskveil::ParseSafeArea(options.safeArea)) {
+        const auto [top, right, bottom, left] = *insets;
+        hostOptions.safeArea = {.left = left, .top = top, .right = right, .bottom = bottom};
+    }
+    if (!options.ads.empty()) {
+        hostOptions.adsMode = engine::ads::HouseVideoModeFromName(options.ads);
+    }
 
     std::string error;
     auto host = duskveil::GameHost::Create(hostOptions, &error);
@@ -196,10 +233,10 @@ int main(int argc, char** argv) {
     if (options.perfOverlay) {
         ShowPerfOverlay(*host);
     }
-    FirstInteractiveFrame first(startup);
     if (options.headless) {
+        FirstInteractiveFrame first(startup);
         return autoplay ? RunAutoplayHeadless(*host, options, *autoplay, first)
                         : RunHeadless(*host, options, first);
     }
-    return RunWindowed(*host, options, autoplay, startup, first);
+    return RunWindowed(*host, options, autoplay, startup);
 }

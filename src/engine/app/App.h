@@ -16,13 +16,14 @@ class World;
 //   ... build the start scene ...
 //   return engine::RunApp(options, world, [&](engine::World& w) { bot.Step(w); });
 //
-// or, where the platform owns the loop (a browser's animation-frame callback):
+// or, step by step:
 //
-//   engine::App app(options);
-//   if (!app.Init(world)) return 1;
-//   ... each callback: if (!app.RunFrame()) app.Shutdown();
+//   auto app = std::make_unique<engine::App>(options);
+//   if (!app->Init(world)) return 1;
+//   return engine::App::Run(std::move(app));  // or RunFrame until it says stop, then Shutdown
 //
-// Init picks the runner (HeadlessRunner or WindowedRunner) and adds the
+// Init picks the runner (HeadlessRunner, WindowedRunner, or BrowserRunner in
+// the WebAssembly build, where the page's animation frames call RunFrame) and adds the
 // frame services the world lacks: TouchInput, Screen, AudioSystem. Each
 // RunFrame takes platform input, calls the frame hook (before World::Frame,
 // so a bot may queue this frame's touches), runs World::Frame, then draws the
@@ -37,14 +38,26 @@ class App {
     bool Init(World& world);
     bool RunFrame();
     void Shutdown();
+    // RunFrame until it reports the end, then Shutdown; 0. In a browser the page's animation frames
+    // call RunFrame instead and the page keeps the App; this call then never returns, and the frame
+    // hook and UI provider must not refer to anything on the caller's stack.
+    static int Run(std::unique_ptr<App> app);
 
     void SetFrameHook(Runner::FrameHook hook);
+    // Called after each frame is drawn (the frame's whole work is done).
+    void SetAfterFrameHook(Runner::FrameHook hook) { _afterFrame = std::move(hook); }
     void SetUiProvider(Runner::UiProvider provider);
+    void SetOverlayProvider(Runner::UiProvider provider);
+    // Before Init; only a windowed run draws it.
+    void SetOverlay(std::unique_ptr<Overlay> overlay);
     Runner& runner() { return *_runner; }
+    void RequestScreenshot(std::filesystem::path path) { _runner->RequestScreenshot(std::move(path)); }
 
   private:
     AppOptions _options;
     std::unique_ptr<Runner> _runner;
+    World* _world = nullptr;
+    Runner::FrameHook _afterFrame;
 };
 
 // Runs until the end; 0 on success, 1 when the platform could not start.

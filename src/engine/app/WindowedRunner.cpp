@@ -51,11 +51,22 @@ bool WindowedRunner::Init(World& world) {
         _options.startup->Mark("GL");
     }
     AddFrameServices(world, _options, _options.silentAudio);
+    if (_overlay && !_overlay->Init(*_window)) {
+        _overlay.reset();
+    }
     _lastFrame = Now();
     return true;
 }
 
+void WindowedRunner::SetOverlay(std::unique_ptr<Overlay> overlay) {
+    _overlay = std::move(overlay);
+}
+
 void WindowedRunner::Shutdown() {
+    if (_overlay) {
+        _overlay->Shutdown();
+        _overlay.reset();
+    }
     _renderer.reset();  // needs the context, which the window owns
     _window.reset();
 }
@@ -93,6 +104,7 @@ void WindowedRunner::SetPaused(bool paused) {
     if (!paused) {
         _lastFrame = Now();  // the paused time is not part of any frame
     }
+    _world->ApplicationPaused.Raise(paused);
 }
 
 void WindowedRunner::Handle(const SDL_Event& e) {
@@ -154,6 +166,9 @@ void WindowedRunner::Handle(const SDL_Event& e) {
 void WindowedRunner::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (_overlay && _overlay->HandleEvent(event)) {
+            continue;
+        }
         Handle(event);
     }
 }
@@ -186,13 +201,23 @@ bool WindowedRunner::RunFrame() {
     const double drawStart = Now();
     {
         const DriverAllocations driver;
-        _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr);
+        _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr,
+                          _overlayUi ? _overlayUi(*_world) : nullptr);
+        if (_overlay) {
+            _overlay->Render(drawable);
+        }
     }
     ++_framesRun;
     const bool last = _options.frames > 0 && _framesRun >= _options.frames;
     if (last && !_options.screenshotPath.empty() &&
         screenshot::Capture(drawable.x, drawable.y, _options.screenshotPath)) {
         log::Info("Screenshot written to " + _options.screenshotPath.string());
+    }
+    if (!_requestedShot.empty()) {
+        if (screenshot::Capture(drawable.x, drawable.y, _requestedShot)) {
+            log::Info("Screenshot written to " + _requestedShot.string());
+        }
+        _requestedShot.clear();
     }
     _window->Swap();
     stats.EndFrame((Now() - drawStart) * 1000.0, true);

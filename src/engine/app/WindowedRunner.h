@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/Overlay.h"
 #include "engine/app/Runner.h"
 
 union SDL_Event;
@@ -23,6 +24,8 @@ class WindowedRunner : public Runner {
     explicit WindowedRunner(AppOptions options);
     ~WindowedRunner() override;
 
+    void SetOverlay(std::unique_ptr<Overlay> overlay) override;
+    void RequestScreenshot(std::filesystem::path path) override { _requestedShot = std::move(path); }
     bool Init(World& world) override;
     bool RunFrame() override;
     void Shutdown() override;
@@ -43,11 +46,13 @@ class WindowedRunner : public Runner {
     World* _world = nullptr;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Overlay> _overlay;
     std::map<std::int64_t, int> _fingers;  // SDL finger -> touch id (1, 2, ...)
     bool _quit = false;
     bool _paused = false;
     double _lastFrame = 0.0;
     std::int64_t _framesRun = 0;
+    std::filesystem::path _requestedShot;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct AudioSystem::Channel {
 
 namespace {
 constexpr float kSilenceDb = -80.0f;
+constexpr int kStopFadeMs = 12;
 
 int MixerVolume(float linear) {
     return static_cast<int>(std::lround(std::clamp(linear, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -152,7 +153,8 @@ bool AudioSystem::Owns(AudioVoice voice) const {
 
 void AudioSystem::Stop(AudioVoice voice) {
     if (Owns(voice)) {
-        Mix_HaltChannel(voice.channel);
+        // A sound cut off mid-wave clicks; a few milliseconds of fade are inaudible as a fade.
+        Mix_FadeOutChannel(voice.channel, kStopFadeMs);
     }
 }
 

@@ -120,6 +120,22 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 
+float PiecewiseLinear(std::span<const std::pair<float, float>> keys, float x) {
+    if (keys.empty()) {
+        return 0.0f;
+    }
+    std::pair<float, float> previous = keys.front();
+    for (const auto& key : keys) {
+        if (x <= key.first) {
+            const float span = key.first - previous.first;
+            const float along = span > 0.0f ? (x - previous.first) / span : 1.0f;
+            return previous.second + (key.second - previous.second) * along;
+        }
+        previous = key;
+    }
+    return previous.second;
+}
+
 float InverseLerp(float a, float b, float value) {
     if (std::abs(b - a) < 1e-12f) {
         return 0.0f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -38,6 +41,9 @@ float DeltaAngle(float current, float target);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 float Clamp01(float v);
+// A curve through (x, y) keys in rising x, straight between them and flat beyond the first and
+// the last; 0 without keys.
+float PiecewiseLinear(std::span<const std::pair<float, float>> keys, float x);
 
 // The point moved to the floor plane (height 0), for planar distances.
 inline glm::vec3 Flat(const glm::vec3& v) {

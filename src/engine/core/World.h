@@ -56,6 +56,10 @@ class World {
     FrameStats& frameStats() { return _frameStats; }
     const FrameStats& frameStats() const { return _frameStats; }
 
+    // Raised by the runner when the application goes to the background (true) or comes back
+    // (false); the clocks are already stopped or running again.
+    Event<bool> ApplicationPaused;
+
     Time& time() { return _time; }
     const Time& time() const { return _time; }
     Random& random() { return _random; }

@@ -32,6 +32,10 @@ const Touch* TouchInput::FindTouch(int id) const {
     return it == _touches.end() ? nullptr : &*it;
 }
 
+void TouchInput::Consume(int id) {
+    std::erase_if(_touches, [id](const Touch& t) { return t.id == id; });
+}
+
 TouchInput::Held* TouchInput::FindHeld(int id) {
     auto it = std::find_if(_held.begin(), _held.end(), [id](const Held& h) { return h.id == id; });
     return it == _held.end() ? nullptr : &*it;
@@ -42,7 +46,7 @@ void TouchInput::Apply(const RawEvent& e) {
     switch (e.kind) {
         case RawKind::Down:
             if (held == nullptr) {
-                _held.push_back({e.id, e.position, e.position, e.position, true, false});
+                _held.push_back({e.id, e.position, e.position, e.position, true, false, false});
             }
             break;
         case RawKind::Move:
@@ -65,11 +69,8 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
     for (auto& source : _sources) {
         source->Pump(*this, world.time());
     }
-    // Touches that ended last frame are gone now.
-    std::erase_if(_held, [this](const Held& h) {
-        const Touch* t = FindTouch(h.id);
-        return t != nullptr && t->phase == TouchPhase::Ended;
-    });
+    // Touches that ended last frame are gone now (whether or not someone consumed them).
+    std::erase_if(_held, [](const Held& h) { return h.ended; });
 
     // A release that arrives in the same batch as its press is held back one
     // frame, so that every touch is seen as Began before it is seen as Ended.
@@ -103,6 +104,7 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
             t.phase = TouchPhase::Began;
         } else if (h.released) {
             t.phase = TouchPhase::Ended;
+            h.ended = true;
         } else if (t.deltaPosition != glm::vec2(0.0f)) {
             t.phase = TouchPhase::Moved;
         } else {

@@ -57,6 +57,9 @@ class TouchInput : public Subsystem {
     int touchCount() const { return static_cast<int>(_touches.size()); }
     // The touch with that id in this frame's list, or nullptr.
     const Touch* FindTouch(int id) const;
+    // Takes a touch out of this frame's list, so nothing after the caller sees it: a frame
+    // service that shows something above the game (a full-screen video) keeps its touches.
+    void Consume(int id);
     // Last known mouse position (hover), pixels.
     glm::vec2 mousePosition() const { return _mousePosition; }
 
@@ -74,6 +77,7 @@ class TouchInput : public Subsystem {
         glm::vec2 startPosition;
         bool began;     // went down since the last frame
         bool released;  // lifted since the last frame
+        bool ended;     // reported as Ended this frame: gone at the next
     };
 
     void Apply(const RawEvent& e);

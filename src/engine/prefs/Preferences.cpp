@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreSync.h"
 
 namespace engine {
 namespace {
@@ -174,13 +175,14 @@ Preferences::ConnectResult Preferences::Connect(const std::string& name, bool on
     }
     if (onDisk) {
         std::string mode;
-        if (!connection->QueryText("PRAGMA journal_mode=WAL", &mode)) {
+        const std::string wanted = StoreSync::JournalMode();
+        if (!connection->QueryText(("PRAGMA journal_mode=" + wanted).c_str(), &mode)) {
             return fail(sqlite3_extended_errcode(connection->db), connection->Error());
         }
-        if (mode != "wal") {
+        if (mode != wanted) {
             // Still durable with synchronous=FULL, only slower; worth knowing but not worth failing.
             log::Warning("[Preferences] " + Quoted(name) + " runs in journal mode " + Quoted(mode) +
-                         ", not WAL");
+                         ", not " + Quoted(wanted));
         }
     }
     // FULL makes each commit wait for the WAL to reach the disk, so a flushed value also survives a
@@ -353,9 +355,13 @@ bool Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     // Every write already committed (or failed and was logged) before it returned; all that is left
-    // is to tell the caller whether they all made it.
+    // is to tell the caller whether they all made it, and, in a browser, to copy the committed
+    // file to the browser's storage.
     bool allWritten = !_writeFailedSinceFlush;
     _writeFailedSinceFlush = false;
+    if (!_filePath.empty()) {
+        StoreSync::Request();
+    }
     return allWritten;
 }
 

@@ -14,10 +14,13 @@ class Texture;
 
 // How a mesh is coloured. Colours are named properties, because game code
 // fades them by name; the renderer reads "_Color" (rgba, alpha below 1 makes
-// the mesh translucent: drawn after the opaque ones, back to front).
+// the mesh translucent: drawn after the opaque ones, back to front) and, when
+// set, "_TopColor": the colour of the faces that point up (wall tops drawn
+// apart from wall faces).
 class Material {
   public:
     static constexpr std::string_view kColor = "_Color";
+    static constexpr std::string_view kTopColor = "_TopColor";
 
     explicit Material(glm::vec4 color = glm::vec4(1.0f), bool lit = true);
 
@@ -33,6 +36,12 @@ class Material {
     bool lit() const { return _lit; }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
+    // Above 0: the texture is laid from above in world units instead of by the
+    // mesh's uvs, one repeat every 1 / tiling units along x and z, so a pattern
+    // runs on unbroken across neighbouring meshes (floors). Give such a texture
+    // Texture::Wrap::Repeat.
+    void SetWorldTiling(float repeatsPerUnit) { _worldTiling = repeatsPerUnit; }
+    float worldTiling() const { return _worldTiling; }
 
     bool IsTranslucent() const { return color().a < 0.999f; }
 
@@ -40,6 +49,7 @@ class Material {
     std::vector<std::pair<std::string, glm::vec4>> _colors;
     bool _lit;
     std::shared_ptr<const Texture> _texture;
+    float _worldTiling = 0.0f;
 };
 
 }  // namespace engine

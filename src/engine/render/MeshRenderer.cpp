@@ -17,4 +17,10 @@ Material& MeshRenderer::material() {
     return *_material;
 }
 
+void MeshRenderer::AddCutout(const glm::vec3& centre, float radius) {
+    if (_cutoutCount < kMaxCutouts && radius > 0.0f) {
+        _cutouts[static_cast<std::size_t>(_cutoutCount++)] = glm::vec4(centre, radius);
+    }
+}
+
 }  // namespace engine

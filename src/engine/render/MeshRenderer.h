@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -26,6 +28,17 @@ class MeshRenderer : public Component {
     // shared one, so that fading one enemy's cone leaves the others alone.
     Material& material();
 
+    // Spheres (centre, radius) the mesh is cut open around: what of it lies in
+    // front of a sphere, inside the sphere's circle as the camera sees it, is
+    // not drawn. Walls that stand between the camera and a character get one
+    // per hidden character for the frame. At most kMaxCutouts; more are ignored.
+    static constexpr int kMaxCutouts = 4;
+    void ClearCutouts() { _cutoutCount = 0; }
+    void AddCutout(const glm::vec3& centre, float radius);
+    std::span<const glm::vec4> cutouts() const {
+        return {_cutouts.data(), static_cast<std::size_t>(_cutoutCount)};
+    }
+
   protected:
     bool WantsUpdates() const override { return false; }
 
@@ -33,6 +46,8 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
+    std::array<glm::vec4, kMaxCutouts> _cutouts{};
+    int _cutoutCount = 0;
 };
 
 }  // namespace engine

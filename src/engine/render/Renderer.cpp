@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +60,16 @@ struct DrawItem {
     glm::mat4 model;
     float depth;  // along the camera's forward, for sorting translucent items
     int order;    // in the walk of the world, which breaks ties of depth
+    std::span<const glm::vec4> cutouts;
+};
+
+// How one draw is shaded, beyond its mesh and placement.
+struct Shading {
+    glm::vec4 color{1.0f};
+    bool lit = false;
+    const std::shared_ptr<const Texture>* texture = nullptr;
+    const Material* material = nullptr;  // top colour and world tiling, when there is one
+    std::span<const glm::vec4> cutouts;
 };
 
 struct Light {
@@ -97,8 +109,9 @@ struct Renderer::Impl {
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
     void Sweep();
 
-    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model, glm::vec4 color, bool lit,
-                  const std::shared_ptr<const Texture>& texture);
+    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model, const Shading& shading);
+    void DrawItemMesh(const DrawItem& item);
+    void DrawDecal(const Decal& decal);
     void DrawSprites(const glm::mat4& matrix, GLint first, GLsizei count);
     void DrawWorld(const World& world, const Camera& camera, float aspect);
     void DrawParticles(const World& world, const Camera& camera, const glm::mat4& viewProjection);
@@ -223,10 +236,16 @@ GLuint Renderer::Impl::TextureFor(const std::shared_ptr<const Texture>& texture)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     const GLint filter = texture->filter() == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const bool repeat = texture->wrap() == Texture::Wrap::Repeat;
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    repeat && filter == GL_LINEAR ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (repeat) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     gpu.owner = texture;
     gpu.version = texture->version();
     return gpu.id;
@@ -254,20 +273,57 @@ void Renderer::Impl::Sweep() {
 }
 
 void Renderer::Impl::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model,
-                              glm::vec4 color, bool lit, const std::shared_ptr<const Texture>& texture) {
+                              const Shading& shading) {
     const GpuMesh& gpu = Upload(mesh);
     if (gpu.indexCount == 0) {
         return;
     }
+    const Material* material = shading.material;
+    const bool hasTop = material != nullptr && material->HasProperty(Material::kTopColor);
     meshProgram.Set("uModel", model);
     meshProgram.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    meshProgram.Set("uColor", color);
-    meshProgram.Set("uLit", lit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    meshProgram.Set("uColor", shading.color);
+    meshProgram.Set("uTopColor", hasTop ? material->GetColor(Material::kTopColor) : shading.color);
+    meshProgram.Set("uHasTopColor", hasTop ? 1.0f : 0.0f);
+    meshProgram.Set("uWorldTiling", material != nullptr ? material->worldTiling() : 0.0f);
+    meshProgram.Set("uLit", shading.lit ? 1.0f : 0.0f);
+    meshProgram.Set("uCutoutCount", static_cast<int>(shading.cutouts.size()));
+    meshProgram.Set("uCutouts", shading.cutouts.data(), static_cast<int>(shading.cutouts.size()));
+    glBindTexture(GL_TEXTURE_2D, TextureFor(shading.texture != nullptr ? *shading.texture : nullptr));
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls += 1;
     stats.triangles += gpu.indexCount / 3;
+}
+
+void Renderer::Impl::DrawItemMesh(const DrawItem& item) {
+    Shading shading;
+    shading.color = item.material->color();
+    shading.lit = item.material->lit();
+    shading.texture = &item.material->texture();
+    shading.material = item.material;
+    shading.cutouts = item.cutouts;
+    DrawMesh(item.meshRef, item.model, shading);
+}
+
+void Renderer::Impl::DrawDecal(const Decal& decal) {
+    const Transform& t = decal.transform();
+    const glm::vec3 scale = t.lossyScale();
+    if (std::abs(scale.x) < 1e-4f || std::abs(scale.z) < 1e-4f) {
+        return;  // scaled away with its look
+    }
+    const glm::mat4 model =
+        glm::scale(glm::translate(glm::mat4(1.0f), t.position() + glm::vec3(0, 0.002f, 0)) *
+                       glm::mat4_cast(glm::angleAxis(glm::radians(t.eulerAngles().y), glm::vec3(0, 1, 0))),
+                   glm::vec3(decal.size().x * scale.x, 1.0f, decal.size().y * scale.z));
+    Shading shading;
+    shading.color = decal.color();
+    shading.texture = &decal.texture();
+    if (decal.mesh() != nullptr) {
+        DrawMesh(decal.mesh(), model, shading);
+    } else {
+        DrawMesh(decalQuad, model, shading);
+    }
 }
 
 void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float aspect) {
@@ -298,8 +354,8 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
                 const float depth = (found.view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(),
-                              model,           depth,     found.order++};
+                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth,
+                              found.order++,   r->cutouts()};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {
                 decals.push_back(d);
@@ -321,6 +377,7 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
     meshProgram.Set("uToLight", glm::normalize(light.toLight));
     meshProgram.Set("uLightColor", light.color);
     meshProgram.Set("uAmbient", light.ambient);
+    meshProgram.Set("uCameraPosition", camera.transform().position());
     meshProgram.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -332,8 +389,7 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawItem& item : opaque) {
-        DrawMesh(item.meshRef, item.model, item.material->color(), item.material->lit(),
-                 item.material->texture());
+        DrawItemMesh(item);
     }
 
     glEnable(GL_BLEND);
@@ -342,17 +398,11 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     for (const Decal* d : decals) {
-        const Transform& t = d->transform();
-        const glm::mat4 model = glm::scale(
-            glm::translate(glm::mat4(1.0f), t.position() + glm::vec3(0, 0.002f, 0)) *
-                glm::mat4_cast(glm::angleAxis(glm::radians(t.eulerAngles().y), glm::vec3(0, 1, 0))),
-            glm::vec3(d->size().x, 1.0f, d->size().y));
-        DrawMesh(decalQuad, model, d->color(), false, d->texture());
+        DrawDecal(*d);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const DrawItem& item : translucent) {
-        DrawMesh(item.meshRef, item.model, item.material->color(), item.material->lit(),
-                 item.material->texture());
+        DrawItemMesh(item);
     }
     DrawParticles(world, camera, viewProjection);
     glDepthMask(GL_TRUE);
@@ -465,7 +515,7 @@ const RenderStats& Renderer::stats() const {
     return _impl->stats;
 }
 
-void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui) {
+void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui, const UiDrawList* overlay) {
     Impl& r = *_impl;
     r.stats = {};
     size = glm::max(size, glm::ivec2(1));
@@ -485,6 +535,9 @@ void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui)
     }
     if (ui != nullptr) {
         r.DrawUi(*ui, size);
+    }
+    if (overlay != nullptr) {
+        r.DrawUi(*overlay, size);
     }
     glBindVertexArray(0);
     r.Sweep();

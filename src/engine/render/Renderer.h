@@ -21,7 +21,8 @@ struct RenderStats {
 // Draws a world into the current OpenGL context's default framebuffer:
 //   1. clear to the main camera's clear colour (Camera::FindMain)
 //   2. opaque MeshRenderers, lit by the first DirectionalLight plus ambient
-//   3. Decals on the floor (blended, no depth writes)
+//      (Shaders.h), each cut open around its renderer's cutouts
+//   3. Decals on the floor (blended, no depth writes): marks and soft shadows
 //   4. translucent MeshRenderers ("_Color" alpha below 1), back to front
 //   5. particles, as camera-facing squares: those of every enabled
 //      ParticleSystem, or what a feed set with SetParticleFeed returns
@@ -42,7 +43,10 @@ class Renderer {
 
     void SetParticleFeed(ParticleFeed feed);
 
-    void Render(const World& world, glm::ivec2 framebufferSize, const UiDrawList* ui = nullptr);
+    // The UI draws over the world, the overlay (a full-screen video of a platform service)
+    // over the UI.
+    void Render(const World& world, glm::ivec2 framebufferSize, const UiDrawList* ui = nullptr,
+                const UiDrawList* overlay = nullptr);
     const RenderStats& stats() const;
 
   private:

@@ -8,9 +8,24 @@ namespace engine {
 
 namespace {
 
+// The shaders are written for desktop GL 3.3 within what GLSL ES 3.00 also has (Shaders.h); the
+// browser's WebGL2 wants only the version line changed.
+std::string ForThisGl(const char* source) {
+    std::string text(source);
+#if defined(__EMSCRIPTEN__)
+    constexpr std::string_view kDesktop = "#version 330 core";
+    if (text.starts_with(kDesktop)) {
+        text.replace(0, kDesktop.size(), "#version 300 es");
+    }
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* data = text.c_str();
+    glShaderSource(shader, 1, &data, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -85,6 +100,11 @@ void ShaderProgram::Set(const char* u, float v) const {
 }
 void ShaderProgram::Set(const char* u, int v) const {
     glUniform1i(Location(u), v);
+}
+void ShaderProgram::Set(const char* u, const glm::vec4* values, int count) const {
+    if (count > 0) {
+        glUniform4fv(Location(u), count, glm::value_ptr(values[0]));
+    }
 }
 
 }  // namespace engine

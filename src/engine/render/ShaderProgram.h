@@ -29,6 +29,8 @@ class ShaderProgram {
     void Set(const char* uniform, const glm::vec3& v) const;
     void Set(const char* uniform, float v) const;
     void Set(const char* uniform, int v) const;
+    // An array uniform ("uName[0]" is looked up as "uName").
+    void Set(const char* uniform, const glm::vec4* values, int count) const;
 
   private:
     unsigned _program = 0;

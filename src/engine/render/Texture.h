@@ -12,6 +12,9 @@ namespace engine {
 class Texture {
   public:
     enum class Filter { Linear, Nearest };
+    // Clamp: edges stretch (sprites, glyphs). Repeat: the image tiles, and the
+    // renderer gives it mipmaps so a fine pattern stays calm in the distance.
+    enum class Wrap { Clamp, Repeat };
 
     // `rgba` holds width * height * 4 bytes, rows from the top.
     Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter filter = Filter::Linear);
@@ -24,6 +27,8 @@ class Texture {
     int width() const { return _width; }
     int height() const { return _height; }
     Filter filter() const { return _filter; }
+    void SetWrap(Wrap wrap) { _wrap = wrap; }
+    Wrap wrap() const { return _wrap; }
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     std::uint64_t version() const { return _version; }
 
@@ -31,6 +36,7 @@ class Texture {
     int _width;
     int _height;
     Filter _filter;
+    Wrap _wrap = Wrap::Clamp;
     std::vector<std::uint8_t> _pixels;
     std::uint64_t _version = 1;
 };

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/TextScript.h"
@@ -17,7 +18,12 @@ struct FontFace {
     std::filesystem::path path;
     int faceIndex = 0;
 
-    friend auto operator<=>(const FontFace&, const FontFace&) = default;
+    // Spelled out rather than a defaulted <=>: the C++ library of the WebAssembly build has no <=>
+    // for std::filesystem::path yet.
+    friend bool operator==(const FontFace&, const FontFace&) = default;
+    friend bool operator<(const FontFace& a, const FontFace& b) {
+        return std::tie(a.path, a.faceIndex) < std::tie(b.path, b.faceIndex);
+    }
 };
 
 // Which font file draws which script. Files are looked up by name in a list

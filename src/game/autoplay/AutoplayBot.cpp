@@ -7,23 +7,14 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISpace.h"
-#include "engine/ui/Widget.h"
 #include "game/gameplay/enemies/EyeDetector.h"
+#include "game/gameplay/hero/HeroNewMovement.h"
 
 namespace duskveil {
 namespace {
 
-constexpr int kStickTouch = 7;
-constexpr int kButtonTouch = 8;
-constexpr int kTapTouch = 9;
-constexpr float kStickReachPixels = 70.0f;
 constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
 constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
 constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
@@ -38,8 +29,13 @@ constexpr float kWalkingStep = 0.02f;          // units between glances that tel
 constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
+constexpr float kStepCheck = 0.4f;             // units ahead a step is checked against coming cones
+constexpr float kCrossingSeconds = 1.5f;       // time to get across a spike plate, with room to spare
+constexpr float kPickupArrive = 0.35f;         // units from the spot beside a pickup: step in
 // The object the HUD's attack button lives on.
 constexpr const char* kAttackButtonName = "AttackButton";
+// The tutorial's arrow over it.
+constexpr const char* kTutorialArrowName = "ArrowJump";
 
 const engine::NavMesh* NavMeshOf(engine::World& world) {
     auto* nav = world.GetService<engine::NavigationSystem>();
@@ -49,7 +45,7 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world)
-    : _world(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+    : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
 void AutoplayBot::Reset() {
     ReleaseStick();
@@ -58,25 +54,9 @@ void AutoplayBot::Reset() {
     _lastGuardPositions.clear();
     _struck = nullptr;
     _patrols.Clear();
+    _rhythm.Clear();
     _plan = {};
     _attackCooldownFrames = 0;
-}
-
-glm::vec2 AutoplayBot::ScreenSize() const {
-    if (auto* screen = _world.GetService<engine::Screen>()) {
-        return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
-    }
-    return {414.0f, 896.0f};
-}
-
-void AutoplayBot::TapToStart() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 at = ScreenSize() * glm::vec2(0.5f, 0.7f);
-    input->PointerDown(kTapTouch, at);
-    input->PointerUp(kTapTouch, at);
 }
 
 void AutoplayBot::Step() {
@@ -97,6 +77,8 @@ void AutoplayBot::Step() {
         WatchSteps(seen);
         const float now = static_cast<float>(_frame) / 60.0f;
         _patrols.Watch(seen, now);
+        _rhythm.Watch(seen.objects, now);
+        _rhythm.MarkComingStrokes(seen.objects, now, kCrossingSeconds);
         // Waiting is judged further ahead than walking: a spot to stand in
         // must stay clear until the guard has walked on.
         SeenLevel ahead = seen;
@@ -124,6 +106,16 @@ void AutoplayBot::Step() {
     if (_attackCooldownFrames > 0) {
         --_attackCooldownFrames;
     }
+    if (TutorialArrowShown()) {
+        // The first level's lesson takes the stick away and points at the attack button while
+        // a guard is in reach: lift the finger and do as the arrow says.
+        ReleaseStick();
+        if (_attackCooldownFrames == 0) {
+            PressAttack();
+            _attackCooldownFrames = 12;
+        }
+        return;
+    }
     if (_plan.attack && _attackCooldownFrames == 0) {
         PressAttack();
         _attackCooldownFrames = 12;
@@ -133,6 +125,10 @@ void AutoplayBot::Step() {
     } else {
         ReleaseStick();
     }
+}
+
+bool AutoplayBot::TutorialArrowShown() const {
+    return _world.Find(kTutorialArrowName) != nullptr;  // only a shown arrow is found
 }
 
 const EyeDetector* AutoplayBot::HeroZone() const {
@@ -182,10 +178,12 @@ void AutoplayBot::MarkWalkers(SeenLevel& seen) {
     }
 }
 
-bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const {
+bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenLevel& ahead, const SeenGuard& guard,
+                             const glm::vec3& hero) const {
     // A guard walking straight away across the screen is outrun (the hero is
-    // twice as quick sideways as up and down): close in at once rather than
-    // trail him until he turns round at the end of his walk.
+    // much quicker than a guard): close in at once rather than trail him until
+    // he turns round at the end of his walk. Walks up and down the screen are
+    // left to the approach from behind, which has proved the safer there.
     const float stepLength = glm::length(guard.step);
     if (stepLength < kWalkingStep || engine::math::FlatDistance(guard.position, hero) > kRunDownReach) {
         return false;
@@ -196,11 +194,24 @@ bool AutoplayBot::CanRunDown(const SeenLevel& seen, const SeenGuard& guard, cons
         engine::math::Angle(engine::math::Flat(guard.forward), heading) > kRunDownAngle) {
         return false;
     }
-    if (std::abs(glm::dot(heading, ScreenRight())) < kSidewaysDot) {
+    if (std::abs(glm::dot(heading, _hand.ScreenRight())) < kSidewaysDot) {
         return false;
     }
     const int index = static_cast<int>(&guard - seen.guards.data());
-    return seen.IsSafe(hero, 0.2f, 0.0f, _world.GetService<engine::PhysicsWorld>(), index);
+    return !TurnsOnHero(ahead, index, hero) &&
+           seen.IsSafe(hero, 0.2f, 0.0f, _world.GetService<engine::PhysicsWorld>(), index);
+}
+
+bool AutoplayBot::TurnsOnHero(const SeenLevel& ahead, int guardIndex, const glm::vec3& hero) const {
+    // A walker about to turn round at the end of his walk, as he did last round, faces the hero
+    // before a chase from behind catches him.
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+    for (const SeenCone& cone : ahead.cones) {
+        if (cone.owner == guardIndex && !cone.personal && cone.Covers(hero, 0.2f, 0.0f, physics)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoplayBot::StillStriking(const SeenGuard& guard, float distance) const {
@@ -210,7 +221,8 @@ bool AutoplayBot::StillStriking(const SeenGuard& guard, float distance) const {
            distance < AttackReach() * 1.5f;
 }
 
-const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const glm::vec3& hero) const {
+const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& ahead,
+                                        const glm::vec3& hero) const {
     const float reach = AttackReach();
     const SeenGuard* closest = nullptr;
     for (const SeenGuard& guard : seen.guards) {
@@ -219,10 +231,12 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const glm::vec3& 
             engine::math::Angle(engine::math::Flat(guard.forward), engine::math::Flat(hero - guard.position));
         // Straight behind him the hero may close in from further away: a guard
         // walking off is only caught by following at once.
-        const float commitReach = behindAngle > 140.0f ? reach * 1.8f : reach;
+        const int index = static_cast<int>(&guard - seen.guards.data());
+        const bool longReach = behindAngle > 140.0f && !TurnsOnHero(ahead, index, hero);
+        const float commitReach = longReach ? reach * 1.8f : reach;
         const bool fromBehind = behindAngle > 75.0f;
         const float distance = engine::math::FlatDistance(guard.position, hero);
-        const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, guard, hero) ||
+        const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, ahead, guard, hero) ||
                              StillStriking(guard, distance);
         if (inReach &&
             (closest == nullptr || distance < engine::math::FlatDistance(closest->position, hero))) {
@@ -242,7 +256,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
 
     // A guard within reach: turn to him and strike, whatever his cones say;
     // backing off now would only let him turn round.
-    if (const SeenGuard* closest = Reachable(seen, hero)) {
+    if (const SeenGuard* closest = Reachable(seen, ahead, hero)) {
         plan.direction = engine::math::Flat(closest->position - hero);
         plan.attack = InAttackZone(hero, heroForward, closest->position);
         if (plan.attack) {
@@ -252,7 +266,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         return plan;
     }
 
-    // Already in a cone's reach: get out first.
+    // Already in a cone's reach, or on a trap: get out first.
     if (!seen.IsSafe(hero, 0.2f, 0.0f, physics)) {
         if (auto away = Escape(seen, hero)) {
             plan.direction = *away;
@@ -260,7 +274,14 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         return plan;
     }
 
+    // Keys, chests and cages first: the level ends with the last guard.
+    if (auto towards = TowardsPickup(seen, hero)) {
+        plan.direction = *towards;
+        return plan;
+    }
+
     float bestLength = 1e9f;
+    int bestTarget = -1;
     for (std::size_t g = 0; g < seen.guards.size(); ++g) {
         const SeenGuard& guard = seen.guards[g];
         // Candidate points behind the guard, straight behind first.
@@ -276,12 +297,23 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (step && length < bestLength) {
                 bestLength = length;
                 plan.direction = *step;
+                bestTarget = static_cast<int>(g);
             }
         }
     }
+    // Never step where the next look would send the hero running back: on the edge of a
+    // coming cone that makes a dance on the spot. Wait there instead.
+    const float backOffMargin = kConeMargin * 1.5f;
+    if (glm::length(plan.direction) > 1e-3f &&
+        !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics,
+                      bestTarget) &&
+        ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
+        plan.direction = glm::vec3(0.0f);
+        return plan;
+    }
     if (glm::length(plan.direction) < 1e-3f) {
         // No safe way now: wait, or back off if a cone is sweeping close.
-        if (!ahead.IsSafe(hero, kConeMargin * 1.5f, kConeAngleMargin, physics)) {
+        if (!ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics)) {
             if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
@@ -346,7 +378,7 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         if (mesh != nullptr && !mesh->IsOnMesh(probe, 0.3f)) {
             continue;
         }
-        float score = 0.0f;
+        float score = seen.OnHazard(probe) ? -20.0f : 0.0f;
         for (const SeenCone& cone : seen.cones) {
             score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
             if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
@@ -361,81 +393,56 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
     return best;
 }
 
-glm::vec3 AutoplayBot::ScreenRight() const {
-    engine::Camera* camera = engine::Camera::FindMain(_world);
-    if (camera == nullptr) {
-        return engine::math::Right;
+std::optional<glm::vec3> AutoplayBot::TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const {
+    const engine::NavMesh* mesh = NavMeshOf(_world);
+    std::optional<glm::vec3> best;
+    float bestLength = 1e9f;
+    for (const SeenPickup& pickup : seen.objects.pickups) {
+        if (pickup.kind == SeenPickup::Kind::Cage && seen.objects.keysInHand <= 0) {
+            continue;
+        }
+        // Chests and cages are solid: walk to the spot beside them, then step in.
+        glm::vec3 spot = pickup.position;
+        if (mesh != nullptr) {
+            if (auto beside = mesh->SamplePosition(pickup.position, pickup.reach + 0.3f)) {
+                spot = *beside;
+            }
+        }
+        if (engine::math::FlatDistance(hero, spot) < kPickupArrive) {
+            const glm::vec3 in = engine::math::Flat(pickup.position - hero);
+            if (glm::length(in) > 1e-3f) {
+                return glm::normalize(in);
+            }
+            continue;
+        }
+        float length = 0.0f;
+        const auto step = RouteStep(seen, hero, spot, &length, -1);
+        if (step && length < bestLength) {
+            bestLength = length;
+            best = step;
+        }
     }
-    const glm::vec3 right = engine::math::Flat(camera->transform().rotation() * engine::math::Right);
-    return glm::length(right) > 1e-6f ? glm::normalize(right) : engine::math::Right;
+    return best;
 }
 
-glm::vec2 AutoplayBot::ScreenDelta(const glm::vec3& worldDirection) const {
-    // The stick steers through the camera's full rotation, flattened onto the
-    // floor: stick right gives wx, stick up gives wy. Solve for the stick
-    // position whose floor direction is the one wanted.
-    glm::vec3 wx = engine::math::Right;
-    glm::vec3 wy = engine::math::Forward;
-    if (engine::Camera* camera = engine::Camera::FindMain(_world)) {
-        const glm::quat r = camera->transform().rotation();
-        wx = engine::math::Flat(r * engine::math::Right);
-        wy = engine::math::Flat(r * engine::math::Forward);
-    }
-    const glm::vec3 d = engine::math::Flat(worldDirection);
-    const float det = wx.x * wy.z - wx.z * wy.x;
-    if (std::abs(det) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    glm::vec2 axis((d.x * wy.z - d.z * wy.x) / det, (wx.x * d.z - wx.z * d.x) / det);
-    if (glm::length(axis) < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    axis = glm::normalize(axis);
-    // Screen pixels grow downwards; the stick's up is the screen's up.
-    return glm::vec2(axis.x, -axis.y) * kStickReachPixels;
+void AutoplayBot::TapToStart() {
+    _hand.Tap();
 }
 
 void AutoplayBot::Steer(const glm::vec3& worldDirection) {
-    auto* input = _world.GetService<engine::TouchInput>();
-    if (input == nullptr) {
-        return;
-    }
-    const glm::vec2 base = ScreenSize() * glm::vec2(0.5f, 0.75f);
-    if (!_stickDown) {
-        input->PointerDown(kStickTouch, base);
-        _stickDown = true;
-        return;  // the stick settles where the finger lands before it is dragged
-    }
-    input->PointerMove(kStickTouch, base + ScreenDelta(worldDirection));
+    _hand.Steer(worldDirection);
 }
 
 void AutoplayBot::ReleaseStick() {
-    if (!_stickDown) {
-        return;
-    }
-    if (auto* input = _world.GetService<engine::TouchInput>()) {
-        input->PointerUp(kStickTouch, ScreenSize() * glm::vec2(0.5f, 0.75f));
-    }
-    _stickDown = false;
+    _hand.ReleaseStick();
 }
 
 void AutoplayBot::PressAttack() {
-    auto* input = _world.GetService<engine::TouchInput>();
-    engine::GameObject* button = _world.Find(kAttackButtonName);
-    if (input == nullptr || button == nullptr) {
-        return;
-    }
-    auto* widget = button->GetComponent<engine::ui::Widget>();
-    engine::ui::UIRoot* root = widget == nullptr ? nullptr : engine::ui::space::FindRoot(*button);
-    if (root == nullptr) {
-        return;
-    }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
-    input->PointerDown(kButtonTouch, platform);
-    input->PointerUp(kButtonTouch, platform);
+    _hand.PressButton(kAttackButtonName);
+}
+
+bool AutoplayBot::TapButton(std::string_view name) {
+    return _hand.TapShownButton(name);
 }
 
 }  // namespace duskveil

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "game/autoplay/PatrolMemory.h"
 #include "game/autoplay/SeenCone.h"
+#include "game/autoplay/TouchHand.h"
+#include "game/autoplay/TrapRhythm.h"
 
 namespace engine {
 class World;
@@ -19,9 +22,10 @@ class EyeDetector;
 
 // Plays a level through the touch screen as a player would: it looks at the
 // guards and their drawn cones, walks a navigation-mesh route that stays out
-// of the cones, comes at each guard from behind and presses attack when the
-// guard stands in the hero's attack zone. It never reads what a player could
-// not see.
+// of the cones and off the traps, picks up keys and chests on the way, frees a
+// caged hostage when the HUD shows a key in hand, comes at each guard from
+// behind and presses attack when the guard stands in the hero's attack zone.
+// It never reads what a player could not see.
 class AutoplayBot {
   public:
     explicit AutoplayBot(engine::World& world);
@@ -32,6 +36,9 @@ class AutoplayBot {
     void Reset();
     // Taps the screen once (the first touch starts a level).
     void TapToStart();
+    // Taps the button on the object of that name once it is on screen and fully faded in;
+    // false (and no touch) while it is not.
+    bool TapButton(std::string_view name);
 
   private:
     struct Plan {
@@ -42,13 +49,18 @@ class AutoplayBot {
     void WatchSteps(SeenLevel& seen);
     static void MarkWalkers(SeenLevel& seen);
     bool StillStriking(const SeenGuard& guard, float distance) const;
-    const SeenGuard* Reachable(const SeenLevel& seen, const glm::vec3& hero) const;
-    bool CanRunDown(const SeenLevel& seen, const SeenGuard& guard, const glm::vec3& hero) const;
+    const SeenGuard* Reachable(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero) const;
+    bool TurnsOnHero(const SeenLevel& ahead, int guardIndex, const glm::vec3& hero) const;
+    bool CanRunDown(const SeenLevel& seen, const SeenLevel& ahead, const SeenGuard& guard,
+                    const glm::vec3& hero) const;
     Plan Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
                 const glm::vec3& heroForward);
     std::optional<glm::vec3> RouteStep(const SeenLevel& seen, const glm::vec3& from, const glm::vec3& to,
                                        float* length, int target) const;
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
+    bool TutorialArrowShown() const;
+    // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
+    std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
     const EyeDetector* HeroZone() const;
     float AttackReach() const;
     bool InAttackZone(const glm::vec3& hero, const glm::vec3& heroForward, const glm::vec3& guard) const;
@@ -56,18 +68,16 @@ class AutoplayBot {
     void Steer(const glm::vec3& worldDirection);
     void ReleaseStick();
     void PressAttack();
-    glm::vec2 ScreenSize() const;
-    glm::vec3 ScreenRight() const;
-    glm::vec2 ScreenDelta(const glm::vec3& worldDirection) const;
 
     engine::World& _world;
-    bool _stickDown = false;
+    TouchHand _hand;
     int _attackCooldownFrames = 0;
     int _frame = 0;
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
     PatrolMemory _patrols;
+    TrapRhythm _rhythm;
     std::size_t _guardsLeft = 0;
     int _framesSinceKill = 0;
     const void* _struck = nullptr;  // the guard the last blow was aimed at

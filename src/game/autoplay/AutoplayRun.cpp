@@ -6,12 +6,18 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameController.h"
+#include "game/ui/screens/DebriefingViewTemplate.h"
+#include "game/ui/screens/FailViewTemplate.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
 namespace {
 
 // The lobby must have stood still this long before the bot touches the screen.
 constexpr int kSettleFrames = 30;
+// A player's finger is off the glass a moment between the tap that starts a level and the first
+// drag; that release is what shows the stick.
+constexpr int kLiftFrames = 2;
 
 std::optional<int> ToInt(std::string_view text) {
     int value = 0;
@@ -22,9 +28,25 @@ std::optional<int> ToInt(std::string_view text) {
     return value;
 }
 
+int StoredLevel() {
+    GameData* data = GameData::Current();
+    return data == nullptr ? 0 : data->UserGameProgressData.PrefsCurrentLevel();
+}
+
 int Kills() {
     GameData* data = GameData::Current();
     return data == nullptr ? 0 : data->BattleSessionData.CurrentKills();
+}
+
+// What the level gave beside the kills, for the summary line (the bot itself never reads it).
+std::string Gains(const engine::World& world) {
+    GameController* controller = world.FindObjectOfType<GameController>();
+    const HostagesHandler* hostages = controller != nullptr ? controller->Services().Hostages() : nullptr;
+    if (hostages == nullptr) {
+        return "";
+    }
+    return ", " + std::to_string(hostages->GetKeysCount()) + " keys, " +
+           std::to_string(hostages->GetSavedHostagesCount()) + " hostages freed";
 }
 
 }  // namespace
@@ -46,7 +68,12 @@ AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
       _bot(std::make_unique<AutoplayBot>(world)),
       _level(range.first) {}
 
-AutoplayRun::~AutoplayRun() = default;
+AutoplayRun::~AutoplayRun() {
+    if (GameController* controller = _watched.Get()) {
+        controller->OnSceneStartLoading.Unsubscribe(_startSubscription);
+        controller->OnSceneLoaded.Unsubscribe(_loadedSubscription);
+    }
+}
 
 bool AutoplayRun::Tick() {
     GameController* controller = _world.FindObjectOfType<GameController>();
@@ -56,11 +83,17 @@ bool AutoplayRun::Tick() {
             if (controller == nullptr || !controller->State().has_value()) {
                 return true;  // the game is still starting
             }
+            Watch(*controller);
             BeginLevel();
-            controller->DevGotoLevel(_level);
+            if (StoredLevel() != _level) {
+                controller->DevGotoLevel(_level);
+            }
             return true;
-        case Phase::Loading:
-            _settledFrames = _world.Find("Level") != nullptr ? _settledFrames + 1 : 0;
+        case Phase::Loading: {
+            // A player waits for the level with the curtain gone (an active "TransitionView").
+            _settledFrames = !_loading && _world.Find("Level") != nullptr && _world.Find("TransitionView") == nullptr
+                                 ? _settledFrames + 1
+                                 : 0;
             if (_settledFrames >= kSettleFrames) {
                 _bot->TapToStart();
                 _phase = Phase::Playing;
@@ -69,6 +102,7 @@ bool AutoplayRun::Tick() {
                 FinishLevel(false, "the level did not load");
             }
             return true;
+        }
         case Phase::Playing: {
             const double elapsed = now - _phaseStart;
             if (controller != nullptr && controller->State() == GameState::LevelCompleted) {
@@ -77,7 +111,7 @@ bool AutoplayRun::Tick() {
                 FinishLevel(false, "seen or killed");
             } else if (elapsed > kLevelTimeLimit) {
                 FinishLevel(false, "out of time");
-            } else {
+            } else if (++_playingFrames > kLiftFrames) {
                 _bot->Step();
                 const int progress = static_cast<int>(elapsed);
                 if (progress != _lastProgress && progress % 5 == 0) {
@@ -88,10 +122,25 @@ bool AutoplayRun::Tick() {
             }
             return true;
         }
+        case Phase::AfterLevel:
+            GoPastScreens();
+            return true;
         case Phase::Done:
             return false;
     }
     return false;
+}
+
+void AutoplayRun::Watch(GameController& controller) {
+    if (_watched.Get() == &controller) {
+        return;
+    }
+    _watched = &controller;
+    _startSubscription = controller.OnSceneStartLoading.Subscribe([this] { _loading = true; });
+    _loadedSubscription = controller.OnSceneLoaded.Subscribe([this] {
+        _loading = false;
+        ++_loadsFinished;
+    });
 }
 
 void AutoplayRun::BeginLevel() {
@@ -99,6 +148,7 @@ void AutoplayRun::BeginLevel() {
     _phase = Phase::Loading;
     _phaseStart = _world.time().time;
     _settledFrames = 0;
+    _playingFrames = 0;
     _lastProgress = -1;
 }
 
@@ -107,9 +157,36 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     _bot->Reset();
     (won ? _result.won : _result.lost) += 1;
     _result.seconds += seconds;
-    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s\n", _level, won ? "won " : "LOST", seconds,
-                 Kills(), why.empty() ? "" : " - ", why.c_str());
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s\n", _level, won ? "won " : "LOST", seconds,
+                 Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str());
     std::fflush(_out);
+    _lastWon = won;
+    _tappedOn = false;
+    _loadsAtLevelEnd = _loadsFinished;
+    _phase = Phase::AfterLevel;
+    _phaseStart = _world.time().time;
+}
+
+// "No, thanks" on the debriefing after a win, "try again" on the fail screen after a loss;
+// then the level the game loads next.
+void AutoplayRun::GoPastScreens() {
+    if (!_tappedOn) {
+        _tappedOn = _bot->TapButton(_lastWon ? DebriefingViewTemplate::NoThanksButtonName
+                                             : FailViewTemplate::NoThanksButtonName);
+    } else if (_loadsFinished > _loadsAtLevelEnd && !_loading) {
+        NextLevel();
+        return;
+    }
+    if (_world.time().time - _phaseStart > kScreensTimeLimit) {
+        std::fprintf(_out, "level %2d: the screens after the level did not let the bot go on\n", _level);
+        std::fflush(_out);
+        _result.stuck = true;
+        _level = _range.last;
+        NextLevel();
+    }
+}
+
+void AutoplayRun::NextLevel() {
     if (_level >= _range.last) {
         _phase = Phase::Done;
         std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,

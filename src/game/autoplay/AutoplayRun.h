@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
 namespace engine {
 class World;
 }
@@ -13,6 +16,7 @@ class World;
 namespace duskveil {
 
 class AutoplayBot;
+class GameController;
 
 struct LevelRange {
     int first = 1;
@@ -25,17 +29,24 @@ struct AutoplayResult {
     int won = 0;
     int lost = 0;
     double seconds = 0.0;
-    bool AllWon() const { return lost == 0 && won > 0; }
+    // The screens after a level never let the bot on to the next one.
+    bool stuck = false;
+    bool AllWon() const { return lost == 0 && won > 0 && !stuck; }
 };
 
 // Plays a range of levels one after another with the bot, printing a line
 // per level, a progress line while each runs and a summary at the end.
+// After each level the bot goes on as a player would: past the debriefing
+// with "no, thanks" after a win, past the fail screen by playing again after a
+// loss; the run then jumps to the next level of the range if the game is not
+// already on it.
 // Tick() runs before each frame, so the same run works headless (a loop of
 // Tick and Frame) and in a window (Tick as the app's frame hook).
 class AutoplayRun {
   public:
     static constexpr double kLevelTimeLimit = 180.0;  // game seconds before a level counts as lost
     static constexpr double kLoadTimeLimit = 15.0;
+    static constexpr double kScreensTimeLimit = 30.0;  // game seconds for the screens after a level
 
     AutoplayRun(engine::World& world, LevelRange range, std::FILE* out);
     ~AutoplayRun();
@@ -45,10 +56,13 @@ class AutoplayRun {
     const AutoplayResult& result() const { return _result; }
 
   private:
-    enum class Phase { StartLevel, Loading, Playing, Done };
+    enum class Phase { StartLevel, Loading, Playing, AfterLevel, Done };
 
+    void Watch(GameController& controller);
     void BeginLevel();
     void FinishLevel(bool won, const std::string& why);
+    void GoPastScreens();
+    void NextLevel();
 
     engine::World& _world;
     LevelRange _range;
@@ -57,8 +71,18 @@ class AutoplayRun {
     Phase _phase = Phase::StartLevel;
     int _level = 0;
     int _settledFrames = 0;
+    int _playingFrames = 0;
     double _phaseStart = 0.0;
     int _lastProgress = -1;
+    bool _lastWon = false;
+    bool _tappedOn = false;
+    // Level loads, from the game controller's events: one under way, and those finished.
+    bool _loading = false;
+    int _loadsFinished = 0;
+    int _loadsAtLevelEnd = 0;
+    engine::Ref<GameController> _watched;
+    engine::SubscriptionId _startSubscription = 0;
+    engine::SubscriptionId _loadedSubscription = 0;
     AutoplayResult _result;
 };
 

@@ -38,6 +38,7 @@ bool SeenCone::Covers(const glm::vec3& point, float margin, float angleMarginDeg
 
 SeenLevel SeenLevel::Look(const engine::World& world) {
     SeenLevel seen;
+    seen.objects = SeenObjects::Look(world);
     for (EnemyController* enemy : world.FindObjectsOfType<EnemyController>()) {
         if (enemy->IsKilled() || enemy->IsDestroyed()) {
             continue;
@@ -71,7 +72,16 @@ bool SeenLevel::IsSafe(const glm::vec3& point, float margin, float angleMargin, 
             return false;
         }
     }
-    return true;
+    return !OnHazard(point);
+}
+
+bool SeenLevel::OnHazard(const glm::vec3& point) const {
+    for (const SeenHazard& hazard : objects.hazards) {
+        if (hazard.active && hazard.Covers(point, kHazardMargin)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace duskveil

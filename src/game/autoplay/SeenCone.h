@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/autoplay/SeenObjects.h"
+
 namespace engine {
 class World;
 class PhysicsWorld;
@@ -35,15 +37,22 @@ struct SeenGuard {
     glm::vec3 step{0.0f};  // how far he moved since the bot last looked, as watched on screen
 };
 
-// What the bot may look at on screen: live guards and their drawn cones.
+// What the bot may look at on screen: live guards and their drawn cones, the traps, the things
+// to pick up and the keys on the HUD.
 struct SeenLevel {
+    // How far from a trap the hero's centre is kept: its body and a little room.
+    static constexpr float kHazardMargin = 0.45f;
+
     std::vector<SeenGuard> guards;
     std::vector<SeenCone> cones;
+    SeenObjects objects;
 
     static SeenLevel Look(const engine::World& world);
     // ignoreOwner: a guard whose caution zone does not count (the one being approached).
     bool IsSafe(const glm::vec3& point, float margin, float angleMargin, const engine::PhysicsWorld* physics,
                 int ignoreOwner = -1) const;
+    // Whether a floor point lies on a trap that is deadly now (or about to be).
+    bool OnHazard(const glm::vec3& point) const;
 };
 
 }  // namespace duskveil

@@ -186,4 +186,13 @@ bool ContentJson::Array(const Json& object, std::string_view where, std::string_
     return out->is_array() || Fail(Path(where, name), "must be an array");
 }
 
+bool ContentJson::Object(const Json& object, std::string_view where, std::string_view name,
+                         const Json*& out) {
+    out = Member(object, where, name);
+    if (out == nullptr) {
+        return false;
+    }
+    return out->is_object() || Fail(Path(where, name), "must be an object");
+}
+
 }  // namespace duskveil

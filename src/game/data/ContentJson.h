@@ -56,6 +56,8 @@ class ContentJson {
                 bool allowEmpty = false);
     // A member holding an array; `out` observes it.
     bool Array(const Json& object, std::string_view where, std::string_view name, const Json*& out);
+    // A member holding an object; `out` observes it.
+    bool Object(const Json& object, std::string_view where, std::string_view name, const Json*& out);
 
     // A string member naming a constant of E exactly; `what` describes E in the error
     // ("unknown weapon type \"SWORDS\"").

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/data/DataLoadSave.h"
+#include "game/data/RouletteAbilityBonus.h"
 #include "game/data/RouletteWeaponBonus.h"
 
 namespace duskveil {
@@ -15,6 +17,9 @@ class RouletteBonusData {
     explicit RouletteBonusData(DataLoadSave& store) : _store(store) {}
 
     std::optional<RouletteWeaponBonus> WeaponBonus;
+    // At most one entry per ability kind, in the order first gained. The hero reads it at every
+    // level start (speed and the hide-in-box stealth).
+    std::vector<RouletteAbilityBonus> AbilityBonusList;
 
     DataLoadSave& Store() const { return _store; }
 

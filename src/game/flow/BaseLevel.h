@@ -1,5 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/flow/RavekLevelType.h"
@@ -22,6 +27,11 @@ class BaseLevel : public engine::Component {
     void SetHeroSpawnTransform(engine::GameObject* marker);
     void SetStartLevelCameraTransform(engine::GameObject* marker);
 
+    // The corners of the level's floor rectangles on the ground, as the level was built: what
+    // the camera keeps on screen. Empty when the level has no floor.
+    const std::vector<glm::vec3>& FloorCorners() const { return _floorCorners; }
+    void SetFloorCorners(std::vector<glm::vec3> corners) { _floorCorners = std::move(corners); }
+
   protected:
     void Awake() override;
     bool WantsUpdates() const override { return false; }
@@ -29,6 +39,7 @@ class BaseLevel : public engine::Component {
   private:
     engine::Ref<engine::GameObject> _heroSpawn;
     engine::Ref<engine::GameObject> _startCamera;
+    std::vector<glm::vec3> _floorCorners;
 };
 
 }  // namespace duskveil

@@ -3,74 +3,148 @@
 // Each empty body below is where the named screen operation is called once that screen is built;
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
+#include "game/flow/GameController.h"
+#include "game/frame/MenuControllers.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
 #include "engine/ecs/Engine.h"
+#include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/gameplay/enemies/HealthBarSystem.h"
 #include "game/ui/screens/InGameController.h"
+#include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
+#include "game/ui/screens/TransitionController.h"
 
 namespace duskveil {
 
 namespace {
 
-// The HUD, when the UI scenario has built it (headless flow tests run without one).
+// The screens of the Menu scenario; each null before the UI exists (tests of the flow alone).
 InGameController* Hud() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine != nullptr ? engine->Get<Menu>() : nullptr;
-    return menu != nullptr && menu->ContainsController<InGameController>()
-               ? menu->GetController<InGameController>()
-               : nullptr;
+    return FindMenuController<InGameController>();
 }
-
-// The stick of the Menu scenario; null before the UI exists (tests of the flow alone).
 TouchStickController* Stick() {
-    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
-    Menu* menu = engine == nullptr ? nullptr : engine->Get<Menu>();
-    if (menu == nullptr || !menu->ContainsController<TouchStickController>()) {
-        return nullptr;
-    }
-    return menu->GetController<TouchStickController>();
+    return FindMenuController<TouchStickController>();
+}
+StartLevelController* LevelStart() {
+    return FindMenuController<StartLevelController>();
+}
+TransitionController* Curtain() {
+    return FindMenuController<TransitionController>();
+}
+LobbyController* Lobby() {
+    return FindMenuController<LobbyController>();
 }
 
 }  // namespace
 
 void FlowScreens::SubscribeScreenEvents(GameController& controller) {
-    // FailController: OnSkipLevel -> OnLevelFailSkipClicked, OnContinue -> OnFailContinueClicked.
-    // EndLevelController: OnNextLevel -> OnNextLevelClicked.
+    UnsubscribeScreenEvents();
+    engine::Ref<GameController> target(&controller);
+    auto on = [this, target](engine::Event<>& event, void (GameController::*handler)()) {
+        _subscriptions.emplace_back(&event, event.Subscribe([target, handler] {
+            if (GameController* c = target.Get()) {
+                (c->*handler)();
+            }
+        }));
+    };
+    if (FailController* fail = FindMenuController<FailController>()) {
+        on(fail->OnSkipLevel, &GameController::OnLevelFailSkipClicked);
+        on(fail->OnContinue, &GameController::OnFailContinueClicked);
+    }
+    if (EndLevelController* levelEnd = FindMenuController<EndLevelController>()) {
+        on(levelEnd->OnNextLevel, &GameController::OnNextLevelClicked);
+    }
+    if (LobbyController* lobby = Lobby()) {
+        on(lobby->EventGoToShop, &GameController::OnGoToShop);
+    }
     // UnlockSkinController, ShopController: OnHeroChangedSkin(skin) -> dress the hero.
     // FreeHostageController: OnHostageFree(cage) -> cage.FreeHostage(); OnWindowOpened -> hide
     //   the HUD, hide and disable the stick; OnWindowClosed -> show the HUD, show and enable it.
     // HorizontalAbilitiesController: EventRouletteEquiped -> OnAbilityFinishChoose.
-    // LobbyController: EventGoToShop -> OnGoToShop. ShopController: EventShopClose -> OnCloseShop.
-    (void)controller;
+    // ShopController: EventShopClose -> OnCloseShop.
 }
 
-void FlowScreens::UnsubscribeScreenEvents() {}
+// The screens live as long as the Menu scenario, which outlives the game controller's use of
+// them; an event whose screen has gone is skipped.
+void FlowScreens::UnsubscribeScreenEvents() {
+    FailController* fail = FindMenuController<FailController>();
+    EndLevelController* levelEnd = FindMenuController<EndLevelController>();
+    LobbyController* lobby = Lobby();
+    for (auto& [event, id] : _subscriptions) {
+        const bool alive = (fail != nullptr && (event == &fail->OnSkipLevel || event == &fail->OnContinue)) ||
+                           (levelEnd != nullptr && event == &levelEnd->OnNextLevel) ||
+                           (lobby != nullptr && event == &lobby->EventGoToShop);
+        if (alive) {
+            event->Unsubscribe(id);
+        }
+    }
+    _subscriptions.clear();
+}
 
 void FlowScreens::SetUpLevelStart(int progress, int total, int level) {
-    // StartLevelController: SetUp(progress, total, level).
-    (void)progress;
-    (void)total;
-    (void)level;
-}
-
-void FlowScreens::ShowLevelStart() {}  // StartLevelController.ShowView
-void FlowScreens::HideLevelStart() {}  // StartLevelController.HideView
-
-void FlowScreens::ShowTransition(bool withPreloader) {  // TransitionController.Show(withPreloader)
-    (void)withPreloader;
-}
-void FlowScreens::HideTransition() {}  // TransitionController.Hide
-
-void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
-    // TransitionController.OnComplete(onClosed).Show(): until the curtain exists there is no
-    // closing to wait for.
-    if (onClosed) {
-        onClosed();
+    if (StartLevelController* start = LevelStart()) {
+        start->SetProgressTotal(total).SetProgress(progress).SetLevel(level);
     }
 }
 
-void FlowScreens::ShowLobby() {}  // LobbyController.ShowView
-void FlowScreens::HideLobby() {}  // LobbyController.HideView
+void FlowScreens::ShowLevelStart() {
+    if (StartLevelController* start = LevelStart()) {
+        start->Show();
+    }
+}
+void FlowScreens::HideLevelStart() {
+    if (StartLevelController* start = LevelStart()) {
+        start->Hide();
+    }
+}
+
+void FlowScreens::ShowTransition(bool withPreloader) {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->Show(withPreloader);
+    }
+}
+void FlowScreens::HideTransition() {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->Hide();
+    }
+}
+
+void FlowScreens::WhenCurtainIsUp(std::function<void()> then) {
+    TransitionController* curtain = Curtain();
+    if (curtain != nullptr && curtain->IsVisible() && curtain->IsFading()) {
+        curtain->OnComplete(std::move(then));
+        return;
+    }
+    if (then) {
+        then();
+    }
+}
+
+void FlowScreens::ShowTransitionThen(std::function<void()> onClosed) {
+    TransitionController* curtain = Curtain();
+    if (curtain == nullptr) {
+        // Without a curtain there is no closing to wait for.
+        if (onClosed) {
+            onClosed();
+        }
+        return;
+    }
+    curtain->OnComplete(std::move(onClosed)).Show();
+}
+
+void FlowScreens::ShowLobby() {
+    if (LobbyController* lobby = Lobby()) {
+        lobby->Show();
+    }
+}
+void FlowScreens::HideLobby() {
+    if (LobbyController* lobby = Lobby()) {
+        lobby->Hide();
+    }
+}
 
 void FlowScreens::ShowHud() {
     if (InGameController* hud = Hud()) {
@@ -151,14 +225,33 @@ void FlowScreens::EnableTouchStickInvisible() {
     }
 }
 
-bool FlowScreens::ShowRoulette() { return false; }    // HorizontalAbilitiesController.Show
-bool FlowScreens::ShowFailScreen() { return false; }  // FailController.Show
-bool FlowScreens::ShowLevelEnd() { return false; }    // EndLevelController.ShowView
-void FlowScreens::ShowShop() {}        // ShopController.ShowView
-void FlowScreens::HideCurtain() {}     // TransitionController.Hide
+bool FlowScreens::ShowRoulette() {
+    return false;
+}  // HorizontalAbilitiesController.Show
 
-void FlowScreens::PauseHealthBars(bool paused) {  // Gameplay scenario's HealthBarSystem.Pause
-    (void)paused;
+void FlowScreens::ShowFailScreen() {
+    if (FailController* fail = FindMenuController<FailController>()) {
+        fail->Show();
+    }
+}
+
+void FlowScreens::ShowLevelEnd() {
+    if (EndLevelController* levelEnd = FindMenuController<EndLevelController>()) {
+        levelEnd->ShowView();
+    }
+}
+
+void FlowScreens::ShowShop() {}  // ShopController.ShowView
+void FlowScreens::HideCurtain() {
+    HideTransition();
+}
+
+void FlowScreens::PauseHealthBars(bool paused) {
+    engine::ecs::Engine* engine = engine::ecs::Engine::Current();
+    Gameplay* gameplay = engine != nullptr ? engine->Get<Gameplay>() : nullptr;
+    if (HealthBarSystem* bars = gameplay != nullptr ? gameplay->Get<HealthBarSystem>() : nullptr) {
+        bars->Pause(paused);
+    }
 }
 
 }  // namespace duskveil

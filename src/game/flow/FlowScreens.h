@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+#include "engine/core/Event.h"
 
 namespace duskveil {
 
 class GameController;
+class LobbyController;
 
 // The game flow's calls into the screens, the touch stick and the health-bar layer, in one
 // place. Each operation is the call site of one screen operation; a screen that is not built
@@ -27,6 +33,9 @@ class FlowScreens {
     // Transition curtain (TransitionController).
     void ShowTransition(bool withPreloader);
     void HideTransition();
+    // Runs `then` once the curtain is fully up: at the end of a fade-in that is running, at once
+    // when it is already up, down (nobody asked for it) or missing (the flow alone).
+    void WhenCurtainIsUp(std::function<void()> then);
     // Shows the curtain and runs `onClosed` once it has closed. Without a curtain there is
     // nothing to wait for, so `onClosed` runs at once.
     void ShowTransitionThen(std::function<void()> onClosed);
@@ -54,17 +63,20 @@ class FlowScreens {
     void EnableTouchStickInvisible();
 
     // The screens each state opens.
-    // Each returns whether its screen exists and was shown; without it the
-    // controller takes the screen's default step itself, so the game can
-    // still be played through.
+    // Returns whether the roulette exists and was shown; without it the controller ends the
+    // choice itself.
     bool ShowRoulette();    // HorizontalAbilitiesController.Show
-    bool ShowFailScreen();  // FailController.Show
-    bool ShowLevelEnd();    // EndLevelController.ShowView
+    void ShowFailScreen();  // FailController.Show
+    void ShowLevelEnd();    // EndLevelController.ShowView
     void ShowShop();        // ShopController
     void HideCurtain();     // TransitionController.Hide, from the shop
 
     // Health-bar layer (HealthBarSystem of the Gameplay scenario).
     void PauseHealthBars(bool paused);
+
+  private:
+    // What SubscribeScreenEvents added: each event with its subscription.
+    std::vector<std::pair<engine::Event<>*, engine::SubscriptionId>> _subscriptions;
 };
 
 }  // namespace duskveil

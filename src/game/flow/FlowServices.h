@@ -6,6 +6,7 @@
 
 namespace duskveil {
 
+class HostagesHandler;
 class PrerenderedGO;
 
 // The game flow's calls into what is neither a screen nor the hero or an enemy: analytics,
@@ -14,15 +15,17 @@ class PrerenderedGO;
 // until that owner exists (the comment at each names it).
 class FlowServices {
   public:
-    // Analytics (StatsWrapper.Track): "GameStarted", and the level events with "level".
+    // Analytics (StatsWrapper::Track), by event name: "GameStarted", and the level events with "level".
     void Track(std::string_view eventName);
     void TrackLevel(std::string_view eventName, int level);
 
-    // Sound (AppSoundPlayer): "Win", "Lose"; muting while an ad plays.
+    // Sound (AppSoundPlayer), by sound name: "Win", "Lose"; muting while an ad plays.
     void PlaySound(std::string_view soundName);
     void MuteAllSoundsForAds(bool muted);
 
-    // Keys and hostages (HostagesHandler).
+    // Keys and hostages (HostagesHandler on the hero), given by the start scene.
+    void SetHostagesHandler(HostagesHandler* handler);
+    HostagesHandler* Hostages() const;
     void ResetHostages();
     void LoadKeysData();
     void SaveKeysDataOnLevelCompleted();
@@ -38,6 +41,7 @@ class FlowServices {
 
   private:
     engine::Ref<PrerenderedGO> _deadBodies;
+    engine::Ref<HostagesHandler> _hostages;
 };
 
 }  // namespace duskveil

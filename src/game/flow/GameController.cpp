@@ -243,11 +243,7 @@ void GameController::EnterLevelFailed() {
     _services.PlaySound("Lose");
     _services.TrackLevel("LevelFailed", level);
     _screens.HideHud();
-    if (!_screens.ShowFailScreen()) {
-        // Without the fail screen the level is offered again, as its refusal would.
-        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
-                                                       [this] { OnFailContinueClicked(); }, this);
-    }
+    _screens.ShowFailScreen();
     _screens.PauseHealthBars(true);
 }
 
@@ -271,11 +267,7 @@ void GameController::EnterLevelCompleted() {
     _screens.HideHud();
     _services.PlaySound("Win");
     _screens.PauseHealthBars(true);
-    if (!_screens.ShowLevelEnd()) {
-        // Without the level-end screens the chain ends as its last button would.
-        _pendingScreenStep = world().scheduler().After(kMissingScreenDelay, engine::Clock::Game,
-                                                       [this] { OnNextLevelClicked(); }, this);
-    }
+    _screens.ShowLevelEnd();
 }
 
 void GameController::EnterLevelReplay() {
@@ -305,7 +297,6 @@ void GameController::LoadLevel(int levelNumber) {
         levelNumber = 1;
     }
     A::Log("[Level] Load {0} level.", levelNumber);
-    _pendingScreenStep.Cancel();
     _services.ResetDeadBodies();
     OnSceneStartLoading.Raise();
     _screens.ShowTransition(true);
@@ -316,11 +307,20 @@ void GameController::LoadLevel(int levelNumber) {
                  levelNumber);
         return;
     }
+    // The level is exchanged under the closed curtain: a scene loads faster than the curtain
+    // fades in, so without the wait the player would watch the old level vanish.
     engine::Ref<GameController> self(this);
-    manager->LoadLevel(levelNumber, [self] {
-        if (GameController* controller = self.Get()) {
-            controller->OnLevelSceneLoadedCallback();
+    engine::Ref<LevelManager> levels(manager);
+    _screens.WhenCurtainIsUp([self, levels, levelNumber] {
+        LevelManager* m = levels.Get();
+        if (self.Get() == nullptr || m == nullptr) {
+            return;
         }
+        m->LoadLevel(levelNumber, [self] {
+            if (GameController* controller = self.Get()) {
+                controller->OnLevelSceneLoadedCallback();
+            }
+        });
     });
 }
 
@@ -338,6 +338,16 @@ void GameController::DevGotoLevel(int level) {
     const int target = level < 1 ? 1 : level;
     if (GameData* data = GameData::Current()) {
         data->UserGameProgressData.SetPrefsCurrentLevel(target);
+    }
+    // A jump from the middle of a level goes through the lobby as going home does: otherwise the
+    // state would stay Gameplay and the next touch, setting Gameplay again, would start nothing.
+    if (_state != GameState::StartMenu) {
+        CleanPreviousLevelObjects();
+        if (IGameHero* hero = HeroController()) {
+            hero->SetStateInMenu();
+        }
+        _screens.HideHud();
+        SetState(GameState::StartMenu);
     }
     LoadLevel(target);
 }

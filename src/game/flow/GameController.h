@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/Object.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/FlowServices.h"
@@ -60,7 +59,7 @@ class GameController : public engine::Component {
     void LoadLevel(int levelNumber);
     // Only in LevelFailed, LevelCompleted or StartMenu; `autoStart` has no effect.
     void GoToNextLevel(bool autoStart);
-    // Stores `level` as the current level (below 1: level 1) and loads it.
+    // Stores `level` as the current level (below 1: level 1) and loads it, by way of the lobby.
     void DevGotoLevel(int level);
     // The first touch on a loaded level.
     void StartLevel();
@@ -121,9 +120,6 @@ class GameController : public engine::Component {
     static IGameEnemy* AsEnemy(const engine::Ref<engine::Component>& ref);
 
     std::optional<GameState> _state;
-    // The step a missing screen would have taken, a moment after its state began.
-    static constexpr double kMissingScreenDelay = 1.5;
-    engine::TaskHandle _pendingScreenStep;
     engine::Ref<LevelManager> _levelManager;
     engine::Ref<engine::Component> _hero;
     engine::Ref<BaseLevel> _currentLevel;

@@ -13,11 +13,18 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/ApplyEnemySpec.h"
 #include "game/flow/BaseLevel.h"
+#include "game/flow/BuildLevelObjects.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelNavMesh.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapParser.h"
+#include "game/flow/level_format/LevelObjectSizes.h"
+#include "game/gameplay/looks/LevelAmbience.h"
+#include "game/gameplay/looks/LevelMaterials.h"
+#include "game/gameplay/looks/SeeThroughWalls.h"
+#include "game/gameplay/looks/SoftShadows.h"
 
 namespace duskveil {
 namespace {
@@ -25,21 +32,12 @@ namespace {
 // Floors are drawn as thin slabs whose top is the walking plane.
 constexpr float kFloorThickness = 0.1f;
 
-struct LevelLooks {
-    std::shared_ptr<engine::Material> floor =
-        std::make_shared<engine::Material>(glm::vec4(0.42f, 0.40f, 0.38f, 1.0f));
-    std::shared_ptr<engine::Material> wall =
-        std::make_shared<engine::Material>(glm::vec4(0.62f, 0.60f, 0.66f, 1.0f));
-    std::shared_ptr<engine::Material> obstacle =
-        std::make_shared<engine::Material>(glm::vec4(0.55f, 0.42f, 0.28f, 1.0f));
-};
-
 std::string ObjectName(const std::string& name, const char* kind, ObjectId id) {
     return name.empty() ? std::string(kind) + " " + std::to_string(id) : name;
 }
 
 void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMap& map,
-                 const LevelLooks& looks) {
+                 const LevelMaterials& looks) {
     for (const FloorSpec& floor : map.floors) {
         engine::GameObject& object = world.CreateObject(ObjectName(floor.name, "Floor", floor.id), &parent);
         object.transform().SetPositionAndRotation(
@@ -51,8 +49,9 @@ void BuildFloors(engine::World& world, engine::GameObject& parent, const LevelMa
 }
 
 // A solid box: a static collider (no rigidbody) on its layer, and its drawing.
-void BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block, const char* kind,
-                int layer, const std::shared_ptr<engine::Material>& material) {
+engine::GameObject& BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpec& block,
+                               const char* kind, int layer,
+                               const std::shared_ptr<engine::Material>& material) {
     engine::GameObject& object = world.CreateObject(ObjectName(block.name, kind, block.id), &parent);
     object.SetLayer(layer);
     object.transform().SetPositionAndRotation(block.center + glm::vec3(0.0f, block.height * 0.5f, 0.0f),
@@ -60,6 +59,7 @@ void BuildBlock(engine::World& world, engine::GameObject& parent, const BlockSpe
     const glm::vec3 size(block.size.x, block.height, block.size.y);
     object.AddComponent<engine::BoxCollider>().SetSize(size);
     object.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), material);
+    return object;
 }
 
 engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent, const char* name,
@@ -69,8 +69,12 @@ engine::GameObject& BuildMarker(engine::World& world, engine::GameObject& parent
     return marker;
 }
 
-void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map) {
+// Every enemy object exists before any is set up, so that a task may face any object of the map,
+// another enemy included.
+void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelMap& map,
+                  LevelObjectIndex& index) {
     const bool hasTemplate = world.resources().Has(LevelSceneBuilder::kEnemyTemplate);
+    std::vector<std::pair<const EnemySpec*, engine::GameObject*>> built;
     for (const EnemySpec& spec : map.enemies) {
         engine::GameObject* enemy = hasTemplate
                                         ? world.Instantiate(LevelSceneBuilder::kEnemyTemplate, &parent)
@@ -81,8 +85,36 @@ void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelM
         enemy->SetName(ObjectName(spec.name, "Enemy", spec.id));
         enemy->transform().SetPositionAndRotation(spec.position,
                                                   engine::math::EulerDegrees(0.0f, spec.yaw, 0.0f));
-        ApplyEnemySpec(*enemy, spec, map.ChainOf(spec));
+        index.Add(spec.id, *enemy);
+        built.emplace_back(&spec, enemy);
     }
+    for (const auto& [spec, enemy] : built) {
+        ApplyEnemySpec(*enemy, *spec, map.ChainOf(*spec), index);
+    }
+}
+
+std::vector<glm::vec3> FloorCorners(const LevelMap& map) {
+    std::vector<glm::vec3> corners;
+    for (const FloorSpec& floor : map.floors) {
+        const glm::quat turn = engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f);
+        for (const glm::vec2 side :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            const glm::vec3 local(side.x * floor.size.x * 0.5f, 0.0f, side.y * floor.size.y * 0.5f);
+            corners.push_back(floor.center + turn * local);
+        }
+    }
+    return corners;
+}
+
+// Every wall and obstacle stands in a soft ring of shadow on the floor.
+std::vector<soft_shadows::Footprint> Footprints(const LevelMap& map) {
+    std::vector<soft_shadows::Footprint> out;
+    for (const auto* blocks : {&map.walls, &map.obstacles}) {
+        for (const BlockSpec& block : *blocks) {
+            out.push_back({block.center, block.size, block.yaw, block.height});
+        }
+    }
+    return out;
 }
 
 engine::NavMeshBox FloorBox(const FloorSpec& floor) {
@@ -108,11 +140,23 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
     for (const BlockSpec& obstacle : map.obstacles) {
         solids.push_back(SolidBox(obstacle));
     }
+    // Chests and cages stand in the way like furniture: walkers go round them.
+    for (const ChestSpec& chest : map.chests) {
+        solids.push_back({chest.position + glm::vec3(0.0f, 0.25f, 0.0f),
+                          glm::vec3(LevelObjectSizes::kChestWidth, 0.5f, LevelObjectSizes::kChestDepth),
+                          chest.yaw});
+    }
+    for (const CageSpec& cage : map.cages) {
+        solids.push_back({cage.position + glm::vec3(0.0f, 0.8f, 0.0f),
+                          glm::vec3(LevelObjectSizes::kCageSize, 1.6f, LevelObjectSizes::kCageSize),
+                          cage.yaw});
+    }
     return engine::NavMeshBuildInput::FromBoxes(floors, solids);
 }
 
-engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map) {
-    const LevelLooks looks;
+engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map,
+                                             const WorldPalette& palette) {
+    const LevelMaterials looks = LevelMaterials::For(palette);
     return world.Build("Level", nullptr, [&](engine::GameObject& root) {
         auto& level = root.AddComponent<BaseLevel>();
         const SpawnSpec& spawn = map.heroSpawn;
@@ -125,31 +169,41 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
         root.AddComponent<LevelNavMesh>(NavigationInput(map));
 
         BuildFloors(world, world.CreateObject("Floor", &root), map, looks);
+        level.SetFloorCorners(FloorCorners(map));
+        LevelObjectIndex index;
         engine::GameObject& walls = world.CreateObject("Walls", &root);
         for (const BlockSpec& wall : map.walls) {
-            BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall);
+            index.Add(wall.id, BuildBlock(world, walls, wall, "Wall", GameLayers::Walls, looks.wall));
         }
         for (const BlockSpec& obstacle : map.obstacles) {
-            BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle);
+            index.Add(obstacle.id,
+                      BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle));
         }
-        BuildEnemies(world, world.CreateObject("Enemies", &root), map);
+        BuildLevelObjects(root, map, index);
+        soft_shadows::AddRings(root, Footprints(map), palette.shadow);
+        root.AddComponent<LevelAmbience>(palette);
+        root.AddComponent<SeeThroughWalls>().SetWalls(walls);
+        BuildEnemies(world, world.CreateObject("Enemies", &root), map, index);
+        EquipEnemies(map, index);
     });
 }
 
 void LevelSceneBuilder::RegisterLevels(engine::World& world, const LevelsPreset& preset,
-                                       const std::filesystem::path& levelListFolder) {
+                                       const std::filesystem::path& levelListFolder,
+                                       const WorldPalettes& palettes) {
     for (const Biom& biom : preset.bioms) {
+        const WorldPalette palette = palettes.Find(biom.biomName);
         for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {
             const std::filesystem::path file = levelListFolder / biom.levelsScenes[i];
             const std::string name = biom.levelSceneNames[i];
-            world.RegisterSceneBuilder(name, [&world, file, name](engine::Scene&) {
+            world.RegisterSceneBuilder(name, [&world, file, name, palette](engine::Scene&) {
                 const LevelMapParseResult result = LevelMapParser::LoadFile(file);
                 if (!result.Ok()) {
                     engine::log::Error("[Level] Level \"" + name + "\" cannot be built:\n" +
                                        result.ErrorText());
                     return;
                 }
-                Build(world, *result.map);
+                Build(world, *result.map, palette);
             });
         }
     }

@@ -5,17 +5,24 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/flow/BaseLevel.h"
+#include "game/flow/GameLayers.h"
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/flow/level_format/LevelMap.h"
 #include "game/flow/level_format/LevelMapError.h"
 #include "game/flow/level_format/LevelMapParser.h"
+#include "game/flow/level_format/LevelObjectSizes.h"
+#include "game/services/LocalizationTable.h"
+#include "game/ui/toolkit/GameSprites.h"
 
 namespace duskveil {
 namespace {
@@ -25,6 +32,24 @@ std::string Units(float value) {
     out << std::fixed << std::setprecision(2) << value;
     return out.str();
 }
+
+void ObjectError(const LevelMap& map, std::vector<std::string>& errors, ObjectId id, const std::string& name,
+                 const std::string& field, const std::string& message) {
+    LevelMapError error;
+    error.file = map.fileName;
+    error.objectId = id;
+    error.objectName = name;
+    error.field = field;
+    error.message = message;
+    errors.push_back(error.ToString());
+}
+
+// How far from a chest's or a cage's centre the hero may stand and still touch its zone: half
+// the box, the zone around it and the hero's own radius (the narrower side counts).
+constexpr float kChestReach =
+    LevelObjectSizes::kChestDepth * 0.5f + LevelObjectSizes::kChestZone + LevelObjectSizes::kHeroRadius;
+constexpr float kCageReach =
+    LevelObjectSizes::kCageSize * 0.5f + LevelObjectSizes::kCageZone + LevelObjectSizes::kHeroRadius;
 
 class NavigationCheck {
   public:
@@ -42,17 +67,39 @@ class NavigationCheck {
                 CheckPoint(action.id, action.name, action.position, "the walk target", spawnOnMesh);
             }
         }
+        for (const KeySpec& key : _map.keys) {
+            if (!key.carrier) {  // a carried key comes to the hero when its carrier dies
+                CheckPoint(key.id, key.name, key.position, "the key", spawnOnMesh);
+            }
+        }
+        for (const ChestSpec& chest : _map.chests) {
+            CheckWalkUp(chest.id, chest.name, chest.position, kChestReach, "the chest", spawnOnMesh);
+        }
+        for (const CageSpec& cage : _map.cages) {
+            CheckWalkUp(cage.id, cage.name, cage.position, kCageReach, "the cage", spawnOnMesh);
+        }
     }
 
   private:
     void Error(ObjectId id, const std::string& name, const std::string& message) {
-        LevelMapError error;
-        error.file = _map.fileName;
-        error.objectId = id;
-        error.objectName = name;
-        error.field = "x";
-        error.message = message;
-        _errors.push_back(error.ToString());
+        ObjectError(_map, _errors, id, name, "x", message);
+    }
+
+    // A solid object stands off the mesh; what counts is a walkable spot beside it from which
+    // the hero touches its zone, and a way there from the spawn.
+    void CheckWalkUp(ObjectId id, const std::string& name, const glm::vec3& center, float reach,
+                     const char* what, bool spawnOnMesh) {
+        const auto beside = _mesh.SamplePosition(center, reach);
+        if (!beside) {
+            Error(id, name,
+                  std::string(what) + " has no walkable spot within " + Units(reach) +
+                      " units of it, so the hero cannot touch it");
+            return;
+        }
+        const auto from = _mesh.SamplePosition(_map.heroSpawn.position, LevelValidation::kOnMeshTolerance);
+        if (spawnOnMesh && from && !_mesh.IsReachable(*from, *beside)) {
+            Error(id, name, std::string(what) + " cannot be reached from the hero spawn");
+        }
     }
 
     bool OnMesh(ObjectId id, const std::string& name, const glm::vec3& point, const char* what) {
@@ -83,6 +130,51 @@ class NavigationCheck {
 
     const LevelMap& _map;
     const engine::NavMesh& _mesh;
+    std::vector<std::string>& _errors;
+};
+
+// The hero waits at the spawn until the first touch, and the guards' cones open when play
+// starts: a spawn that a cone covers then loses the level before the player has done anything.
+// The test is the cones' own: within reach of the hero's body, strictly inside the opening,
+// and no wall or obstacle on the line.
+class StartSightCheck {
+  public:
+    StartSightCheck(const LevelMap& map, const engine::PhysicsWorld& physics,
+                    std::vector<std::string>& errors)
+        : _map(map), _physics(physics), _errors(errors) {}
+
+    void Run() {
+        for (const EnemySpec& enemy : _map.enemies) {
+            Check(enemy, enemy.cone, "coneRadius");
+            if (enemy.secondCone) {
+                Check(enemy, *enemy.secondCone, "secondConeRadius");
+            }
+        }
+    }
+
+  private:
+    void Check(const EnemySpec& enemy, const ConeSpec& cone, const char* field) {
+        const glm::vec3 spawn = _map.heroSpawn.position;
+        const glm::vec3 to(spawn.x - enemy.position.x, 0.0f, spawn.z - enemy.position.z);
+        const float distance = glm::length(to);
+        if (distance > cone.viewRadius + LevelObjectSizes::kHeroRadius || distance < 1e-4f) {
+            return;
+        }
+        const glm::vec3 forward = engine::math::EulerDegrees(0.0f, enemy.yaw, 0.0f) * engine::math::Forward;
+        if (engine::math::Angle(forward, to) >= cone.viewAngle * 0.5f) {
+            return;
+        }
+        const glm::vec3 eye = enemy.position + glm::vec3(0.0f, 0.3f, 0.0f);
+        if (_physics.Raycast(eye, to / distance, distance, GameLayers::SightBlockersMask)) {
+            return;
+        }
+        ObjectError(_map, _errors, enemy.id, enemy.name, field,
+                    "the enemy's cone covers the hero spawn when the level starts (" + Units(distance) +
+                        " units away), so the level is lost before the first touch");
+    }
+
+    const LevelMap& _map;
+    const engine::PhysicsWorld& _physics;
     std::vector<std::string>& _errors;
 };
 
@@ -119,6 +211,50 @@ void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) 
         return;
     }
     NavigationCheck(map, *mesh, result.errors).Run();
+    if (const auto* physics = world.GetService<engine::PhysicsWorld>()) {
+        StartSightCheck(map, *physics, result.errors).Run();
+    }
+}
+
+// What the worlds need beyond their levels: a palette each (its own file's checks, then the
+// match with the list), the pictures the list names among the game's sprites, and the world's
+// name in the translation table.
+void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset& preset,
+                 std::vector<std::string>& errors) {
+    const std::filesystem::path contentDir = levelListPath.parent_path().parent_path();
+    const std::filesystem::path palettesFile =
+        levelListPath.parent_path() / WorldPalettes::DefaultPath("").filename();
+    WorldPalettes palettes;
+    if (std::string error = palettes.LoadFile(palettesFile); !error.empty()) {
+        errors.push_back(error);
+        return;
+    }
+    for (std::string& error : palettes.CheckAgainst(preset, palettesFile.string())) {
+        errors.push_back(std::move(error));
+    }
+    const auto sprites = GameSprites::Create();
+    for (std::size_t b = 0; b < preset.bioms.size(); ++b) {
+        const Biom& biom = preset.bioms[b];
+        for (const auto& [field, name] :
+             {std::pair{"spriteName", &biom.spriteName}, {"bigSpriteName", &biom.bigSpriteName}}) {
+            if (sprites->Find(*name) == nullptr) {
+                errors.push_back(levelListPath.string() + ": bioms[" + std::to_string(b) + "]." + field +
+                                 ": no sprite \"" + *name + "\" among the game's sprites");
+            }
+        }
+    }
+    Duskveil3DLocalization texts;
+    const std::filesystem::path textsFile = Duskveil3DLocalization::DefaultPath(contentDir);
+    if (!texts.LoadFile(textsFile).Ok()) {
+        return;  // the game's own start reports the table's faults
+    }
+    for (std::size_t i = 0; i < palettes.palettes.size(); ++i) {
+        if (texts.Find(palettes.palettes[i].title) == nullptr) {
+            errors.push_back(palettesFile.string() + ": palettes[" + std::to_string(i) +
+                             "].title: no text \"" + palettes.palettes[i].title + "\" in " +
+                             textsFile.string());
+        }
+    }
 }
 
 }  // namespace
@@ -144,6 +280,9 @@ LevelValidation::LevelResult LevelValidation::ValidateLevel(const std::string& l
     for (const LevelMapError& error : parsed.errors) {
         result.errors.push_back(error.ToString());
     }
+    for (const LevelMapError& warning : parsed.warnings) {
+        result.warnings.push_back(warning.ToString());
+    }
     if (parsed.Ok()) {
         CheckBuiltLevel(*parsed.map, result);
     }
@@ -154,6 +293,9 @@ LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& l
     Report report;
     LevelsPreset preset;
     report.listErrors = preset.LoadFile(levelListPath).errors;
+    if (report.listErrors.empty()) {
+        CheckWorlds(levelListPath, preset, report.listErrors);
+    }
     const std::filesystem::path folder = levelListPath.parent_path();
     for (const Biom& biom : preset.bioms) {
         for (std::size_t i = 0; i < biom.levelSceneNames.size() && i < biom.levelsScenes.size(); ++i) {
@@ -174,6 +316,9 @@ int LevelValidation::Run(const std::filesystem::path& levelListPath, std::FILE* 
                      level.Ok() ? "" : (": " + std::to_string(level.errors.size()) + " error(s)").c_str());
         for (const std::string& error : level.errors) {
             std::fprintf(out, "    %s\n", error.c_str());
+        }
+        for (const std::string& warning : level.warnings) {
+            std::fprintf(out, "    warning: %s\n", warning.c_str());
         }
     }
     std::fprintf(out, "%s: %zu level(s) checked\n", report.Ok() ? "levels ok" : "levels FAILED",

@@ -9,14 +9,28 @@
 #include "game/frame/A.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/frame/MenuControllers.h"
+#include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
 #include "game/services/LanguageId.h"
 #include "game/services/LanguageSelection.h"
 #include "game/services/ParamTestId.h"
 #include "game/services/RemoteConfig.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingController.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
+#include "game/ui/screens/FlyingCoinsController.h"
+#include "game/ui/screens/FlyingKeysController.h"
+#include "game/ui/screens/FlyingPopupController.h"
+#include "game/ui/screens/HealthBarController.h"
 #include "game/ui/screens/InGameController.h"
+#include "game/ui/screens/LobbyController.h"
+#include "game/ui/screens/StartLevelController.h"
 #include "game/ui/screens/TouchStickController.h"
+#include "game/ui/screens/TransitionController.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 
 #ifndef DUSKVEIL_VERSION
@@ -87,15 +101,21 @@ void Game::Start() {
     InitializeSystems();
     InitializeUI();
 
+    // Remote values may arrive at any time after this, and more than once.
     if (RemoteConfig* remote = _remoteConfig.Get()) {
-        (void)remote;
         engine::Ref<Game> self(this);
-        RemoteConfig::OnConfigUpdate([self] {
+        _configUpdate = remote->EventConfigUpdate.Subscribe([self] {
             if (Game* game = self.Get()) {
                 game->RemoteConfigUpdateHandler();
             }
         });
     }
+
+    // Up from the first frame until the first level has loaded.
+    if (TransitionController* curtain = Transition()) {
+        curtain->ImmediatelyShow(true);
+    }
+    SubscribeAdEvents();
 
     GameController* controller = world().FindObjectOfType<GameController>(true);
     A::Assert(controller == nullptr, "Can't find `GameController` on the scene!");
@@ -105,7 +125,7 @@ void Game::Start() {
 }
 
 void Game::SelectLanguage() {
-    const LanguageId language = SelectStartLanguage(_context.deviceLanguage);
+    const LanguageId language = _context.language.value_or(SelectStartLanguage(_context.deviceLanguage));
     if (TextLoader* texts = _textLoader.Get()) {
         texts->SetLanguage(language);
     }
@@ -128,8 +148,49 @@ void Game::InitializeUI() {
     }
     // The UI controllers, in creation order: each later screen joins this
     // list at its place.
+    menu->Create<TransitionController>();
+    menu->Create<FlyingCoinsController>();
+    menu->Create<FlyingKeysController>();
+    menu->Create<LobbyController>();
     menu->Create<InGameController>();
     menu->Create<TouchStickController>();
+    menu->Create<DebriefingController>();
+    menu->Create<FailController>();
+    menu->Create<StartLevelController>();
+    menu->Create<HealthBarController>();
+    menu->Create<FlyingPopupController>();
+    menu->Create<EndLevelController>();
+
+    // After the eighteenth controller (the shop comes last): the curtain covers every level load.
+    if (GameController* controller = world().FindObjectOfType<GameController>(true)) {
+        engine::Ref<Game> self(this);
+        _sceneStartLoading = controller->OnSceneStartLoading.Subscribe([self] {
+            if (Game* game = self.Get()) {
+                game->SceneStartLoadingHandler();
+            }
+        });
+        _sceneLoaded = controller->OnSceneLoaded.Subscribe([self] {
+            if (Game* game = self.Get()) {
+                game->SceneLoadedHandler();
+            }
+        });
+    }
+}
+
+void Game::SceneStartLoadingHandler() {
+    if (TransitionController* curtain = Transition()) {
+        curtain->Show();
+    }
+}
+
+void Game::SceneLoadedHandler() {
+    if (TransitionController* curtain = Transition()) {
+        curtain->Hide();
+    }
+}
+
+TransitionController* Game::Transition() const {
+    return FindMenuController<TransitionController>();
 }
 
 void Game::ActivateAll(engine::GameObject& root) {
@@ -149,6 +210,45 @@ void Game::RemoteConfigUpdateHandler() {
     tracking->Initialize(value.has_value() && *value == DUSKVEIL_VERSION);
 }
 
+void Game::SubscribeAdEvents() {
+    AdRewarded* rewarded = AdWrapper::Rewarded();
+    if (rewarded == nullptr) {
+        return;
+    }
+    rewarded->SetAnalytics(StatsWrapper::Current());
+    engine::Ref<Game> self(this);
+    _adOpened = rewarded->EventOpened.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdOpenedHandler();
+        }
+    });
+    _adClosed = rewarded->EventClosed.Subscribe([self] {
+        if (Game* game = self.Get()) {
+            game->AdClosedHandler();
+        }
+    });
+}
+
+void Game::UnsubscribeAdEvents() {
+    if (AdRewarded* rewarded = AdWrapper::Rewarded()) {
+        rewarded->EventOpened.Unsubscribe(_adOpened);
+        rewarded->EventClosed.Unsubscribe(_adClosed);
+    }
+    _adOpened = _adClosed = 0;
+}
+
+void Game::AdOpenedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(true);
+    }
+}
+
+void Game::AdClosedHandler() {
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->MuteAllSoundsForAds(false);
+    }
+}
+
 void Game::Update() {
     _engine->Execute(world().time().deltaTime);
 }
@@ -158,6 +258,10 @@ void Game::FixedUpdate() {
 }
 
 void Game::OnDestroy() {
+    if (RemoteConfig* remote = _remoteConfig.Get(); remote != nullptr && _configUpdate != 0) {
+        remote->EventConfigUpdate.Unsubscribe(_configUpdate);
+    }
+    UnsubscribeAdEvents();
     if (engine::ecs::Injector::Global() == &_injector) {
         engine::ecs::Injector::SetGlobal(nullptr);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ecs/Engine.h"
 #include "engine/ecs/Injector.h"
 #include "game/frame/GameContext.h"
@@ -19,6 +20,7 @@ class RemoteConfig;
 class AppTracking;
 class TextLoader;
 class Menu;
+class TransitionController;
 
 // The bootstrap. When created it fills the injection container with the
 // game's singletons and creates the ECS engine; on its first frame it builds
@@ -46,6 +48,12 @@ class Game : public engine::Component {
     static void ActivateAll(engine::GameObject& root);
 
     void RemoteConfigUpdateHandler();
+    // The game controller's level loads: the curtain goes up and comes down.
+    void SceneStartLoadingHandler();
+    void SceneLoadedHandler();
+    // The rewarded video's opened and closed events: the whole mix is silent while it plays.
+    void AdOpenedHandler();
+    void AdClosedHandler();
 
   protected:
     void Awake() override;
@@ -56,6 +64,9 @@ class Game : public engine::Component {
 
   private:
     void Configure(engine::ecs::Injector& container);
+    TransitionController* Transition() const;
+    void SubscribeAdEvents();
+    void UnsubscribeAdEvents();
 
     GameContext _context;
     engine::ecs::Injector _injector;
@@ -66,6 +77,11 @@ class Game : public engine::Component {
     engine::Ref<RemoteConfig> _remoteConfig;
     engine::Ref<AppTracking> _appTracking;
     engine::Ref<TextLoader> _textLoader;
+    engine::SubscriptionId _configUpdate = 0;
+    engine::SubscriptionId _sceneStartLoading = 0;
+    engine::SubscriptionId _sceneLoaded = 0;
+    engine::SubscriptionId _adOpened = 0;
+    engine::SubscriptionId _adClosed = 0;
 };
 
 }  // namespace duskveil

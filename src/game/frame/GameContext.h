@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "game/services/LanguageId.h"
 
 namespace duskveil {
 
@@ -11,6 +14,9 @@ class DataLoadSave;
 struct GameContext {
     DataLoadSave* store = nullptr;
     std::string deviceLanguage;  // e.g. "de" or "zh-TW"; empty when unknown
+    // The interface language chosen for this run (the program's --lang), instead of the one
+    // the device's language picks.
+    std::optional<LanguageId> language;
 };
 
 }  // namespace duskveil

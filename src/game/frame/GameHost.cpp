@@ -1,10 +1,13 @@
 #include "game/frame/GameHost.h"
 
+#include "engine/ads/HouseRewardedVideoSdk.h"
+#include "engine/ads/HouseVideoOverlay.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/StartupClock.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/particles/ParticleSystemsService.h"
@@ -15,11 +18,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Widget.h"
 #include "game/data/GameSettings.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/TutorialController.h"
 #include "game/frame/EntityRegistrator.h"
 #include "game/frame/Game.h"
 #include "game/frame/PrecacheObjects.h"
@@ -29,20 +34,45 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/level_objects/NewCameraController.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
+#include "game/gameplay/level_objects/LevelObjectAssets.h"
 #include "game/gameplay/looks/CharacterLooks.h"
+#include "game/gameplay/looks/LookEffects.h"
 #include "game/gameplay/looks/LookTemplates.h"
+#include "game/services/AdWrapper.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
+#include "game/services/HouseVideoReel.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
+#include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/screens/DebriefingViewTemplate.h"
+#include "game/ui/screens/FailViewTemplate.h"
+#include "game/ui/screens/FlyingItemsTemplate.h"
+#include "game/ui/screens/FlyingPopupViewTemplate.h"
+#include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
+#include "game/ui/screens/LobbyViewTemplate.h"
+#include "game/ui/screens/StartLevelViewTemplate.h"
+#include "game/ui/screens/TransitionViewTemplate.h"
+#include "game/services/VibroManager.h"
+#include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeAreaFitter.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
+
+#if DUSKVEIL_DEBUG_CONSOLE
+#include "engine/console/DebugConsole.h"
+#include "game/services/console/GameConsole.h"
+#endif
 
 namespace duskveil {
 
 namespace {
 constexpr float kCameraTiltDegrees = 60.0f;
+constexpr float kCameraLookAhead = 2.0f;
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
@@ -64,17 +94,37 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
+    host->MakeAds();
+    host->_haptics = options.makeHaptics ? options.makeHaptics() : nullptr;
+    if (!host->_haptics) {
+        host->_haptics = options.headless ? std::unique_ptr<engine::haptics::HapticsDevice>(
+                                                std::make_unique<engine::haptics::NoHaptics>())
+                                          : engine::haptics::SdlHaptics::Open();
+    }
+    host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     mark("store");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
+    host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
+    mark("sprites");
     host->AddServices(mark);
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
     LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
-                                      LevelsPreset::DefaultPath(options.contentDir).parent_path());
-    const ToolkitBuilder ui = RegisterToolkitTemplates(*host->_world);
+                                      LevelsPreset::DefaultPath(options.contentDir).parent_path(),
+                                      host->_palettes);
+    const ToolkitBuilder& ui = *host->_ui;
+    TransitionViewTemplate::Register(*host->_world, ui);
+    LobbyViewTemplate::Register(*host->_world, ui);
     InGameViewTemplate::Register(*host->_world, ui);
-    mark("sprites");
+    TouchStickViewTemplate::Register(*host->_world, ui);
+    StartLevelViewTemplate::Register(*host->_world, ui);
+    FlyingItemsTemplate::Register(*host->_world, ui);
+    DebriefingViewTemplate::Register(*host->_world, ui);
+    FailViewTemplate::Register(*host->_world, ui);
+    FlyingPopupViewTemplate::Register(*host->_world, ui);
+    HealthBarViewTemplate::Register(*host->_world, ui);
+    mark("screens");
     host->_world->LoadSceneNow("Start");
     mark("start scene");
     return host;
@@ -83,6 +133,32 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
 GameHost::~GameHost() {
     // The world's components hold references into the store; they go first.
     _world.reset();
+}
+
+// The provider the options ask for, else the house provider of the ad settings.
+void GameHost::MakeAds() {
+    _ads = _options.makeAdsSdk ? _options.makeAdsSdk() : nullptr;
+    if (!_ads) {
+        engine::ads::HouseVideoSettings house = _adSettings.house;
+        if (_options.adsMode) {
+            house.mode = *_options.adsMode;
+        }
+        _ads = std::make_unique<engine::ads::HouseRewardedVideoSdk>(house);
+    }
+}
+
+const engine::UiDrawList* GameHost::uiDrawList() const {
+    if (!_uiRoot && _world) {
+        engine::GameObject* root = _world->Find("UI Root");
+        _uiRoot = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
+    }
+    const engine::ui::UIRoot* ui = _uiRoot.Get();
+    return ui != nullptr ? &ui->renderList() : nullptr;
+}
+
+const engine::UiDrawList* GameHost::adsOverlay() const {
+    const auto* overlay = _world ? _world->GetService<engine::ads::HouseVideoOverlay>() : nullptr;
+    return overlay != nullptr ? overlay->drawList() : nullptr;
 }
 
 bool GameHost::LoadContent(std::string* error) {
@@ -94,7 +170,9 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _playerData = std::move(*player.value);
 
-    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir));
+    // An empty translation shows as "%key%" rather than keeping the game from starting; the
+    // content check (--validate-levels, the tests) still refuses it.
+    const auto texts = _texts.LoadFile(Duskveil3DLocalization::DefaultPath(dir), EmptyCells::ShowKey);
     if (!texts.Ok()) {
         *error = texts.error;
         return false;
@@ -107,6 +185,19 @@ bool GameHost::LoadContent(std::string* error) {
     }
     _remoteConfig = std::move(*remote.value);
 
+    auto ads = AdSettingsContent::Load(AdSettingsContent::DefaultPath(dir));
+    if (!ads.value) {
+        *error = ads.error;
+        return false;
+    }
+    _adSettings = std::move(*ads.value);
+    auto analytics = AnalyticsSettings::Load(AnalyticsSettings::DefaultPath(dir));
+    if (!analytics.value) {
+        *error = analytics.error;
+        return false;
+    }
+    _analytics = std::move(*analytics.value);
+
     // The level list must be whole to start; a broken map is only refused when it is played.
     const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
     if (!levels.Ok()) {
@@ -116,11 +207,21 @@ bool GameHost::LoadContent(std::string* error) {
         }
         return false;
     }
-    return true;
+
+    // Every world needs its palette.
+    const std::filesystem::path palettesFile = WorldPalettes::DefaultPath(dir);
+    *error = _palettes.LoadFile(palettesFile);
+    if (error->empty()) {
+        for (const std::string& problem : _palettes.CheckAgainst(_levels, palettesFile.string())) {
+            *error += (error->empty() ? "" : "\n") + problem;
+        }
+    }
+    return error->empty();
 }
 
 void GameHost::AddServices(const std::function<void(const char*)>& mark) {
-    _world->AddService<engine::Screen>(414, 896);  // a portrait phone until a window reports its size
+    auto& screen = _world->AddService<engine::Screen>(_options.screenSize.x, _options.screenSize.y);
+    screen.SetSafeArea(_options.safeArea);
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::ui::UISystem>();
     mark("fonts");
@@ -132,10 +233,19 @@ void GameHost::AddServices(const std::function<void(const char*)>& mark) {
     engine::AudioOptions audio;
     audio.silent = _options.headless;
     _world->AddService<engine::AudioSystem>(audio);
+    // The house video plays above everything and takes the touches while it is open.
+    if (auto* house = dynamic_cast<engine::ads::HouseRewardedVideoSdk*>(_ads.get())) {
+        _world->AddService<engine::ads::HouseVideoOverlay>(
+            *house, std::make_unique<HouseVideoReel>(*_world, _ui->sprites()));
+    }
     mark("services");
     RegisterHeroTemplates(*_world);
+#if DUSKVEIL_DEBUG_CONSOLE
+    _world->AddService<engine::console::DebugConsole>();
+#endif
     RegisterLookTemplates(*_world);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
+    LevelObjectAssets::Register(*_world, _options.contentDir);
     mark("templates");
 }
 
@@ -146,7 +256,11 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     // Settings and remote configuration come before the bootstrap, which
     // looks them up when it is created.
     auto& settings = w.CreateObject("GameSettings").AddComponent<GameSettings>(*_store, _playerData);
-    settings.StartLevelNum = _options.startLevel;
+    // The command line's start level wins only when one was given; otherwise the designers'
+    // StartLevelNum stands.
+    if (_options.startLevel > 0) {
+        settings.StartLevelNum = _options.startLevel;
+    }
     settings.LevelsPreset = &_levels;
 
     engine::GameObject& remote = w.CreateObject("RemoteConfig");
@@ -154,10 +268,22 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
                                                  ? RemoteValuesService::DefaultPath(_options.dataDir)
                                                  : _options.remoteConfig;
     auto& values = remote.AddComponent<RemoteValuesService>(remoteFile);
+    values.deliveryDelay = _options.remoteConfigDelay;
+    values.recheckInterval = _options.remoteConfigRecheck;
     remote.AddComponent<RemoteConfig>(engine::Ref<RemoteValuesService>(&values), _remoteConfig.Build(remote));
+
+    w.CreateObject("AdWrapper").AddComponent<AdWrapper>(*_ads, _adSettings.wrapper);
+    BuildServices();
 
     engine::GameObject& uiRoot = w.CreateObject("UI Root");
     uiRoot.AddComponent<engine::ui::UIRoot>();
+    // The safe area as a rectangle under the root, for screens to anchor their edge-bound parts
+    // to; it follows every resize.
+    engine::GameObject& safeArea = w.CreateObject(std::string(kSafeAreaName), &uiRoot);
+    safeArea.AddComponent<engine::ui::Widget>();
+    safeArea.AddComponent<SafeAreaFitter>();
+    TransitionViewTemplate::Build(uiRoot, *_ui);
+    FlyingItemsTemplate::BuildSceneObjects(uiRoot);
 
     // The game camera looks down at the floor at a fixed tilt; steering is
     // relative to its rotation, so the tilt is part of the gameplay.
@@ -174,7 +300,7 @@ void GameHost::BuildStartScene(engine::Scene& scene) {
     light.AddComponent<engine::DirectionalLight>();
 
     engine::GameObject& game = w.CreateObject("Game");
-    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage});
+    game.AddComponent<Game>(GameContext{_store.get(), _options.deviceLanguage, _options.language});
     game.AddComponent<ResizeScreenHandler>();
     game.AddComponent<AppTracking>();
     game.AddComponent<TextLoader>(_texts);
@@ -209,7 +335,32 @@ void GameHost::BuildGameFlow(EntityRegistrator& registrator) {
     controller.SetLevelManager(&manager);
     controller.Services().SetDeadBodies(&deadBodies);
     engine::GameObject& hero = BuildStartHero();
+    controller.Services().SetHostagesHandler(hero.GetComponent<HostagesHandler>());
     BuildCameraFollow(controller, hero);
+    BuildTutorial(controller);
+#if DUSKVEIL_DEBUG_CONSOLE
+    w.CreateObject("GameConsole").AddComponent<GameConsole>(&controller);
+#endif
+}
+
+// Analytics, sound and haptics: the scene components the rest of the game reaches through
+// their Current().
+void GameHost::BuildServices() {
+    engine::World& w = *_world;
+    w.CreateObject("StatsWrapper").AddComponent<StatsWrapper>(_analytics, _options.dataDir, *_social);
+    w.CreateObject("AppSoundPlayer").AddComponent<AppSoundPlayer>().BuildSources();
+    w.CreateObject("VibroManager").AddComponent<VibroManager>(*_haptics);
+}
+
+// The first level's lesson; its hint lives under the UI root, the controller beside the flow.
+void GameHost::BuildTutorial(GameController& controller) {
+    engine::World& w = *_world;
+    engine::GameObject* uiRoot = w.FindIncludingInactive("UI Root");
+    auto& tutorial = w.CreateObject("TutorialController").AddComponent<TutorialController>();
+    tutorial.GameController = &controller;
+    if (uiRoot != nullptr) {
+        tutorial.TutorialMoveAnim = &TutorialHintTemplate::Build(*uiRoot, *_ui);
+    }
 }
 
 // The camera rides behind the hero, looking down at the tilt the steering is
@@ -220,6 +371,7 @@ void GameHost::BuildCameraFollow(GameController& controller, engine::GameObject&
     auto& follow = w.CreateObject("CameraController").AddComponent<NewCameraController>();
     follow.mouseY = kCameraTiltDegrees;
     follow.StartCameraDist = 15.0f;
+    follow.CameraLookAtOffset = {0.0f, 0.8f, kCameraLookAhead};
     follow.smoothing = 0.35f;
     follow.SetHero(hero.GetComponentInChildren<HeroController>(true));
     follow.SetCamera(camera == nullptr ? nullptr : &camera->transform());
@@ -238,6 +390,10 @@ engine::GameObject& GameHost::BuildStartHero() {
         if (look.rightHand != nullptr) {
             parts.weapons = BuildHeroWeaponLooks(*look.rightHand).byWeapon;
         }
+        const HeroEffects effects = BuildHeroEffects(root);
+        parts.feetDust = effects.feetDust;
+        parts.confetti1 = effects.confetti1;
+        parts.confetti2 = effects.confetti2;
         return parts;
     };
     // The hero lives under "World", whose entities join the ECS engine with

@@ -4,18 +4,34 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/ads/HouseVideoSettings.h"
+#include "engine/ads/RewardedVideoSdk.h"
+#include <glm/vec2.hpp>
+
 #include "engine/core/World.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Screen.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/services/LanguageId.h"
+#include "game/services/AdSettingsContent.h"
+#include "engine/social/SocialSdk.h"
+#include "game/services/AnalyticsSettings.h"
+#include "game/flow/WorldPalettes.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
 namespace engine {
 class StartupClock;
+class UiDrawList;
+namespace ui {
+class UIRoot;
+}
 }
 
 namespace duskveil {
@@ -23,15 +39,32 @@ namespace duskveil {
 class GameController;
 
 class EntityRegistrator;
+class ToolkitBuilder;
 
 struct GameHostOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;       // resolved, existing folder
     std::filesystem::path remoteConfig;  // empty: remote-config.json in the data folder
+    // Seconds after start-up before remote values arrive, as a download would take; and between
+    // looks at their file, which is read again whenever it changes (0: never).
+    float remoteConfigDelay = 0.5f;
+    float remoteConfigRecheck = 1.0f;
     std::uint64_t seed = 1;
     std::string deviceLanguage;
-    int startLevel = 0;     // development start level, 0 for none
-    bool headless = false;  // no window and no sound device
+    std::optional<LanguageId> language;  // chosen for the run; otherwise the device's picks
+    int startLevel = 0;                  // development start level, 0 for none
+    bool headless = false;               // no window and no sound device
+    // The screen in pixels until a window reports its own (a portrait phone), and the insets a
+    // notched phone would report (none on desktop).
+    glm::ivec2 screenSize{414, 896};
+    engine::SafeAreaInsets safeArea;
+    // Makes the rewarded-video provider; unset: the house provider, set up by the ad settings
+    // content (its video plays above the game, window or headless).
+    std::function<std::unique_ptr<engine::ads::RewardedVideoSdk>()> makeAdsSdk;
+    // Overrides the house provider's mode of the ad settings for this run.
+    std::optional<engine::ads::HouseVideoMode> adsMode;
+    // Makes the vibration device; unset: SDL's haptics in a window, none headless.
+    std::function<std::unique_ptr<engine::haptics::HapticsDevice>()> makeHaptics;
     // When given, Create marks its start-up phases on it (content, store, fonts, sprites, ...).
     engine::StartupClock* startup = nullptr;
 };
@@ -48,6 +81,12 @@ class GameHost {
 
     engine::World& world() { return *_world; }
     DataLoadSave& store() { return *_store; }
+    engine::ads::RewardedVideoSdk& ads() { return *_ads; }
+    // The screens' draw list, for the window to draw over the world.
+    const engine::UiDrawList* uiDrawList() const;
+    // The house video's draw list while one plays (the window draws it above the UI); else null.
+    const engine::UiDrawList* adsOverlay() const;
+    engine::haptics::HapticsDevice& haptics() { return *_haptics; }
     const GameHostOptions& options() const { return _options; }
 
     void Frame(float dt) { _world->Frame(dt); }
@@ -56,19 +95,31 @@ class GameHost {
     GameHost() = default;
     bool LoadContent(std::string* error);
     void AddServices(const std::function<void(const char*)>& mark);
+    void MakeAds();
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
     engine::GameObject& BuildStartHero();
     void BuildCameraFollow(GameController& controller, engine::GameObject& hero);
+    void BuildServices();
+    void BuildTutorial(GameController& controller);
 
     GameHostOptions _options;
     std::unique_ptr<engine::Preferences> _prefs;
     std::unique_ptr<DataLoadSave> _store;
+    std::unique_ptr<engine::ads::RewardedVideoSdk> _ads;  // outlives the world
+    AdSettingsContent _adSettings;
+    std::shared_ptr<const ToolkitBuilder> _ui;  // the screens' template pieces
+    std::unique_ptr<engine::haptics::HapticsDevice> _haptics;
+    std::unique_ptr<engine::social::SocialSdk> _social;
     PlayerDataContent _playerData;
     Duskveil3DLocalization _texts;
     RemoteConfigContent _remoteConfig;
+    AnalyticsSettings _analytics;
     LevelsPreset _levels;
+    WorldPalettes _palettes;
     std::unique_ptr<engine::World> _world;
+    // Found once: the UI root lives as long as the start scene.
+    mutable engine::Ref<engine::ui::UIRoot> _uiRoot;
 };
 
 }  // namespace duskveil

@@ -13,6 +13,8 @@ class AppTracking : public engine::Component {
     bool debugLog = false;
 
     bool IsInitialized() const { return _isInitialized; }
+    // What the initialisation was asked for: whether the user would be asked for permission.
+    bool PermissionRequested() const { return _permissionRequested; }
     // `aThrowRequest`: whether the user would be asked for permission.
     void Initialize(bool aThrowRequest);
 
@@ -21,6 +23,7 @@ class AppTracking : public engine::Component {
 
   private:
     bool _isInitialized = false;
+    bool _permissionRequested = false;
 };
 
 }  // namespace duskveil

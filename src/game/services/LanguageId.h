@@ -53,4 +53,9 @@ inline constexpr std::optional<LanguageId> LanguageIdFromName(std::string_view n
     return std::nullopt;
 }
 
+// Languages written from right to left; their labels mirror left and right alignment.
+inline constexpr bool IsRightToLeft(LanguageId id) {
+    return id == LanguageId::Arabic;
+}
+
 }  // namespace duskveil

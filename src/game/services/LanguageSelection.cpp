@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace duskveil {
 namespace {
@@ -29,7 +30,30 @@ bool IsChineseName(std::string_view lowered) {
     return std::find(kNames.begin(), kNames.end(), lowered) != kNames.end();
 }
 
+// ISO 639-1 codes in the order of LanguageId.
+constexpr std::array<std::string_view, kLanguageCount> kCodes = {"en", "ru", "es", "de", "fr", "it",
+                                                                 "pt", "zh", "ja", "ko", "th", "ar"};
+
 }  // namespace
+
+std::optional<LanguageId> LanguageFromTag(std::string_view tag) {
+    const std::string lowered = Lowercase(tag);
+    const std::string_view primary = PrimarySubtag(lowered);
+    for (std::size_t i = 0; i < kLanguageCount; ++i) {
+        if (primary == kCodes[i] || lowered == Lowercase(kLanguageNames[i])) {
+            return static_cast<LanguageId>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string LanguageCodes() {
+    std::string out;
+    for (std::string_view code : kCodes) {
+        out.append(out.empty() ? "" : ", ").append(code);
+    }
+    return out;
+}
 
 LanguageId SelectStartLanguage(std::string_view deviceLanguage) {
     const std::string lowered = Lowercase(deviceLanguage);

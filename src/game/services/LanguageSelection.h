@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace duskveil {
 // are only reachable through the debug console. Accepts locale codes ("zh", "zh-TW",
 // "zh_CN.UTF-8", "zh-Hant") and platform language names ("Chinese", "ChineseTraditional").
 LanguageId SelectStartLanguage(std::string_view deviceLanguage);
+
+// An interface language named by its ISO 639-1 code ("ar", "ja", "zh-TW" and other regional
+// forms) or by its constant's name in any case ("Arabic", "chinesesimp"); nullopt for anything
+// else. The program's --lang takes one, as the debug console's Select Language would set it.
+std::optional<LanguageId> LanguageFromTag(std::string_view tag);
+
+// The codes LanguageFromTag knows, in language order ("en, ru, es, ...").
+std::string LanguageCodes();
 
 // The desktop stand-in for the phone's system language: the first non-empty of LC_ALL,
 // LC_MESSAGES and LANG, reduced to a language tag ("de", "zh-TW"); encoding and modifier

@@ -70,7 +70,10 @@ std::string CheckHeader(const engine::CsvRow& header, std::string_view source) {
     return {};
 }
 
-std::string CheckRecord(const engine::CsvRow& record, std::string_view source) {
+// The first problem of a row, or "". Empty translation cells go to `warnings` instead when
+// they may show as "%key%".
+std::string CheckRecord(const engine::CsvRow& record, std::string_view source, EmptyCells emptyCells,
+                        std::vector<std::string>& warnings) {
     const std::string at = At(source, record.line);
     const std::vector<std::string>& fields = record.fields;
     const std::string keyNote = fields.size() > 1 ? " (key " + Quoted(fields[1]) + ")" : "";
@@ -79,10 +82,16 @@ std::string CheckRecord(const engine::CsvRow& record, std::string_view source) {
                std::to_string(Row::kFieldCount) + keyNote;
     }
     for (std::size_t i = 0; i < Row::kFieldCount; ++i) {
-        if (fields[i].empty()) {
-            return at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " + std::to_string(i + 1) +
-                   ")" + keyNote;
+        if (!fields[i].empty()) {
+            continue;
         }
+        std::string problem = at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " +
+                              std::to_string(i + 1) + ")" + keyNote;
+        const bool translation = i >= Row::kFirstLanguageField;
+        if (!translation || emptyCells == EmptyCells::Reject) {
+            return problem;
+        }
+        warnings.push_back(problem + "; it shows as " + Enclosed(fields[1], '%'));
     }
     return {};
 }
@@ -112,42 +121,47 @@ void Duskveil3DLocalization::Clear() {
     _indexByKey.clear();
 }
 
-LocalizationLoadResult Duskveil3DLocalization::Parse(std::string_view csvText, std::string_view sourceName) {
-    return FromRecords(engine::CsvReader::Parse(csvText, sourceName), sourceName);
+LocalizationLoadResult Duskveil3DLocalization::Parse(std::string_view csvText, std::string_view sourceName,
+                                                     EmptyCells emptyCells) {
+    return FromRecords(engine::CsvReader::Parse(csvText, sourceName), sourceName, emptyCells);
 }
 
-LocalizationLoadResult Duskveil3DLocalization::FromRecords(engine::CsvResult csv, std::string_view source) {
+LocalizationLoadResult Duskveil3DLocalization::FromRecords(engine::CsvResult csv, std::string_view source,
+                                                           EmptyCells emptyCells) {
     Clear();
     if (!csv.Ok()) {
-        return {csv.error};
+        return {csv.error, {}};
     }
     if (csv.rows.empty()) {
-        return {std::string(source) + ":1: no header row"};
+        return {std::string(source) + ":1: no header row", {}};
     }
     if (std::string error = CheckHeader(csv.rows.front(), source); !error.empty()) {
-        return {error};
+        return {error, {}};
     }
     std::map<std::string, int, std::less<>> firstLineOfKey;
+    std::vector<std::string> warnings;
     for (std::size_t r = 1; r < csv.rows.size(); ++r) {
         engine::CsvRow& record = csv.rows[r];
-        if (std::string error = CheckRecord(record, source); !error.empty()) {
+        if (std::string error = CheckRecord(record, source, emptyCells, warnings); !error.empty()) {
             Clear();
-            return {error};
+            return {error, {}};
         }
         const auto [it, isNew] = firstLineOfKey.emplace(record.fields[1], record.line);
         if (!isNew) {
             Clear();
             return {At(source, record.line) + "duplicate key " + Quoted(record.fields[1]) +
-                    " (first on line " + std::to_string(it->second) + ")"};
+                        " (first on line " + std::to_string(it->second) + ")",
+                    {}};
         }
         AddRow(ToRow(std::move(record)));
     }
-    return {};
+    return {{}, std::move(warnings)};
 }
 
-LocalizationLoadResult Duskveil3DLocalization::LoadFile(const std::filesystem::path& path) {
+LocalizationLoadResult Duskveil3DLocalization::LoadFile(const std::filesystem::path& path,
+                                                        EmptyCells emptyCells) {
     const std::string source = path.string();
-    LocalizationLoadResult result = FromRecords(engine::CsvReader::ReadFile(path), source);
+    LocalizationLoadResult result = FromRecords(engine::CsvReader::ReadFile(path), source, emptyCells);
     if (result.Ok()) {
         // Code asks for these by constant, so a missing one is a content error, not a
         // "%key%" that someone may notice on screen weeks later.
@@ -162,6 +176,9 @@ LocalizationLoadResult Duskveil3DLocalization::LoadFile(const std::filesystem::p
     if (!result.Ok()) {
         engine::log::Error("[Localization] " + result.error);
         return result;
+    }
+    for (const std::string& warning : result.warnings) {
+        engine::log::Warning("[Localization] " + warning);
     }
     SheetName = path.stem().string();
     WorksheetName.clear();

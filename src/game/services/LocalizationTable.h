@@ -13,12 +13,19 @@
 namespace duskveil {
 
 // A loaded table, or the reason it could not be loaded ("<file>:<line>: ..."); with an
-// error the table is empty and the game must not start on it.
+// error the table is empty and the game must not start on it. Warnings name what loaded
+// but will show badly (an empty cell the game shows as "%key%").
 struct LocalizationLoadResult {
     std::string error;
+    std::vector<std::string> warnings;
 
     bool Ok() const { return error.empty(); }
 };
+
+// What an empty translation cell is: an error of the table (the content check), or a text
+// that shows as "%key%" on screen while the game runs, so one missing translation does not
+// keep the game from starting.
+enum class EmptyCells { Reject, ShowKey };
 
 // The translation table: one row per text key, one column per language, imported from the
 // designers' spreadsheet (content/localization/texts.csv). Loading validates the whole file
@@ -39,18 +46,21 @@ class Duskveil3DLocalization {
     // The first row whose key equals `key` exactly, or nullptr.
     const Duskveil3DLocalizationData* Find(std::string_view key) const;
 
-    // Reads and validates CSV text: the exact header, 14 fields per row, no empty cell,
-    // no duplicate key. `sourceName` names the file in errors.
-    LocalizationLoadResult Parse(std::string_view csvText, std::string_view sourceName);
+    // Reads and validates CSV text: the exact header, 14 fields per row, no duplicate key, no
+    // empty id or key, and no empty translation unless `emptyCells` lets them show as "%key%"
+    // (each one is then a warning). `sourceName` names the file in errors.
+    LocalizationLoadResult Parse(std::string_view csvText, std::string_view sourceName,
+                                 EmptyCells emptyCells = EmptyCells::Reject);
 
     // Parse plus the content check that every TextId constant has a row.
-    LocalizationLoadResult LoadFile(const std::filesystem::path& path);
+    LocalizationLoadResult LoadFile(const std::filesystem::path& path,
+                                    EmptyCells emptyCells = EmptyCells::Reject);
 
     // The default table of the game under a content folder.
     static std::filesystem::path DefaultPath(const std::filesystem::path& contentDir);
 
   private:
-    LocalizationLoadResult FromRecords(engine::CsvResult csv, std::string_view source);
+    LocalizationLoadResult FromRecords(engine::CsvResult csv, std::string_view source, EmptyCells emptyCells);
     void Clear();
 
     std::vector<Duskveil3DLocalizationData> _rows;

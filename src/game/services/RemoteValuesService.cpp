@@ -1,11 +1,13 @@
 #include "game/services/RemoteValuesService.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace duskveil {
 
@@ -15,7 +17,50 @@ void RemoteValuesService::NotReady() {
     _text.clear();
 }
 
+void RemoteValuesService::Start() {
+    // Even without a delay the values come as an SDK's do: after start-up, once everyone who
+    // listens has subscribed (the scheduler runs after every component's first frame).
+    _next = world().scheduler().After(
+        std::max(deliveryDelay, 0.0f), engine::Clock::Real, [this] { FirstDelivery(); }, this);
+}
+
+void RemoteValuesService::OnDestroy() {
+    _next.Cancel();
+}
+
+void RemoteValuesService::FirstDelivery() {
+    Load();
+    ScheduleRecheck();
+}
+
+void RemoteValuesService::ScheduleRecheck() {
+    if (recheckInterval <= 0.0f) {
+        return;
+    }
+    _next = world().scheduler().After(
+        recheckInterval, engine::Clock::Real, [this] { Recheck(); }, this);
+}
+
+void RemoteValuesService::Recheck() {
+    if (!(StampNow() == _stamp)) {
+        Load();
+    }
+    ScheduleRecheck();
+}
+
+RemoteValuesService::FileStamp RemoteValuesService::StampNow() const {
+    FileStamp stamp;
+    std::error_code error;
+    stamp.exists = std::filesystem::exists(_file, error);
+    if (stamp.exists) {
+        stamp.written = std::filesystem::last_write_time(_file, error);
+        stamp.size = std::filesystem::file_size(_file, error);
+    }
+    return stamp;
+}
+
 bool RemoteValuesService::Load() {
+    _stamp = StampNow();
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) {
         engine::log::Info("Remote values: no file " + _file.string() + "; using the configured defaults");

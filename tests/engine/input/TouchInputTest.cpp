@@ -134,5 +134,25 @@ TEST_F(TouchInputTest, CancelAllEndsEveryHeldTouch) {
     }
 }
 
+// A service above the game takes a touch: it is gone from that frame's list, yet it still ends and
+// leaves, and its id can go down again afterwards.
+TEST_F(TouchInputTest, AConsumedTouchStillEndsAndItsIdIsFreeAgain) {
+    input.PointerDown(3, {5, 5});
+    input.PointerDown(4, {6, 6});
+    Step();
+    input.Consume(3);
+    ASSERT_EQ(Only().id, 4);
+    input.PointerUp(3, {5, 5});
+    Step();
+    input.Consume(3);
+    EXPECT_EQ(Only().id, 4);
+    Step();
+    EXPECT_EQ(input.FindTouch(3), nullptr) << "the ended touch is gone although nobody saw it end";
+    input.PointerDown(3, {7, 7});
+    Step();
+    ASSERT_NE(input.FindTouch(3), nullptr);
+    EXPECT_EQ(input.FindTouch(3)->phase, TouchPhase::Began);
+}
+
 }  // namespace
 }  // namespace engine

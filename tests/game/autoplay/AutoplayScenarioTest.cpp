@@ -7,6 +7,8 @@
 
 #include "engine/core/World.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/data/GameSettings.h"
+#include "game/data/StoredKeys.h"
 #include "game/flow/GameController.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
@@ -43,17 +45,23 @@ struct HeadlessGame : ::testing::Test {
     std::unique_ptr<GameHost> host;
 };
 
-TEST_F(HeadlessGame, TheBotWinsTheFirstLevelThroughTheTouchScreen) {
+// After the win the bot declines the multiplier on the debriefing, as a player without a video
+// would: the level's coins are paid and the next level waits in the lobby.
+TEST_F(HeadlessGame, TheBotWinsTheFirstLevelThroughTheTouchScreenAndTheDebriefing) {
     std::FILE* out = std::tmpfile();
     AutoplayRun run(host->world(), LevelRange{1, 1}, out);
     int frames = 0;
-    while (run.Tick() && frames < 60 * 90) {
+    while (run.Tick() && frames < 60 * 120) {
         host->Frame(kFrame);
         ++frames;
     }
     std::fclose(out);
+    EXPECT_TRUE(run.result().AllWon());
     EXPECT_EQ(run.result().won, 1);
-    EXPECT_EQ(Controller()->State(), GameState::LevelCompleted);
+    EXPECT_EQ(Controller()->State(), GameState::StartMenu);
+    EXPECT_EQ(host->store().GetInt(StoredKeys::CurrentLevel, 0), 2);
+    EXPECT_EQ(host->store().GetInt(StoredKeys::Coins, 0),
+              GameSettings::Current()->MoneySettings.CoinsLevelComplete);
 }
 
 TEST_F(HeadlessGame, StandingInAnUnarmedGuardsConeFailsTheLevelAtTheNextScan) {

@@ -88,22 +88,30 @@ TEST_F(GameControllerTest, RouletteStartsTheEnemiesAndWithoutItsScreenPlayStarts
     EXPECT_EQ(flow.hero->startLevels, 1);
 }
 
-TEST_F(GameControllerTest, WithoutTheirScreensAWinGoesOnAndAFailReplays) {
+// What follows a win or a loss is the player's choice on the level-end and fail screens. The
+// flow alone has no screens: it waits in the state, and the choice is made by calling the
+// handlers those screens reach.
+TEST_F(GameControllerTest, WithoutTheirScreensAWinAndAFailWaitForThePlayersChoice) {
     StartOn(2);
     flow.controller->StartLevel();
     for (auto* enemy : flow.LevelEnemies()) {
         enemy->Die();
     }
     ASSERT_EQ(State(), GameState::LevelCompleted);
-    flow.Frames(120);
-    EXPECT_EQ(State(), GameState::StartMenu) << "the level-end chain's last step ran";
+    flow.Frames(300);
+    EXPECT_EQ(State(), GameState::LevelCompleted) << "nothing steps past the level end by itself";
+    flow.controller->OnNextLevelClicked();
+    flow.Frames(2);
+    EXPECT_EQ(State(), GameState::StartMenu);
     EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), 3);
 
     flow.controller->StartLevel();
     flow.controller->SetLevelFailed();
     ASSERT_EQ(State(), GameState::LevelFailed);
-    flow.Frames(120);
-    EXPECT_EQ(State(), GameState::LevelReplay) << "the fail screen's refusal replays the level";
+    flow.Frames(300);
+    EXPECT_EQ(State(), GameState::LevelFailed) << "nothing replays the level by itself";
+    flow.controller->OnFailContinueClicked();
+    EXPECT_EQ(State(), GameState::LevelReplay);
     EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), 3);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "game/flow/LevelValidation.h"
@@ -46,6 +49,18 @@ TEST(LevelValidation, BrokenLevelsFailWithAPreciseMessage) {
         {kFlow + "enemy_unreachable.tmj",
          "enemy out of reach",
          {"enemy_unreachable.tmj", "object 3 (Guard)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "chest_unreachable.tmj",
+         "chest out of reach",
+         {"chest_unreachable.tmj", "object 11 (Chest)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "cage_unreachable.tmj",
+         "cage out of reach",
+         {"cage_unreachable.tmj", "object 12 (Cage)", "field x", "cannot be reached from the hero spawn"}},
+        {kFlow + "key_off_mesh.tmj",
+         "key off the mesh",
+         {"key_off_mesh.tmj", "object 11 (Key)", "field x", "off the navigation mesh"}},
+        {kFlow + "spawn_in_cone.tmj",
+         "spawn in a cone",
+         {"spawn_in_cone.tmj", "object 3 (Guard)", "field coneRadius", "covers the hero spawn"}},
     };
     for (const Case& c : cases) {
         const auto result = LevelValidation::ValidateLevel("X", c.file);
@@ -68,8 +83,57 @@ TEST(LevelValidation, MinimalLevelPassesAndTheExitCodeFollowsTheWorstLevel) {
     std::FILE* sink = std::tmpfile();
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(LevelValidation::Run(kFlow + "list_with_nav_errors.json", sink), 1);
+    EXPECT_EQ(LevelValidation::Run(kLevels + "list_with_broken_map.json", sink), 1);
+    EXPECT_EQ(LevelValidation::Run(kLevels + "list_missing_map.json", sink), 1);
     EXPECT_EQ(LevelValidation::Run(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR), sink), 0);
     std::fclose(sink);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+// A world is more than its levels: a picture the atlas lacks or a name the translation table
+// lacks is caught before a player sees a blank badge or "%WorldOffices%".
+TEST(LevelValidation, WorldsNeedTheirPicturesAndTheirNames) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / "duskveil_worlds_check";
+    std::filesystem::remove_all(content);
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "levels", content / "levels",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "localization",
+                          content / "localization", std::filesystem::copy_options::recursive);
+    const auto list = content / "levels" / "biomes.json";
+    const auto palettes = content / "levels" / "palettes.json";
+    std::string text = ReadText(list);
+    text.replace(text.find("\"BiomOfficesBig\""), 16, "\"BiomNowhereBig\"");
+    WriteText(list, text);
+    text = ReadText(palettes);
+    text.replace(text.find("\"WorldCasino\""), 13, "\"WorldNowhere\"");
+    WriteText(palettes, text);
+
+    const auto report = LevelValidation::Validate(list);
+    ASSERT_EQ(report.listErrors.size(), 2u) << Joined(report.listErrors);
+    EXPECT_EQ(
+        report.listErrors[0],
+        list.string() + ": bioms[1].bigSpriteName: no sprite \"BiomNowhereBig\" among the game's sprites");
+    EXPECT_EQ(
+        report.listErrors[1].rfind(palettes.string() + ": palettes[2].title: no text \"WorldNowhere\"", 0),
+        0u)
+        << report.listErrors[1];
+
+    std::filesystem::remove(palettes);
+    const auto without = LevelValidation::Validate(list);
+    ASSERT_EQ(without.listErrors.size(), 1u);
+    EXPECT_EQ(without.listErrors[0], palettes.string() + ": cannot open the file");
+    std::filesystem::remove_all(content);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include "engine/app/App.h"
-#include "engine/ui/UIRoot.h"
 #include "game/frame/GameHost.h"
+#include "game/frame/WindowShot.h"
 
 namespace duskveil {
 namespace {
@@ -31,22 +30,9 @@ TEST(StartScreenshot, LobbyShowsTheFloorAndTheCoinBar) {
     auto host = GameHost::Create(options, &error);
     ASSERT_TRUE(host) << error;
 
-    engine::AppOptions app;
-    app.frames = 60;
-    app.screenshotPath = path;
-    app.silentAudio = true;
-    engine::App runner(app);
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
-    if (!runner.Init(host->world())) {
+    if (!testing::RunInWindow(host->world(), path, 60)) {
         GTEST_SKIP() << "no GL context with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER");
     }
-    while (runner.RunFrame()) {
-    }
-    runner.Shutdown();
 
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(path.string().c_str(), &w, &h, &n, 4);
@@ -67,8 +53,9 @@ TEST(StartScreenshot, LobbyShowsTheFloorAndTheCoinBar) {
     // The floor, a mid grey, fills the middle of the screen (not the clear colour).
     EXPECT_TRUE(any(w / 4, h / 3, 3 * w / 4, h / 2,
                     [](int r, int g, int b) { return r > 70 && g > 70 && b > 60 && std::abs(r - g) < 30; }));
-    // The hero, yellow, stands in the lower middle.
-    EXPECT_TRUE(any(w / 4, h / 3, 3 * w / 4, 3 * h / 4, [](int r, int g, int b) { return r > 180 && g > 150 && b < 80; }));
+    // The hero, yellow, stands in the lower middle, with the level ahead of him filling the screen.
+    EXPECT_TRUE(any(w / 4, h / 2, 3 * w / 4, 9 * h / 10,
+                    [](int r, int g, int b) { return r > 180 && g > 150 && b < 80; }));
     stbi_image_free(pixels);
 }
 

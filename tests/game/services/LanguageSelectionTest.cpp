@@ -21,6 +21,27 @@ TEST(SelectStartLanguage, ChineseInAnyFormGivesChineseSimpAndAllElseEnglish) {
     }
 }
 
+TEST(LanguageFromTag, CodesRegionalFormsAndNamesPickTheLanguageAndAnythingElseNone) {
+    struct Case {
+        const char* tag;
+        std::optional<LanguageId> language;
+    };
+    const Case cases[] = {{"ar", LanguageId::Arabic},
+                          {"ja-JP", LanguageId::Japanese},
+                          {"zh-TW", LanguageId::ChineseSimp},
+                          {"pt_BR.UTF-8", LanguageId::Portuguese},
+                          {"Thai", LanguageId::Thai},
+                          {"chinesesimp", LanguageId::ChineseSimp},
+                          {"EN", LanguageId::English},
+                          {"xx", std::nullopt},
+                          {"", std::nullopt},
+                          {"arab", std::nullopt}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LanguageFromTag(c.tag), c.language) << c.tag;
+    }
+    EXPECT_EQ(LanguageCodes(), "en, ru, es, de, fr, it, pt, zh, ja, ko, th, ar");
+}
+
 TEST(LanguageTagFromLocale, DropsEncodingAndModifier) {
     EXPECT_EQ(LanguageTagFromLocale("zh_TW.UTF-8"), "zh-TW");
     EXPECT_EQ(LanguageTagFromLocale("de_DE@euro"), "de-DE");

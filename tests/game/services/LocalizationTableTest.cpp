@@ -102,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"NoHeader", "", "texts.csv:1:", "no header row"}),
     [](const ::testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });
 
+// While the game runs, an empty translation is a warning and the text shows as "%key%"; an
+// empty id or key is still an error (the row could not be asked for at all).
+TEST(LocalizationTableParse, ForTheRunningGameAnEmptyTranslationIsAWarningNamingItsCell) {
+    Duskveil3DLocalization table;
+    const std::string csv = kHeader + RowFor("1", "Title") + "2,Go,en,ru,es,de,fr,it,pt,zh,ja,ko,,ar\n";
+    const LocalizationLoadResult result = table.Parse(csv, "texts.csv", EmptyCells::ShowKey);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0], "texts.csv:3: empty 'thai' cell (column 13) (key 'Go'); it shows as %Go%");
+    ASSERT_NE(table.Find("Go"), nullptr);
+    EXPECT_EQ(table.Find("Go")->Text(LanguageId::Thai), "");
+
+    const LocalizationLoadResult noKey =
+        table.Parse(kHeader + "1,,en,ru,es,de,fr,it,pt,zh,ja,ko,th,ar\n", "texts.csv", EmptyCells::ShowKey);
+    EXPECT_FALSE(noKey.Ok());
+    EXPECT_NE(noKey.error.find("empty 'key' cell"), std::string::npos) << noKey.error;
+}
+
 TEST(LocalizationTableParse, AFailedParseDropsTheRowsOfAnEarlierOne) {
     Duskveil3DLocalization table;
     ASSERT_TRUE(table.Parse(kHeader + RowFor("1", "Title"), "a.csv").Ok());

@@ -45,6 +45,8 @@ struct EnemySpec {
 
     // Head of the enemy's chain; always an action of the same map.
     ObjectId firstAction = 0;
+    // Text key of the name shown over his head (empty: no name), a row of the translation table.
+    std::string label;
 };
 
 }  // namespace duskveil

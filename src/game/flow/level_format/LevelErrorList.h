@@ -20,15 +20,22 @@ class LevelErrorList {
     }
     void OnLayer(std::string_view layer, std::string_view field, std::string message);
     void OnMap(std::string_view field, std::string message);
+    // A problem that does not stop the level from being played, but that a designer should see.
+    void WarnOnObject(ObjectId id, std::string_view name, std::string_view field, std::string message);
 
     bool Empty() const { return _errors.empty(); }
     std::size_t Count() const { return _errors.size(); }
     const std::string& file() const { return _file; }
     std::vector<LevelMapError> Take() { return std::move(_errors); }
+    std::vector<LevelMapError> TakeWarnings() { return std::move(_warnings); }
 
   private:
+    LevelMapError ObjectProblem(ObjectId id, std::string_view name, std::string_view field,
+                                std::string message) const;
+
     std::string _file;
     std::vector<LevelMapError> _errors;
+    std::vector<LevelMapError> _warnings;
 };
 
 }  // namespace duskveil

@@ -21,6 +21,10 @@ const EnemySpec* LevelMap::FindEnemy(ObjectId id) const {
     return FindById(enemies, id);
 }
 
+const HostageSpec* LevelMap::FindHostage(ObjectId id) const {
+    return FindById(hostages, id);
+}
+
 std::vector<const ActionSpec*> LevelMap::ChainOf(const EnemySpec& enemy) const {
     std::vector<const ActionSpec*> chain;
     const ActionSpec* action = FindAction(enemy.firstAction);

@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "game/flow/level_format/ActionSpec.h"
+#include "game/flow/level_format/AreaSpec.h"
 #include "game/flow/level_format/BlockSpec.h"
+#include "game/flow/level_format/CageSpec.h"
 #include "game/flow/level_format/CameraStartSpec.h"
+#include "game/flow/level_format/ChestSpec.h"
 #include "game/flow/level_format/EnemySpec.h"
 #include "game/flow/level_format/FloorSpec.h"
+#include "game/flow/level_format/HostageSpec.h"
+#include "game/flow/level_format/KeySpec.h"
+#include "game/flow/level_format/LaserSpec.h"
 #include "game/flow/level_format/ObjectId.h"
-#include "game/flow/level_format/ReservedObjectSpec.h"
 #include "game/flow/level_format/SpawnSpec.h"
+#include "game/flow/level_format/SpikesSpec.h"
 
 namespace duskveil {
 
@@ -33,15 +39,17 @@ struct LevelMap {
     std::vector<EnemySpec> enemies;
     std::vector<ActionSpec> actions;
 
-    std::vector<ReservedObjectSpec> lasers;
-    std::vector<ReservedObjectSpec> spikes;
-    std::vector<ReservedObjectSpec> killVolumes;
-    std::vector<ReservedObjectSpec> keys;
-    std::vector<ReservedObjectSpec> chests;
-    std::vector<ReservedObjectSpec> cages;
+    std::vector<LaserSpec> lasers;
+    std::vector<SpikesSpec> spikes;
+    std::vector<AreaSpec> killVolumes;
+    std::vector<KeySpec> keys;
+    std::vector<ChestSpec> chests;
+    std::vector<CageSpec> cages;
+    std::vector<HostageSpec> hostages;
 
     const ActionSpec* FindAction(ObjectId id) const;
     const EnemySpec* FindEnemy(ObjectId id) const;
+    const HostageSpec* FindHostage(ObjectId id) const;
 
     // The enemy's chain in play order: its first action, then the next links until a link
     // without a next one or one that loops back to an action already listed.

@@ -13,6 +13,8 @@ namespace duskveil {
 struct LevelMapParseResult {
     std::optional<LevelMap> map;
     std::vector<LevelMapError> errors;
+    // What a designer should look at but the game can play with (a cage no key in the level opens).
+    std::vector<LevelMapError> warnings;
 
     bool Ok() const { return map.has_value(); }
     // All errors, one per line.

@@ -1,16 +1,16 @@
 #include "game/flow/level_format/LevelMapParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <glm/trigonometric.hpp>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "game/flow/level_format/LevelErrorList.h"
 #include "game/flow/level_format/LevelMapValidator.h"
+#include "game/flow/level_format/LevelObjectTypes.h"
 #include "game/flow/level_format/LevelUnits.h"
 #include "game/flow/level_format/PropertyReader.h"
 #include "game/flow/level_format/TiledObject.h"
@@ -19,10 +19,6 @@ namespace duskveil {
 namespace {
 
 using nlohmann::json;
-
-// Default looks of an enemy's cones when the map leaves them out.
-constexpr glm::vec4 kConeColour{1.0f, 1.0f, 1.0f, 0.35f};
-constexpr glm::vec4 kAlertColour{1.0f, 0.2f, 0.2f, 0.5f};
 
 std::string Format(float value) {
     std::ostringstream text;
@@ -153,6 +149,11 @@ bool ExpectShape(const TiledObject& object, TiledShape shape, LevelErrorList& er
     return true;
 }
 
+bool ExpectShape(const TiledObject& object, const ObjectTypeSchema& type, LevelErrorList& errors) {
+    return ExpectShape(object, type.shape == ObjectShapes::Point ? TiledShape::Point : TiledShape::Rectangle,
+                       errors);
+}
+
 void RequirePositive(const TiledObject& object, std::string_view field, float value, LevelErrorList& errors) {
     if (!(value > 0.0f)) {
         errors.OnObject(object, field, "must be above 0, is " + Format(value));
@@ -166,149 +167,182 @@ void RequireNotNegative(const TiledObject& object, std::string_view field, float
     }
 }
 
-// Reads one object into the map; each reader owns the object types of its layer.
+AreaSpec AreaOf(const TiledObject& object) {
+    const Footprint f = FootprintOf(object);
+    return {object.id, object.name, f.center, f.size, f.yaw};
+}
+
+// Reads one object into the map; each reader owns one object type (or a few alike).
 class ObjectReader {
   public:
     ObjectReader(LevelMap& map, LevelErrorList& errors) : _map(map), _errors(errors) {}
 
-    void Floor(const TiledObject& object) {
-        PropertyReader(object, _errors).Finish();
-        if (ExpectShape(object, TiledShape::Rectangle, _errors)) {
-            const Footprint f = FootprintOf(object);
-            _map.floors.push_back({object.id, object.name, f.center, f.size, f.yaw});
+    void Read(const TiledObject& object, const ObjectTypeSchema& type) {
+        PropertyReader p(object, type, _errors);
+        const std::string_view name = type.name;
+        if (name == "floor") {
+            Floor(object);
+        } else if (name == "wall") {
+            Block(object, p, _map.walls);
+        } else if (name == "obstacle") {
+            Block(object, p, _map.obstacles);
+        } else if (name == "hero_spawn") {
+            HeroSpawn(object, p);
+        } else if (name == "camera_start") {
+            CameraStart(object, p);
+        } else if (name == "enemy") {
+            Enemy(object, p);
+        } else if (name == "MOVE" || name == "STAND" || name == "DO_QUEST") {
+            Action(object, p);
+        } else if (name == "laser") {
+            Laser(object, p);
+        } else if (name == "spikes") {
+            Spikes(object, p);
+        } else if (name == "kill_volume") {
+            _map.killVolumes.push_back(AreaOf(object));
+        } else if (name == "key") {
+            _map.keys.push_back(
+                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Object("carrier")});
+        } else if (name == "chest") {
+            _map.chests.push_back(
+                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Float("facing")});
+        } else if (name == "cage") {
+            Cage(object, p);
+        } else if (name == "hostage") {
+            _map.hostages.push_back({object.id, object.name, LevelUnits::ToWorld(object.x, object.y)});
         }
+        p.Finish();
     }
 
-    void Block(const TiledObject& object, std::vector<BlockSpec>& into, float defaultHeight) {
-        PropertyReader properties(object, _errors);
-        const float height = properties.Float("height", defaultHeight);
-        properties.Finish();
+  private:
+    void Floor(const TiledObject& object) { _map.floors.push_back(AreaOf(object)); }
+
+    void Block(const TiledObject& object, PropertyReader& p, std::vector<BlockSpec>& into) {
+        const float height = p.Float("height");
         RequirePositive(object, "height", height, _errors);
-        if (ExpectShape(object, TiledShape::Rectangle, _errors)) {
-            const Footprint f = FootprintOf(object);
-            into.push_back({object.id, object.name, f.center, f.size, f.yaw, height});
-        }
+        const Footprint f = FootprintOf(object);
+        into.push_back({object.id, object.name, f.center, f.size, f.yaw, height});
     }
 
-    void HeroSpawn(const TiledObject& object) {
-        PropertyReader properties(object, _errors);
-        const float facing = properties.Float("facing", 0.0f);
-        properties.Finish();
+    void HeroSpawn(const TiledObject& object, PropertyReader& p) {
+        const float facing = p.Float("facing");
         if (_map.heroSpawn.id != 0) {
             _errors.OnObject(object, "type",
                              "a level has one hero spawn; object " + std::to_string(_map.heroSpawn.id) +
                                  " is one already");
             return;
         }
-        if (ExpectShape(object, TiledShape::Point, _errors)) {
-            _map.heroSpawn = {object.id, LevelUnits::ToWorld(object.x, object.y), facing};
-        }
+        _map.heroSpawn = {object.id, LevelUnits::ToWorld(object.x, object.y), facing};
     }
 
-    void CameraStart(const TiledObject& object) {
-        PropertyReader properties(object, _errors);
-        const float facing = properties.Float("facing", 0.0f);
-        const float height = properties.Float("height", 9.0f);
-        const float pitch = properties.Float("pitch", 50.0f);
-        properties.Finish();
+    void CameraStart(const TiledObject& object, PropertyReader& p) {
+        const float facing = p.Float("facing");
+        const float height = p.Float("height");
+        const float pitch = p.Float("pitch");
         RequirePositive(object, "height", height, _errors);
         if (_map.cameraStart) {
             _errors.OnObject(object, "type", "a level has at most one camera start");
             return;
         }
-        if (ExpectShape(object, TiledShape::Point, _errors)) {
-            glm::vec3 position = LevelUnits::ToWorld(object.x, object.y);
-            position.y = height;
-            _map.cameraStart = CameraStartSpec{object.id, position, {pitch, facing, 0.0f}};
-        }
+        glm::vec3 position = LevelUnits::ToWorld(object.x, object.y);
+        position.y = height;
+        _map.cameraStart = CameraStartSpec{object.id, position, {pitch, facing, 0.0f}};
     }
 
-    void Enemy(const TiledObject& object) {
-        PropertyReader p(object, _errors);
+    void Enemy(const TiledObject& object, PropertyReader& p) {
         EnemySpec enemy;
         enemy.id = object.id;
         enemy.name = object.name;
         enemy.position = LevelUnits::ToWorld(object.x, object.y);
-        enemy.yaw = p.Float("facing", 0.0f);
-        enemy.usesWeapon = p.Bool("armed", false);
-        enemy.currentWeaponType = p.Enum("weapon", enemy.currentWeaponType, kEnemyWeaponsNames);
-        enemy.modelId = p.Enum("build", enemy.modelId, kEnemyModelIDNames);
-        enemy.colorId = p.Enum("colour", enemy.colorId, kHeroColorIdNames);
-        enemy.skinId = p.Enum("skin", enemy.skinId, kEnemySkinIdNames);
+        enemy.yaw = p.Float("facing");
+        enemy.usesWeapon = p.Bool("armed");
+        enemy.currentWeaponType = p.Enum<EnemyWeapons>("weapon", kEnemyWeaponsNames);
+        enemy.modelId = p.Enum<EnemyModelID>("build", kEnemyModelIDNames);
+        enemy.colorId = p.Enum<HeroColorId>("colour", kHeroColorIdNames);
+        enemy.skinId = p.Enum<EnemySkinId>("skin", kEnemySkinIdNames);
         ReadTimeouts(object, p, enemy);
-        enemy.maxHealth = p.Int("health", enemy.maxHealth);
+        enemy.maxHealth = p.Int("health");
         if (enemy.maxHealth < 1) {
             _errors.OnObject(object, "health", "must be at least 1");
         }
-        enemy.cone = ReadCone(object, p, "cone", {5.0f, 70.0f, 0.5f, kConeColour, true});
-        enemy.redZoneActiveColor = p.Colour("alertColour", kAlertColour);
-        if (p.Bool("secondCone", false)) {
-            ConeSpec second = ReadCone(object, p, "secondCone", {2.0f, 300.0f, 0.25f, kConeColour, false});
-            second.drawn = p.Bool("secondConeDrawn", false);
+        enemy.cone = ReadCone(object, p, "cone");
+        enemy.redZoneActiveColor = p.Colour("alertColour");
+        if (p.Bool("secondCone")) {
+            ConeSpec second = ReadCone(object, p, "secondCone");
+            second.drawn = p.Bool("secondConeDrawn");
             enemy.secondCone = second;
         }
+        enemy.label = p.String("label");
         enemy.firstAction = p.RequiredObject("firstAction").value_or(0);
-        p.Finish();
-        if (ExpectShape(object, TiledShape::Point, _errors)) {
-            _map.enemies.push_back(std::move(enemy));
-        }
+        _map.enemies.push_back(std::move(enemy));
     }
 
-    void Action(const TiledObject& object, ActionType type) {
-        PropertyReader p(object, _errors);
+    void Action(const TiledObject& object, PropertyReader& p) {
         ActionSpec action;
         action.id = object.id;
         action.name = object.name;
-        action.type = type;
+        action.type = object.type == "MOVE"    ? ActionType::MOVE
+                      : object.type == "STAND" ? ActionType::STAND
+                                               : ActionType::DO_QUEST;
         action.position = LevelUnits::ToWorld(object.x, object.y);
-        if (type != ActionType::MOVE) {
+        if (action.type != ActionType::MOVE) {
             if (const std::optional<float> duration = p.RequiredFloat("duration")) {
                 action.duration = *duration;
                 RequirePositive(object, "duration", action.duration, _errors);
             }
         }
-        if (type == ActionType::DO_QUEST) {
+        if (action.type == ActionType::DO_QUEST) {
             action.faceTarget = p.Object("faceTarget");
         }
         action.next = p.Object("next");
-        p.Finish();
-        if (ExpectShape(object, TiledShape::Point, _errors)) {
-            _map.actions.push_back(std::move(action));
-        }
+        _map.actions.push_back(std::move(action));
     }
 
-    void Reserved(const TiledObject& object, std::vector<ReservedObjectSpec>& into) {
-        if (object.shape != TiledShape::Point) {
-            ExpectShape(object, TiledShape::Rectangle, _errors);
+    // A cycle that never comes round (no beam time, negative waits) would stall the trap's
+    // timing loop; the checks name the field to fix.
+    void Laser(const TiledObject& object, PropertyReader& p) {
+        LaserSpec laser;
+        static_cast<AreaSpec&>(laser) = AreaOf(object);
+        laser.delay = p.Float("delay");
+        laser.prewarm = p.Float("prewarm");
+        laser.working = p.Float("working");
+        RequireNotNegative(object, "delay", laser.delay, _errors);
+        RequireNotNegative(object, "prewarm", laser.prewarm, _errors);
+        if (!(laser.working > 0.0f)) {
+            _errors.OnObject(object, "working",
+                             "the beam's time in each cycle must be above 0, is " + Format(laser.working));
         }
-        ReservedObjectSpec spec;
-        spec.id = object.id;
-        spec.name = object.name;
-        spec.type = object.type;
-        spec.isPoint = object.shape == TiledShape::Point;
-        if (spec.isPoint) {
-            spec.position = LevelUnits::ToWorld(object.x, object.y);
-        } else {
-            const Footprint f = FootprintOf(object);
-            spec.position = f.center;
-            spec.size = f.size;
-            spec.yaw = f.yaw;
-        }
-        spec.properties = object.properties;
-        into.push_back(std::move(spec));
+        _map.lasers.push_back(std::move(laser));
     }
 
-  private:
+    void Spikes(const TiledObject& object, PropertyReader& p) {
+        SpikesSpec spikes;
+        static_cast<AreaSpec&>(spikes) = AreaOf(object);
+        spikes.delay = p.Float("delay");
+        RequireNotNegative(object, "delay", spikes.delay, _errors);
+        _map.spikes.push_back(std::move(spikes));
+    }
+
+    void Cage(const TiledObject& object, PropertyReader& p) {
+        CageSpec cage;
+        cage.id = object.id;
+        cage.name = object.name;
+        cage.position = LevelUnits::ToWorld(object.x, object.y);
+        cage.yaw = p.Float("facing");
+        cage.hostage = p.RequiredObject("hostage").value_or(0);
+        _map.cages.push_back(std::move(cage));
+    }
+
     void ReadTimeouts(const TiledObject& object, PropertyReader& p, EnemySpec& enemy) {
-        enemy.attackCooldown = p.Float("attackCooldown", enemy.attackCooldown);
+        enemy.attackCooldown = p.Float("attackCooldown");
         if (enemy.usesWeapon) {
-            enemy.timeoutAfterView = p.Float("timeoutAfterView", enemy.timeoutAfterView);
+            enemy.timeoutAfterView = p.Float("timeoutAfterView");
         } else {
             enemy.timeoutAfterView = p.RequiredFloat("timeoutAfterView").value_or(0.0f);
         }
-        enemy.timeoutAfterAttack = p.Float("timeoutAfterAttack", enemy.timeoutAfterAttack);
-        enemy.timeSpectateDeadBody = p.Float("timeSpectateDeadBody", enemy.timeSpectateDeadBody);
-        enemy.fearCooldown = p.Float("fearCooldown", enemy.fearCooldown);
+        enemy.timeoutAfterAttack = p.Float("timeoutAfterAttack");
+        enemy.timeSpectateDeadBody = p.Float("timeSpectateDeadBody");
+        enemy.fearCooldown = p.Float("fearCooldown");
         RequirePositive(object, "attackCooldown", enemy.attackCooldown, _errors);
         RequireNotNegative(object, "timeoutAfterView", enemy.timeoutAfterView, _errors);
         RequireNotNegative(object, "timeoutAfterAttack", enemy.timeoutAfterAttack, _errors);
@@ -316,16 +350,31 @@ class ObjectReader {
         RequireNotNegative(object, "fearCooldown", enemy.fearCooldown, _errors);
     }
 
-    ConeSpec ReadCone(const TiledObject& object, PropertyReader& p, const std::string& prefix,
-                      ConeSpec cone) {
-        cone.viewRadius = p.Float(prefix + "Radius", cone.viewRadius);
-        cone.viewAngle = p.Float(prefix + "Angle", cone.viewAngle);
-        cone.meshResolution = p.Float(prefix + "Resolution", cone.meshResolution);
-        cone.colour = p.Colour(prefix + "Colour", cone.colour);
-        RequirePositive(object, prefix + "Radius", cone.viewRadius, _errors);
-        RequirePositive(object, prefix + "Resolution", cone.meshResolution, _errors);
+    // A cone is scanned five times a second and drawn every frame, one ray per step of its
+    // resolution: its reach and its ray count decide what a level costs to play, so both are
+    // kept within what the game was tuned for.
+    ConeSpec ReadCone(const TiledObject& object, PropertyReader& p, const std::string& prefix) {
+        ConeSpec cone;
+        cone.viewRadius = p.Float(prefix + "Radius");
+        cone.viewAngle = p.Float(prefix + "Angle");
+        cone.meshResolution = p.Float(prefix + "Resolution");
+        cone.colour = p.Colour(prefix + "Colour");
+        if (!(cone.viewRadius > 0.0f && cone.viewRadius <= LevelMapParser::kMaxConeRadius)) {
+            _errors.OnObject(object, prefix + "Radius",
+                             "must be above 0 and at most " + Format(LevelMapParser::kMaxConeRadius) +
+                                 " units, is " + Format(cone.viewRadius));
+        }
         if (!(cone.viewAngle > 0.0f && cone.viewAngle <= 360.0f)) {
             _errors.OnObject(object, prefix + "Angle", "must be above 0 and at most 360 degrees");
+        }
+        const float rays = cone.meshResolution * cone.viewAngle;
+        if (!(cone.meshResolution > 0.0f)) {
+            _errors.OnObject(object, prefix + "Resolution",
+                             "must be above 0, is " + Format(cone.meshResolution));
+        } else if (rays > LevelMapParser::kMaxConeRays) {
+            _errors.OnObject(object, prefix + "Resolution",
+                             "draws " + Format(std::round(rays)) + " rays (angle x resolution); at most " +
+                                 Format(LevelMapParser::kMaxConeRays) + " keep play smooth");
         }
         return cone;
     }
@@ -334,57 +383,30 @@ class ObjectReader {
     LevelErrorList& _errors;
 };
 
-using Handler = std::function<void(ObjectReader&, LevelMap&, const TiledObject&)>;
-
-// The layers a level may have and the object types each one holds. Anything else is refused:
-// a layer or type the game does not know would otherwise be dropped without a word.
-const std::map<std::string, std::map<std::string, Handler>, std::less<>>& LayerTable() {
-    static const std::map<std::string, std::map<std::string, Handler>, std::less<>> table = {
-        {"floor", {{"floor", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.Floor(o); }}}},
-        {"walls",
-         {{"wall", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Block(o, m.walls, 2.5f); }},
-          {"obstacle",
-           [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Block(o, m.obstacles, 1.0f); }}}},
-        {"markers",
-         {{"hero_spawn", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.HeroSpawn(o); }},
-          {"camera_start", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.CameraStart(o); }}}},
-        {"enemies", {{"enemy", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.Enemy(o); }}}},
-        {"actions",
-         {{"MOVE", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.Action(o, ActionType::MOVE); }},
-          {"STAND", [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.Action(o, ActionType::STAND); }},
-          {"DO_QUEST",
-           [](ObjectReader& r, LevelMap&, const TiledObject& o) { r.Action(o, ActionType::DO_QUEST); }}}},
-        {"lasers",
-         {{"laser", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.lasers); }}}},
-        {"spikes",
-         {{"spikes", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.spikes); }}}},
-        {"kill_volumes",
-         {{"kill_volume",
-           [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.killVolumes); }}}},
-        {"keys",
-         {{"key", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.keys); }}}},
-        {"chests",
-         {{"chest", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.chests); }}}},
-        {"cages",
-         {{"cage", [](ObjectReader& r, LevelMap& m, const TiledObject& o) { r.Reserved(o, m.cages); }}}},
-    };
-    return table;
-}
-
-std::string KnownNames(const std::map<std::string, Handler>& types) {
+std::string KnownTypes(std::string_view layer) {
     std::string text;
-    for (const auto& [name, handler] : types) {
-        text += (text.empty() ? "" : ", ") + name;
+    for (const ObjectTypeSchema& type : LevelObjectTypes::All()) {
+        if (type.layer == layer) {
+            text += (text.empty() ? "" : ", ") + std::string(type.name);
+        }
     }
     return text;
 }
 
 std::string KnownLayers() {
+    std::vector<std::string_view> layers(LevelObjectTypes::Layers().begin(),
+                                         LevelObjectTypes::Layers().end());
+    std::sort(layers.begin(), layers.end());
     std::string text;
-    for (const auto& [name, types] : LayerTable()) {
-        text += (text.empty() ? "" : ", ") + name;
+    for (std::string_view name : layers) {
+        text += (text.empty() ? "" : ", ") + std::string(name);
     }
     return text;
+}
+
+bool IsKnownLayer(std::string_view name) {
+    const auto layers = LevelObjectTypes::Layers();
+    return std::find(layers.begin(), layers.end(), name) != layers.end();
 }
 
 class MapReader {
@@ -427,10 +449,31 @@ class MapReader {
         return true;
     }
 
+    // What the editor shows differently from the game is refused, not ignored: a hidden layer
+    // or object would be played though the designer no longer sees it, and a layer offset
+    // moves its objects in the editor only.
+    bool ShownAsPlayed(const json& layer, const std::string& name) {
+        bool ok = true;
+        if (layer.contains("visible") && layer["visible"].is_boolean() && !layer["visible"].get<bool>()) {
+            _errors.OnLayer(name, "visible",
+                            "the layer is hidden in the editor but would still be played; show it or "
+                            "delete its objects");
+            ok = false;
+        }
+        for (const char* axis : {"offsetx", "offsety"}) {
+            if (Number(layer, axis) != 0.0f) {
+                _errors.OnLayer(name, axis,
+                                "layer offsets move objects in the editor only; set the offset to 0 and "
+                                "move the objects instead");
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
     void ReadLayer(const json& layer) {
         const std::string name = layer.is_object() ? Text(layer, "name") : std::string{};
-        const auto known = LayerTable().find(name);
-        if (known == LayerTable().end()) {
+        if (!IsKnownLayer(name)) {
             _errors.OnLayer(name, "name",
                             "unknown layer \"" + name + "\"; a level has the layers " + KnownLayers());
             return;
@@ -440,12 +483,25 @@ class MapReader {
             _errors.OnLayer(name, "type", "must be an object layer");
             return;
         }
+        if (!ShownAsPlayed(layer, name)) {
+            return;
+        }
         for (const json& node : layer["objects"]) {
             std::optional<TiledObject> object = ReadTiledObject(node, name, _errors);
-            if (object && Unique(*object)) {
-                Dispatch(*object, known->second);
+            if (object && Unique(*object) && Visible(node, *object)) {
+                Dispatch(*object);
             }
         }
+    }
+
+    bool Visible(const json& node, const TiledObject& object) {
+        if (node.contains("visible") && node["visible"].is_boolean() && !node["visible"].get<bool>()) {
+            _errors.OnObject(object, "visible",
+                             "the object is hidden in the editor but would still be played; show it or "
+                             "delete it");
+            return false;
+        }
+        return true;
     }
 
     bool Unique(const TiledObject& object) {
@@ -456,15 +512,17 @@ class MapReader {
         return true;
     }
 
-    void Dispatch(const TiledObject& object, const std::map<std::string, Handler>& types) {
-        const auto handler = types.find(object.type);
-        if (handler == types.end()) {
+    void Dispatch(const TiledObject& object) {
+        const ObjectTypeSchema* type = LevelObjectTypes::Find(object.type);
+        if (type == nullptr || type->layer != object.layer) {
             _errors.OnObject(object, "type",
                              "unknown object type \"" + object.type + "\" on layer \"" + object.layer +
-                                 "\"; it holds " + KnownNames(types));
+                                 "\"; it holds " + KnownTypes(object.layer));
             return;
         }
-        handler->second(_objects, _map, object);
+        if (ExpectShape(object, *type, _errors)) {
+            _objects.Read(object, *type);
+        }
     }
 
     LevelMap& _map;
@@ -494,6 +552,7 @@ LevelMapParseResult LevelMapParser::Parse(std::string_view jsonText, std::string
         result.map = std::move(map);
     }
     result.errors = errors.Take();
+    result.warnings = errors.TakeWarnings();
     return result;
 }
 
@@ -502,7 +561,7 @@ LevelMapParseResult LevelMapParser::LoadFile(const std::filesystem::path& path) 
     if (!in) {
         LevelErrorList errors{path.string()};
         errors.OnMap("(file)", "cannot be opened");
-        return {std::nullopt, errors.Take()};
+        return {std::nullopt, errors.Take(), {}};
     }
     std::ostringstream text;
     text << in.rdbuf();

@@ -1,8 +1,11 @@
 #include "game/flow/level_format/LevelMapValidator.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace duskveil {
@@ -26,12 +29,13 @@ std::map<ObjectId, ObjectRef> IndexObjects(const LevelMap& map) {
     add(map.obstacles, "obstacle");
     add(map.enemies, "enemy");
     add(map.actions, "action");
-    for (const auto* reserved :
-         {&map.lasers, &map.spikes, &map.killVolumes, &map.keys, &map.chests, &map.cages}) {
-        for (const ReservedObjectSpec& item : *reserved) {
-            index[item.id] = {item.name, item.type};
-        }
-    }
+    add(map.lasers, "laser");
+    add(map.spikes, "spikes");
+    add(map.killVolumes, "kill_volume");
+    add(map.keys, "key");
+    add(map.chests, "chest");
+    add(map.cages, "cage");
+    add(map.hostages, "hostage");
     if (map.heroSpawn.id != 0) {
         index[map.heroSpawn.id] = {"", "hero_spawn"};
     }
@@ -53,6 +57,12 @@ bool Inside(const Rect& rect, const glm::vec3& point, float margin) {
            std::abs(alongForward) <= rect.size.y * 0.5f + margin;
 }
 
+std::string Units(float value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
+}
+
 class Validator {
   public:
     Validator(LevelMap& map, LevelErrorList& errors)
@@ -66,13 +76,16 @@ class Validator {
         for (const ActionSpec& action : _map.actions) {
             CheckActionLinks(action);
         }
-        for (const auto* reserved :
-             {&_map.lasers, &_map.spikes, &_map.killVolumes, &_map.keys, &_map.chests, &_map.cages}) {
-            for (const ReservedObjectSpec& object : *reserved) {
-                CheckReservedLinks(object);
+        for (const KeySpec& key : _map.keys) {
+            if (key.carrier) {
+                if (const std::string problem = LinkProblem(*key.carrier, "enemy"); !problem.empty()) {
+                    _errors.OnObject(key.id, key.name, "carrier", problem);
+                }
             }
         }
+        CheckCagesAndHostages();
         CheckPlacement();
+        CheckKeysForCages();
     }
 
   private:
@@ -140,30 +153,68 @@ class Validator {
         }
     }
 
-    void CheckReservedLinks(const ReservedObjectSpec& object) {
-        for (const TiledProperty& property : object.properties) {
-            if (property.type != "object" || !property.value.is_number_integer() ||
-                property.value.get<long long>() == 0) {
+    void CheckCagesAndHostages() {
+        std::map<ObjectId, ObjectId> cageOfHostage;
+        for (const CageSpec& cage : _map.cages) {
+            if (cage.hostage == 0) {
+                continue;  // the reader has already asked for the link
+            }
+            if (const std::string problem = LinkProblem(cage.hostage, "hostage"); !problem.empty()) {
+                _errors.OnObject(cage.id, cage.name, "hostage", problem);
                 continue;
             }
-            // A key is carried by an enemy; other links may point anywhere.
-            const std::string_view kind = object.type == "key" && property.name == "carrier" ? "enemy" : "";
-            const std::string problem = LinkProblem(property.value.get<ObjectId>(), kind);
-            if (!problem.empty()) {
-                _errors.OnObject(object.id, object.name, property.name, problem);
+            const auto [it, first] = cageOfHostage.emplace(cage.hostage, cage.id);
+            if (!first) {
+                _errors.OnObject(cage.id, cage.name, "hostage",
+                                 "hostage " + std::to_string(cage.hostage) + " is already in cage " +
+                                     std::to_string(it->second) + "; each cage holds its own hostage");
+                continue;
+            }
+            const HostageSpec& hostage = *_map.FindHostage(cage.hostage);
+            const float apart = glm::length(
+                glm::vec2(hostage.position.x - cage.position.x, hostage.position.z - cage.position.z));
+            if (apart > LevelMapValidator::kHostageInCage) {
+                _errors.OnObject(hostage.id, hostage.name, "x",
+                                 "the hostage stands " + Units(apart) + " units from its cage " +
+                                     std::to_string(cage.id) + "; put it inside (within " +
+                                     Units(LevelMapValidator::kHostageInCage) + ")");
+            }
+        }
+        for (const HostageSpec& hostage : _map.hostages) {
+            if (cageOfHostage.find(hostage.id) == cageOfHostage.end()) {
+                _errors.OnObject(hostage.id, hostage.name, "cage",
+                                 "no cage's hostage link names this hostage; every hostage stands in a cage");
             }
         }
     }
 
+    // Keys carry over between the levels of a biome, and a cage without a key can still be
+    // opened for a video, so this is only a warning: the level plays, but some cage needs a key
+    // from an earlier level or a video.
+    void CheckKeysForCages() {
+        const std::size_t keys = _map.keys.size();
+        for (std::size_t i = keys; i < _map.cages.size(); ++i) {
+            const CageSpec& cage = _map.cages[i];
+            _errors.WarnOnObject(cage.id, cage.name, "hostage",
+                                 std::to_string(_map.cages.size()) + " cages but " + std::to_string(keys) +
+                                     " key(s) in the level: this cage opens only with a key carried in "
+                                     "from an earlier level, or for a video");
+        }
+    }
+
+    bool CheckOnFloor(ObjectId id, const std::string& name, const glm::vec3& point, std::string_view what) {
+        for (const FloorSpec& floor : _map.floors) {
+            if (Inside(floor, point, 0.0f)) {
+                return true;
+            }
+        }
+        _errors.OnObject(id, name, "x", std::string(what) + " lies outside every floor rectangle");
+        return false;
+    }
+
     void CheckStandsClear(ObjectId id, const std::string& name, const glm::vec3& point,
                           std::string_view what) {
-        bool onFloor = false;
-        for (const FloorSpec& floor : _map.floors) {
-            onFloor = onFloor || Inside(floor, point, 0.0f);
-        }
-        if (!onFloor) {
-            _errors.OnObject(id, name, "x", std::string(what) + " lies outside every floor rectangle");
-        }
+        CheckOnFloor(id, name, point, what);
         for (const auto* blocks : {&_map.walls, &_map.obstacles}) {
             for (const BlockSpec& block : *blocks) {
                 if (Inside(block, point, LevelMapValidator::kClearance)) {
@@ -175,9 +226,40 @@ class Validator {
         }
     }
 
+    void CheckSpawnOutsideTraps() {
+        const auto check = [this](const AreaSpec& area, const char* kind) {
+            if (Inside(area, _map.heroSpawn.position, LevelMapValidator::kClearance)) {
+                _errors.OnObject(_map.heroSpawn.id, "", "x",
+                                 "the hero spawn is inside or too close to " + std::string(kind) + " " +
+                                     std::to_string(area.id) + " (" + area.name + ")");
+            }
+        };
+        for (const LaserSpec& laser : _map.lasers) {
+            check(laser, "laser");
+        }
+        for (const SpikesSpec& spikes : _map.spikes) {
+            check(spikes, "spikes");
+        }
+        for (const AreaSpec& volume : _map.killVolumes) {
+            check(volume, "kill volume");
+        }
+    }
+
     void CheckPlacement() {
         if (_map.heroSpawn.id != 0) {
             CheckStandsClear(_map.heroSpawn.id, "", _map.heroSpawn.position, "the hero spawn");
+            CheckSpawnOutsideTraps();
+        }
+        for (const KeySpec& key : _map.keys) {
+            if (!key.carrier) {
+                CheckStandsClear(key.id, key.name, key.position, "the key");
+            }
+        }
+        for (const ChestSpec& chest : _map.chests) {
+            CheckOnFloor(chest.id, chest.name, chest.position, "the chest");
+        }
+        for (const CageSpec& cage : _map.cages) {
+            CheckOnFloor(cage.id, cage.name, cage.position, "the cage");
         }
         for (const EnemySpec& enemy : _map.enemies) {
             CheckStandsClear(enemy.id, enemy.name, enemy.position, "the enemy");

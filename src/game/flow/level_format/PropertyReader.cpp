@@ -7,20 +7,22 @@ namespace duskveil {
 namespace {
 
 // A float property may also be typed int in the editor; widening it loses nothing.
-bool TypeMatches(const TiledProperty& property, std::string_view type) {
-    if (type == "float") {
+bool TypeMatches(const TiledProperty& property, PropertyKind kind) {
+    if (kind == PropertyKind::Float) {
         return (property.type == "float" || property.type == "int") && property.value.is_number();
     }
-    if (property.type != type) {
+    if (property.type != PropertyKindName(kind)) {
         return false;
     }
-    if (type == "bool") {
-        return property.value.is_boolean();
+    switch (kind) {
+        case PropertyKind::Bool:
+            return property.value.is_boolean();
+        case PropertyKind::Int:
+        case PropertyKind::Object:
+            return property.value.is_number_integer();
+        default:
+            return property.value.is_string();  // string, color
     }
-    if (type == "int" || type == "object") {
-        return property.value.is_number_integer();
-    }
-    return property.value.is_string();  // string, color
 }
 
 std::string JoinNames(std::span<const std::string_view> names) {
@@ -34,68 +36,92 @@ std::string JoinNames(std::span<const std::string_view> names) {
 
 }  // namespace
 
-const TiledProperty* PropertyReader::Take(std::string_view name, std::string_view type) {
+const PropertySchema* PropertyReader::Declared(std::string_view name, PropertyKind kind) {
     _read.insert(std::string(name));
+    const PropertySchema* declared = _type.Find(name);
+    if (declared == nullptr || declared->kind != kind) {
+        _errors.OnObject(_object, name,
+                         "the loader reads a " + std::string(PropertyKindName(kind)) +
+                             " property that the object type \"" + std::string(_type.name) +
+                             "\" does not declare (a fault of the game, not of the map)");
+        return nullptr;
+    }
+    return declared;
+}
+
+bool PropertyReader::IsPresent(std::string_view name) const {
+    return std::any_of(_object.properties.begin(), _object.properties.end(),
+                       [name](const TiledProperty& p) { return p.name == name; });
+}
+
+nlohmann::json PropertyReader::Value(std::string_view name, PropertyKind kind) {
+    const PropertySchema* declared = Declared(name, kind);
+    if (declared == nullptr) {
+        return PropertySchema{name, kind, ""}.DefaultJson();
+    }
     for (const TiledProperty& property : _object.properties) {
         if (property.name != name) {
             continue;
         }
-        if (!TypeMatches(property, type)) {
+        if (!TypeMatches(property, kind)) {
             _errors.OnObject(_object, name,
-                             "must be a " + std::string(type) + " property, is " + property.type + " (" +
-                                 property.value.dump() + ")");
-            return nullptr;
+                             "must be a " + std::string(PropertyKindName(kind)) + " property, is " +
+                                 property.type + " (" + property.value.dump() + ")");
+            break;
         }
-        return &property;
+        return property.value;
     }
-    return nullptr;
+    return declared->DefaultJson();
 }
 
-bool PropertyReader::Bool(std::string_view name, bool fallback) {
-    const TiledProperty* property = Take(name, "bool");
-    return property ? property->value.get<bool>() : fallback;
+bool PropertyReader::Bool(std::string_view name) {
+    return Value(name, PropertyKind::Bool).get<bool>();
 }
 
-int PropertyReader::Int(std::string_view name, int fallback) {
-    const TiledProperty* property = Take(name, "int");
-    return property ? property->value.get<int>() : fallback;
+int PropertyReader::Int(std::string_view name) {
+    return Value(name, PropertyKind::Int).get<int>();
 }
 
-float PropertyReader::Float(std::string_view name, float fallback) {
-    const TiledProperty* property = Take(name, "float");
-    return property ? property->value.get<float>() : fallback;
+float PropertyReader::Float(std::string_view name) {
+    return Value(name, PropertyKind::Float).get<float>();
 }
 
 std::optional<float> PropertyReader::RequiredFloat(std::string_view name) {
-    const bool present = std::any_of(_object.properties.begin(), _object.properties.end(),
-                                     [name](const TiledProperty& p) { return p.name == name; });
-    const TiledProperty* property = Take(name, "float");
-    if (!present) {
+    const std::size_t before = _errors.Count();
+    const float value = Float(name);
+    if (!IsPresent(name)) {
         _errors.OnObject(_object, name, "required float property is missing");
+        return std::nullopt;
     }
-    return property ? std::optional<float>(property->value.get<float>()) : std::nullopt;
+    return _errors.Count() == before ? std::optional<float>(value) : std::nullopt;
 }
 
-glm::vec4 PropertyReader::Colour(std::string_view name, glm::vec4 fallback) {
-    const TiledProperty* property = Take(name, "color");
-    if (property == nullptr || property->value.get<std::string>().empty()) {
+std::string PropertyReader::String(std::string_view name) {
+    return Value(name, PropertyKind::String).get<std::string>();
+}
+
+glm::vec4 PropertyReader::Colour(std::string_view name) {
+    const std::string text = Value(name, PropertyKind::Color).get<std::string>();
+    const std::string fallbackText =
+        _type.Find(name) != nullptr ? std::string(_type.Find(name)->defaultValue) : std::string("#ffffffff");
+    const glm::vec4 fallback = ParseColour(fallbackText).value_or(glm::vec4(1.0f));
+    if (text.empty()) {
         return fallback;
     }
-    const auto colour = ParseColour(property->value.get<std::string>());
+    const auto colour = ParseColour(text);
     if (!colour) {
-        _errors.OnObject(_object, name,
-                         "\"" + property->value.get<std::string>() + "\" is not a colour (#AARRGGBB)");
+        _errors.OnObject(_object, name, "\"" + text + "\" is not a colour (#AARRGGBB)");
         return fallback;
     }
     return *colour;
 }
 
 std::optional<ObjectId> PropertyReader::Object(std::string_view name) {
-    const TiledProperty* property = Take(name, "object");
-    if (property == nullptr || property->value.get<long long>() == 0) {
+    const long long id = Value(name, PropertyKind::Object).get<long long>();
+    if (id == 0) {
         return std::nullopt;
     }
-    return static_cast<ObjectId>(property->value.get<long long>());
+    return static_cast<ObjectId>(id);
 }
 
 std::optional<ObjectId> PropertyReader::RequiredObject(std::string_view name) {
@@ -107,20 +133,15 @@ std::optional<ObjectId> PropertyReader::RequiredObject(std::string_view name) {
     return id;
 }
 
-std::optional<std::string> PropertyReader::EnumText(std::string_view name,
-                                                    std::span<const std::string_view> names) {
-    const TiledProperty* property = Take(name, "string");
-    if (property == nullptr) {
-        return std::nullopt;
-    }
-    const std::string text = property->value.get<std::string>();
+std::string PropertyReader::EnumText(std::string_view name, std::span<const std::string_view> names) {
+    const std::string text = String(name);
     for (std::string_view allowed : names) {
         if (allowed == text) {
             return text;
         }
     }
     _errors.OnObject(_object, name, "\"" + text + "\" is not one of " + JoinNames(names));
-    return std::nullopt;
+    return {};
 }
 
 void PropertyReader::Finish() {

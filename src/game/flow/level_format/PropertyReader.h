@@ -8,36 +8,42 @@
 #include <string_view>
 
 #include "game/flow/level_format/LevelErrorList.h"
+#include "game/flow/level_format/LevelObjectTypes.h"
 #include "game/flow/level_format/TiledObject.h"
 
 namespace duskveil {
 
-// Reads the custom properties of one object, checking each one's Tiled type, and reports as
-// errors the properties that are missing, mistyped, or that nothing asked for (a misspelt
-// property name would otherwise be silently ignored). Call Finish() after the last read.
+// Reads the custom properties of one object against its type's entry in LevelObjectTypes:
+// each read checks the property's Tiled type, a property the map leaves out takes the type's
+// default, and Finish() reports as errors the properties that nothing asked for (a misspelt
+// property name would otherwise be silently ignored). Reading a property the type does not
+// declare is a fault of the loader and is reported as one, so the object-types file and the
+// loader cannot drift apart unnoticed.
 class PropertyReader {
   public:
-    PropertyReader(const TiledObject& object, LevelErrorList& errors) : _object(object), _errors(errors) {}
+    PropertyReader(const TiledObject& object, const ObjectTypeSchema& type, LevelErrorList& errors)
+        : _object(object), _type(type), _errors(errors) {}
 
-    bool Bool(std::string_view name, bool fallback);
-    int Int(std::string_view name, int fallback);
-    float Float(std::string_view name, float fallback);
+    bool Bool(std::string_view name);
+    int Int(std::string_view name);
+    float Float(std::string_view name);
     std::optional<float> RequiredFloat(std::string_view name);
-    glm::vec4 Colour(std::string_view name, glm::vec4 fallback);
+    std::string String(std::string_view name);
+    glm::vec4 Colour(std::string_view name);
     // A link to another object; nullopt when absent or left empty in the editor (id 0).
     std::optional<ObjectId> Object(std::string_view name);
     std::optional<ObjectId> RequiredObject(std::string_view name);
 
     // A string property holding one of an enum's constant names.
     template <class E>
-    E Enum(std::string_view name, E fallback, std::span<const std::string_view> names) {
-        const std::optional<std::string> text = EnumText(name, names);
-        for (std::size_t i = 0; text && i < names.size(); ++i) {
-            if (names[i] == *text) {
+    E Enum(std::string_view name, std::span<const std::string_view> names) {
+        const std::string text = EnumText(name, names);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == text) {
                 return static_cast<E>(i);
             }
         }
-        return fallback;
+        return static_cast<E>(0);
     }
 
     // Errors for the properties never read.
@@ -47,10 +53,15 @@ class PropertyReader {
     static std::optional<glm::vec4> ParseColour(std::string_view text);
 
   private:
-    const TiledProperty* Take(std::string_view name, std::string_view type);
-    std::optional<std::string> EnumText(std::string_view name, std::span<const std::string_view> names);
+    // The declared property, or nullptr (with an error) when the type has no such property.
+    const PropertySchema* Declared(std::string_view name, PropertyKind kind);
+    // The map's value of a declared property: its own when set and well typed, else the default.
+    nlohmann::json Value(std::string_view name, PropertyKind kind);
+    bool IsPresent(std::string_view name) const;
+    std::string EnumText(std::string_view name, std::span<const std::string_view> names);
 
     const TiledObject& _object;
+    const ObjectTypeSchema& _type;
     LevelErrorList& _errors;
     std::set<std::string, std::less<>> _read;
 };

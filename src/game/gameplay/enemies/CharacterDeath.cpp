@@ -14,6 +14,7 @@
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/looks/LookTemplates.h"
+#include "game/services/AppSoundPlayer.h"
 
 namespace duskveil {
 
@@ -96,6 +97,7 @@ void CharacterDeath::KillHero(HeroController& hero) {
     if (UseBlood) {
         PlayBlood(HeroColorId::HERO_YELLOW, hero.BloodParticlePos.Get());
     }
+    AppSoundPlayer::Play(SoundName::Kill);
     hero.RiseOnDeadEvent();
 }
 
@@ -128,6 +130,7 @@ void CharacterDeath::KillEnemy(EnemyController& enemy) {
     if (UseBlood) {
         PlayBlood(enemy.ColorId, enemy.BloodParticlePos.Get());
     }
+    AppSoundPlayer::Play(SoundName::Kill);
 }
 
 void CharacterDeath::PlayBlood(HeroColorId color, engine::GameObject* at) {

@@ -26,6 +26,7 @@
 #include "game/gameplay/enemies/WatchForHeroAction.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroTemplates.h"
+#include "game/services/AppSoundPlayer.h"
 
 namespace duskveil {
 
@@ -134,6 +135,9 @@ void EnemyController::Init() {
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetEnabled(false);
     }
+    // Until play begins the guard neither looks nor shows where he looks: in the lobby no cone
+    // is drawn and nothing is noticed.
+    SetConesActive(false);
 }
 
 void EnemyController::StartAI() {
@@ -142,6 +146,7 @@ void EnemyController::StartAI() {
     }
     _aiStarted = true;
     _state = EnemyState::AI_CHAIN;
+    SetConesActive(true);
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetEnabled(true);
     }
@@ -582,6 +587,7 @@ void EnemyController::OnEnemyAnimEvent(EnemyAnimEventType type) {
             if (weaponContainer) {
                 weaponContainer->SetCollidersActive(true);
             }
+            AppSoundPlayer::Play(SoundName::MeleeAttack);
             break;
         case EnemyAnimEventType::MELLE_ANIM_END:
             SetAnimBool(HeroAnimProps::IS_ATTACKING, false);
@@ -591,6 +597,7 @@ void EnemyController::OnEnemyAnimEvent(EnemyAnimEventType type) {
             break;
         case EnemyAnimEventType::SHOOT_BULLET:
             ShootBullet();
+            AppSoundPlayer::Play(SoundName::ShootRifle);
             break;
         case EnemyAnimEventType::SHOOT_ANIM_END:
             SetAnimBool(HeroAnimProps::IS_ATTACKING, false);
@@ -676,6 +683,14 @@ void EnemyController::SetConeColor(const glm::vec4& color) {
 void EnemyController::FadeVisibleConeToStart() {
     if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
         cone->SetMeshColor(cone->StartMeshColor(), true);
+    }
+}
+
+void EnemyController::SetConesActive(bool active) {
+    for (const auto& cone : {EyeDetector, InvisibleEyeDecector}) {
+        if (duskveil::EyeDetector* c = cone.Get(); c != nullptr && &c->gameObject() != &gameObject()) {
+            c->gameObject().SetActive(active);
+        }
     }
 }
 

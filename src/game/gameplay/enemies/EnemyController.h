@@ -167,6 +167,8 @@ class EnemyController : public engine::Component, public IGameEnemy {
     void SetConeColor(const glm::vec4& color);
     void FadeVisibleConeToStart();
     void SetConesMeshEnabled(bool enabled);
+    // Switches the cones' objects on or off: off, a cone neither scans nor is drawn.
+    void SetConesActive(bool active);
     void SetAnimBool(std::string_view name, bool value);
     void SetAnimFloat(std::string_view name, float value);
     void ShootBullet();

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/GameLayers.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "game/flow/level_format/ActionSpec.h"
 #include "game/flow/level_format/EnemySpec.h"
 #include "game/gameplay/enemies/AIChainAction.h"
@@ -130,7 +131,7 @@ void BuildLooks(engine::GameObject& enemy, const EnemySpec& spec, EnemyControlle
 // The chain as components under one holder, linked in the map's order; the last link has no
 // next action, so the enemy starts again at its first.
 void BuildChain(engine::GameObject& enemy, const std::vector<const ActionSpec*>& chain,
-                EnemyController& controller) {
+                EnemyController& controller, const LevelObjectIndex& objects) {
     engine::GameObject& holder = EnsureChild(enemy, EnemyFactory::kChainHolderName);
     // The map gives world points; a MOVE target is kept in the frame of the enemy's parent.
     const glm::vec3 parentOffset = enemy.transform().position() - enemy.transform().localPosition();
@@ -145,6 +146,9 @@ void BuildChain(engine::GameObject& enemy, const std::vector<const ActionSpec*>&
         if (spec->type == ActionType::DO_QUEST) {
             auto& quest = link.AddComponent<DoQuestAction>();
             quest.Duration = spec->duration;
+            if (spec->faceTarget) {
+                quest.QuestTargetObj = objects.Find(*spec->faceTarget);
+            }
             action = &quest;
         } else {
             action = &link.AddComponent<AIChainAction>(spec->type);
@@ -208,7 +212,7 @@ EyeDetector& EnemyFactory::BuildCone(engine::GameObject& enemy, const char* name
 }
 
 void ApplyEnemySpec(engine::GameObject& enemy, const EnemySpec& spec,
-                    const std::vector<const ActionSpec*>& chain) {
+                    const std::vector<const ActionSpec*>& chain, const LevelObjectIndex& objects) {
     enemy.transform().SetPositionAndRotation(spec.position, engine::math::EulerDegrees(0.0f, spec.yaw, 0.0f));
     EnemyFactory::EnsureEnemyParts(enemy);
     auto& controller = *enemy.GetComponent<EnemyController>();
@@ -234,7 +238,7 @@ void ApplyEnemySpec(engine::GameObject& enemy, const EnemySpec& spec,
         controller.InvisibleEyeDecector =
             &EnemyFactory::BuildCone(enemy, EnemyFactory::kSecondConeName, *spec.secondCone);
     }
-    BuildChain(enemy, chain, controller);
+    BuildChain(enemy, chain, controller, objects);
 }
 
 }  // namespace duskveil

@@ -18,13 +18,14 @@ class EyeDetector;
 // ApplyEnemySpec (declared with the flow, defined here):
 //
 //   void ApplyEnemySpec(engine::GameObject& enemy, const EnemySpec& spec,
-//                       const std::vector<const ActionSpec*>& chain);
+//                       const std::vector<const ActionSpec*>& chain, const LevelObjectIndex& objects);
 //
 // It works on a bare object as well as on the template: whatever the enemy still lacks (body
 // collider on the Enemy layer, marker, Health, CharacterDeath, navigation agent, animator and
 // relay, weapon container, cones, signs, muzzle, blood and body points) is added, the looks come
 // from the looks builder, and the chain's actions are created as children named after their map
-// objects, linked in order, the last one looping back to the first.
+// objects, linked in order, the last one looping back to the first; a task faces the object
+// its faceTarget names.
 struct EnemyFactory {
     static constexpr const char* kEnemyTemplate = "Enemies/Enemy";
     static constexpr const char* kChainHolderName = "Chain";

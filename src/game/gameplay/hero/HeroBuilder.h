@@ -8,6 +8,7 @@
 namespace engine {
 class AnimatorController;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 
 namespace duskveil {
@@ -17,12 +18,16 @@ inline constexpr const char* kHeroTag = "MainHero";
 inline constexpr const char* kHeroAnimControllerFile = "anim/hero.json";
 
 // What a look puts under the hero: the model (scaled to zero to hide the hero), the hand that
-// holds the weapon, and the 21 weapon models by weapon name (ranged ones with a "Projectile"
-// child). Any pointer may be null.
+// holds the weapon, the 21 weapon models by weapon name (ranged ones with a "Projectile"
+// child), the dust at its feet (played while its object is active) and the two confetti
+// bursts of a win. Any pointer may be null.
 struct HeroLookParts {
     engine::GameObject* model = nullptr;
     engine::GameObject* hand = nullptr;
     std::array<engine::GameObject*, 21> weapons{};
+    engine::ParticleSystem* feetDust = nullptr;
+    engine::ParticleSystem* confetti1 = nullptr;
+    engine::ParticleSystem* confetti2 = nullptr;
 };
 
 struct HeroBuildOptions {

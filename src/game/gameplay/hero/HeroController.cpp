@@ -1,6 +1,7 @@
 #include "game/gameplay/hero/HeroController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/BattleSessionData.h"
 #include "game/data/GameData.h"
+#include "game/data/GameSettings.h"
 #include "game/data/WeaponModel.h"
 #include "game/flow/GameController.h"
 #include "game/gameplay/enemies/CharacterDeath.h"
@@ -21,13 +23,17 @@
 #include "game/gameplay/enemies/EyeDetectableObject.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/enemies/Health.h"
+#include "game/gameplay/hero/AbilityToBox.h"
 #include "game/gameplay/hero/HeroAnimController.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroWeapon.h"
 #include "game/gameplay/hero/WeaponContainer.h"
+#include "game/gameplay/level_objects/Pointer.h"
 #include "game/services/AbTestId.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/services/AutoAttackABTest.h"
 #include "game/services/RemoteConfig.h"
+#include "game/services/VibroManager.h"
 
 namespace duskveil {
 
@@ -55,6 +61,13 @@ int BurstLength() {
         return 2;
     }
     return 1;
+}
+
+SoundName ShotSound() {
+    if (IsWeapon(WeaponNames::WEAPON_RANGE_PISTOL)) {
+        return SoundName::ShootPistol;
+    }
+    return IsWeapon(WeaponNames::WEAPON_RANGE_UZI) ? SoundName::ShootUzi : SoundName::ShootRifle;
 }
 
 }  // namespace
@@ -167,6 +180,7 @@ void HeroController::Init(GameController* gameController) {
             weapon->CooldownDuration = inForce->cooldown;
         }
     }
+    InitAbilities();
     SetState(HeroState::IN_MENU);
     SetHudEnabled(false);
     if (eyeDetectableObject.Get() == nullptr) {
@@ -174,6 +188,33 @@ void HeroController::Init(GameController* gameController) {
     }
     SubscribeCone();
     _inited = true;
+}
+
+void HeroController::InitAbilities() {
+    if (AbilityToBox.Get() != nullptr) {
+        return;
+    }
+    engine::GameObject& container = world().CreateObject("AbilitiesContainer", &gameObject());
+    AbilitiesGO = &container;
+    auto& box = container.AddComponent<duskveil::AbilityToBox>();
+    box.Init(*this);
+    box.PrewarmDuration = 0.0f;
+    box.CooldownDuration = 0.0f;
+    AbilityToBox = &box;
+    engine::Ref<HeroController> self(this);
+    box.OnUse.Subscribe([self] {
+        HeroController* hero = self.Get();
+        if (engine::ParticleSystem* particles = hero != nullptr ? hero->DissapearParticles.Get() : nullptr) {
+            particles->Play();
+        }
+    });
+    box.OnStopUse.Subscribe([self] {
+        HeroController* hero = self.Get();
+        if (engine::ParticleSystem* particles = hero != nullptr ? hero->DissapearParticles.Get() : nullptr) {
+            particles->Clear();
+            particles->Stop();
+        }
+    });
 }
 
 void HeroController::SetStartLevelPosition(const glm::vec3& position, const glm::quat& rotation) {
@@ -216,6 +257,12 @@ void HeroController::ResetPrevLevelEffects() {
     if (duskveil::WeaponContainer* container = WeaponContainer.Get()) {
         container->UpdateCurWeapon();
     }
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->StopStartLevelSounds();
+    }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->ResetBeforeStartLevel();
+    }
     IsInChestZone = false;
     IsInCageZone = false;
     ResetAnimationFlags();
@@ -228,6 +275,9 @@ void HeroController::StartLevel() {
     }
     if (auto* death = gameObject().GetComponent<CharacterDeath>()) {
         death->Init();
+    }
+    if (auto* pointer = gameObject().GetComponentInChildren<Pointer>(true)) {
+        pointer->Init();
     }
     SetBounciness(1.0f);
     ResetPrevLevelEffects();
@@ -256,8 +306,24 @@ void HeroController::StartLevel() {
 }
 
 void HeroController::UpdateRouletteAbilities() {
-    // The speed and stealth bonuses of the roulette join here with the roulette itself.
     CurrentMoveSpeed = MoveSpeed;
+    bool boxEnabled = false;
+    GameData* data = GameData::IsCreated() ? GameData::Current() : nullptr;
+    if (data != nullptr) {
+        const float speedUp =
+            GameSettings::Current() != nullptr ? GameSettings::Current()->AbilitySettings.SpeedUpKoef : 1.0f;
+        for (const RouletteAbilityBonus& bonus :
+             data->UserGameProgressData.RouletteBonusData.AbilityBonusList) {
+            if (bonus.AbilityType == RouletteAbilityBonusType::SPEED_BONUS) {
+                CurrentMoveSpeed = MoveSpeed * std::pow(speedUp, static_cast<float>(bonus.Level));
+            } else if (bonus.AbilityType == RouletteAbilityBonusType::STEALTH) {
+                boxEnabled = true;
+            }
+        }
+    }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->SetIsEnabled(boxEnabled);
+    }
     duskveil::EyeDetector* cone = EyeDetector.Get();
     if (cone == nullptr) {
         return;
@@ -320,6 +386,10 @@ void HeroController::SetState(HeroState newState) {
             if (duskveil::WeaponContainer* container = WeaponContainer.Get()) {
                 container->OnAttackBegin();
             }
+            if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+                box != nullptr && box->State() == EquipmentState::USING) {
+                box->StopUse();
+            }
             break;
         case HeroState::LEVEL_END_MENU:
             StartConfettiDelay();
@@ -376,6 +446,22 @@ void HeroController::SetHudEnabled(bool enabled) {
     if (engine::GameObject* hud = HUD.Get()) {
         hud->SetActive(enabled);
     }
+    // The attack zone on the floor is part of the hero's overlay of play: the player sees the
+    // reach an attack needs while playing, and nothing of it in the lobby or on the way out.
+    if (duskveil::EyeDetector* cone = EyeDetector.Get()) {
+        cone->SetMeshEnabled(enabled);
+        if (enabled) {
+            ShowAttackZoneColor();
+        }
+    }
+}
+
+void HeroController::ShowAttackZoneColor() {
+    duskveil::EyeDetector* cone = EyeDetector.Get();
+    if (cone == nullptr || !cone->IsStarted()) {
+        return;
+    }
+    cone->SetMeshColor(_insideAttackZones.empty() ? cone->StartMeshColor() : AttackZoneReadyColor, true);
 }
 
 void HeroController::SetFeetDust(bool active) {
@@ -444,6 +530,7 @@ void HeroController::UpdateZoneCount() {
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->SetIsEnabled(count > 0);
     }
+    ShowAttackZoneColor();
 }
 
 void HeroController::CheckAutokill() {
@@ -455,15 +542,6 @@ void HeroController::CheckAutokill() {
         return;
     }
     decision->Execute();
-    // The variant's effects on the hero; the HUD hides its own button.
-    if (dynamic_cast<AutoAttackABTest*>(decision) != nullptr) {
-        if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
-            weapon->CooldownDuration = AutoAttackABTest::kCooldownSeconds;
-        }
-        UseWeapon();
-        EYE_RANGE_SHOOT = AutoAttackABTest::kEyeRangeShoot;
-        EYE_RANGE_MELEE = AutoAttackABTest::kEyeRangeMelee;
-    }
 }
 
 EnemyController* HeroController::NearestInZone() const {
@@ -501,6 +579,11 @@ void HeroController::UseWeapon() {
         return;
     }
     weapon->Use();
+    VibroManager::Play(HapticKind::MediumImpact);
+    if (const WeaponModel* inForce = WeaponInForce();
+        inForce != nullptr && inForce->weaponType == WeaponType::MELEE) {
+        AppSoundPlayer::Play(SoundName::MeleeAttack);
+    }
     MakeKill(*victim);
     UpdateZoneCount();
 }
@@ -534,6 +617,9 @@ void HeroController::Hit(EnemyController* target) {
     if (health->HealthProgress() <= 0.0f) {
         std::erase(_insideAttackZones, engine::Ref<EnemyController>(target));
         target->IsWaitingForKill = true;
+        // The cone still sees the victim, but as one waiting for its death it will never be
+        // reported as leaving: the count and the button's "attack possible" go down now.
+        UpdateZoneCount();
         OnMakeKill.Raise(this, target);
     }
 }
@@ -565,6 +651,7 @@ void HeroController::OnShootBullet() {
     if (!IsGone(target) && !target->IsKilled()) {
         _lastKillTargetPoint = target->transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
     }
+    AppSoundPlayer::Play(ShotSound());
     ProjectileType type = ProjectileType::AK47;
     if (IsWeapon(WeaponNames::WEAPON_RANGE_PISTOL)) {
         type = ProjectileType::PISTOL;
@@ -618,7 +705,10 @@ void HeroController::OnWeaponStateChanged(EquipmentState state) {
 }
 
 void HeroController::OnDead() {
-    // The hide-in-box ability stops here once the hero carries it.
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get()) {
+        box->StopUse();
+        box->SetIsEnabled(false);
+    }
 }
 
 void HeroController::RiseOnDeadEvent() {
@@ -633,6 +723,10 @@ void HeroController::FixedUpdate() {
     }
     if (duskveil::HeroWeapon* weapon = Weapon.Get()) {
         weapon->UpdateIt(world().time().fixedDeltaTime);
+    }
+    if (duskveil::AbilityToBox* box = AbilityToBox.Get();
+        box != nullptr && IsInState(HeroState::INPUT_MOVING)) {
+        box->UpdateIt(world().time().fixedDeltaTime);
     }
 }
 

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -28,6 +30,7 @@ class Rigidbody;
 
 namespace duskveil {
 
+class AbilityToBox;
 class EnemyController;
 class EyeDetectableObject;
 class EyeDetector;
@@ -78,9 +81,18 @@ class HeroController : public engine::Component, public IGameHero {
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::Animator> Animator;
     engine::Ref<duskveil::WeaponContainer> WeaponContainer;
+    // The template of the box the hide-in-box ability shows, and the ability itself (made at
+    // Init under "AbilitiesContainer").
+    std::string BoxPrefab;
+    engine::Ref<engine::GameObject> AbilitiesGO;
+    engine::Ref<duskveil::AbilityToBox> AbilityToBox;
+    // Played while the hero hides in the box.
+    engine::Ref<engine::ParticleSystem> DissapearParticles;
     engine::Ref<engine::GameObject> DeadBodyPosition;
     engine::Ref<engine::GameObject> BloodParticlePos;
     engine::Ref<engine::Camera> mainCamera;
+    // The drawn attack zone's colour while an enemy is in reach (at rest it has its own).
+    glm::vec4 AttackZoneReadyColor{1.0f, 1.0f, 1.0f, 0.5f};
     float turnSpeed = 5.0f;
     float stationaryTurnSpeedMlp = 1.0f;
 
@@ -169,6 +181,7 @@ class HeroController : public engine::Component, public IGameHero {
     void OnWeaponStateChanged(EquipmentState state);
     void FaceKillTarget();
     void UpdateRouletteAbilities();
+    void InitAbilities();
     void SetBounciness(float bounciness);
     void StartConfettiDelay();
     void StartShootingPause();
@@ -177,6 +190,7 @@ class HeroController : public engine::Component, public IGameHero {
     void UnsubscribeCone();
     void UnbindAttackButton();
     void SetHudEnabled(bool enabled);
+    void ShowAttackZoneColor();
     void SetFeetDust(bool active);
 
     std::optional<HeroState> _state;

@@ -1,5 +1,6 @@
 #include "game/gameplay/hero/HeroNewMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@
 #include "game/frame/Menu.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroController.h"
+#include "game/services/AppSoundPlayer.h"
 #include "game/ui/screens/TouchStickController.h"
 
 namespace duskveil {
@@ -62,12 +64,39 @@ void HeroNewMovement::Update() {
         case HeroState::ATTACK_ANIM:
             break;
     }
+    if (AppSoundPlayer* sounds = AppSoundPlayer::Current()) {
+        sounds->PlayWalkSoundBool(hero->WasMoveInput());
+    }
 }
 
 void HeroNewMovement::Stop(HeroController& hero) {
     hero.InputAxis.x = 0.0f;
     hero.RigidBody->SetVelocity(glm::vec3(0.0f));
     hero.SetWasMoveInput(false);
+}
+
+glm::vec3 HeroNewMovement::FloorDirection(const glm::quat& cameraRotation, glm::vec2 axis) {
+    // The stick steers in the camera's frame laid flat on the floor: its right is the camera's
+    // right, its up the camera's forward, each flattened and made a unit again. Flattening
+    // alone would keep only the cosine of the camera's tilt in "up", so walking up the screen
+    // would be slower than walking across it (and diagonals would lean sideways). A camera
+    // that looks straight down has no forward on the floor; its up takes that part.
+    const float deflection = std::min(glm::length(axis), 1.0f);
+    if (deflection <= 0.0f) {
+        return glm::vec3(0.0f);
+    }
+    const auto flat = [](glm::vec3 v) { return glm::vec3(v.x, 0.0f, v.z); };
+    glm::vec3 right = flat(cameraRotation * glm::vec3(1.0f, 0.0f, 0.0f));
+    glm::vec3 forward = flat(cameraRotation * glm::vec3(0.0f, 0.0f, 1.0f));
+    if (glm::length(forward) < kMinFloorLength) {
+        forward = flat(cameraRotation * glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    if (glm::length(right) < kMinFloorLength || glm::length(forward) < kMinFloorLength) {
+        return glm::vec3(0.0f);
+    }
+    const glm::vec3 direction = glm::normalize(right) * axis.x + glm::normalize(forward) * axis.y;
+    const float length = glm::length(direction);
+    return length < kMinFloorLength ? glm::vec3(0.0f) : direction / length * deflection;
 }
 
 void HeroNewMovement::Steer(HeroController& hero) {
@@ -81,9 +110,7 @@ void HeroNewMovement::Steer(HeroController& hero) {
     const glm::quat view =
         camera != nullptr ? camera->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 
-    // Not renormalised: under a camera that looks down, "up" on the stick is slower than "right".
-    glm::vec3 direction = view * glm::vec3(hero.InputAxis.x, 0.0f, hero.InputAxis.y);
-    direction.y = 0.0f;
+    const glm::vec3 direction = FloorDirection(view, hero.InputAxis);
     const bool moving = direction != glm::vec3(0.0f);
     if (animator != nullptr) {
         animator->SetBool(HeroAnimProps::IS_WALKING, moving);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,6 +20,11 @@ class HeroNewMovement : public engine::Component {
     // Units per second at full deflection.
     static constexpr float kSpeed = 2.8f;
 
+    // The floor direction of a stick deflection under a camera: stick right is the camera's
+    // right and stick up its forward, both flat on the floor, and the length is the deflection
+    // (at most 1), whatever the camera's tilt. Zero for no deflection.
+    static glm::vec3 FloorDirection(const glm::quat& cameraRotation, glm::vec2 axis);
+
     // The stick to read; found through the UI scenario on first use when not set.
     void SetTouchStick(TouchStickController* stick) { _stick = stick; }
     TouchStickController* TouchStick();
@@ -26,6 +35,8 @@ class HeroNewMovement : public engine::Component {
     void FixedUpdate() override;
 
   private:
+    static constexpr float kMinFloorLength = 1e-4f;
+
     void Steer(HeroController& hero);
     void Stop(HeroController& hero);
 

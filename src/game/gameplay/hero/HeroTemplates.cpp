@@ -1,16 +1,16 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
 #include "game/flow/GameLayers.h"
 #include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/ProjectileShoot.h"
-#include "game/ui/screens/TouchStickController.h"
-#include "game/ui/screens/TouchStickView.h"
+#include "game/gameplay/looks/LevelObjectLooks.h"
 
 namespace duskveil {
 
@@ -43,29 +43,17 @@ void BuildEnemyBullet(engine::GameObject& root) {
     bullet.speed = 9.0f;
 }
 
-constexpr float kStickBaseSize = 240.0f;
-constexpr float kStickKnobSize = 110.0f;
-constexpr float kTouchAreaSize = 4000.0f;  // wider than any screen: the stick floats anywhere
-
-void BuildTouchStickView(engine::GameObject& root) {
-    engine::World& world = root.world();
-    auto& area = root.AddComponent<engine::ui::Widget>();
-    area.SetSize({kTouchAreaSize, kTouchAreaSize});
-    area.SetTouchable(true);
-    area.SetDepth(-100);  // under every screen's buttons
-    engine::GameObject& base = world.CreateObject("TouchStick", &root);
-    auto& baseSprite = base.AddComponent<engine::ui::Sprite>();
-    baseSprite.SetSize({kStickBaseSize, kStickBaseSize});
-    baseSprite.SetTouchable(false);
-    engine::GameObject& knob = world.CreateObject("Stick", &base);
-    auto& knobSprite = knob.AddComponent<engine::ui::Sprite>();
-    knobSprite.SetSize({kStickKnobSize, kStickKnobSize});
-    knobSprite.SetTouchable(false);
-    auto& view = root.AddComponent<TouchStickView>();
-    view.stick = &knob;
-    view.stickSprite = &knobSprite;
-    view.touchStickSprite = &baseSprite;
-    view.radius = 120.0f;
+// A box the hero hides in: pushed about by whoever bumps into it, never falling over.
+void BuildHideBox(engine::GameObject& root) {
+    BuildHideBoxLook(root);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(4.0f);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetDrag(8.0f);
+    auto& box = root.AddComponent<engine::BoxCollider>();
+    box.SetSize({0.9f, 0.8f, 0.9f});
+    box.SetCenter({0.0f, 0.4f, 0.0f});
 }
 
 }  // namespace
@@ -75,7 +63,7 @@ void RegisterHeroTemplates(engine::World& world) {
         world.resources().Register(path, BuildProjectile);
     }
     world.resources().Register(kEnemyBulletPath, BuildEnemyBullet);
-    world.resources().Register(TouchStickController::kViewPath, BuildTouchStickView);
+    world.resources().Register(kHideBoxPath, BuildHideBox);
 }
 
 }  // namespace duskveil

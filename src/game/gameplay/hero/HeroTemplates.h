@@ -11,8 +11,10 @@ inline constexpr const char* kAkBulletPath = "Bullets/AkBullet";
 inline constexpr const char* kUziBulletPath = "Bullets/UziBullet";
 inline constexpr const char* kPistolBulletPath = "Bullets/PistolBullet";
 inline constexpr const char* kEnemyBulletPath = "Bullets/EnemyBullets/Bullet";
+// The cardboard box the hide-in-box ability shows.
+inline constexpr const char* kHideBoxPath = "Hero/HideBox";
 
-// Registers the projectile and bullet templates and the touch stick's view template.
+// Registers the projectile and bullet templates and the hide-in-box box.
 void RegisterHeroTemplates(engine::World& world);
 
 }  // namespace duskveil

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/flow/BaseLevel.h"
 #include "game/flow/GameController.h"
 #include "game/gameplay/hero/HeroController.h"
 
@@ -113,9 +116,37 @@ void NewCameraController::UpdateCamera() {
     } else {
         _camWatchHeroPos =
             SmoothDamp(_camWatchHeroPos, target, _velocity, smoothing, world().time().fixedDeltaTime);
-        cam->SetPosition(_camWatchHeroPos);
     }
     cam->SetRotation(_toRotation);
+    cam->SetPosition(KeepLevelInView(_camWatchHeroPos));
+}
+
+glm::vec3 NewCameraController::KeepLevelInView(const glm::vec3& position) const {
+    GameController* controller = _gameController.Get();
+    const BaseLevel* level = controller != nullptr ? controller->currentLevel() : nullptr;
+    engine::GameObject* cameraObject = _camera.Get();
+    const engine::Camera* lens =
+        cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    HeroController* hero = _hero.Get();
+    if (level == nullptr || level->FloorCorners().empty() || lens == nullptr || hero == nullptr) {
+        return position;
+    }
+    // The ray along the bottom edge of the screen, and where it meets the floor.
+    const float halfFov = glm::radians(lens->fieldOfView() * 0.5f);
+    const glm::vec3 bottomRay = _toRotation * glm::normalize(glm::vec3(0.0f, -std::tan(halfFov), 1.0f));
+    const glm::vec3 floorAhead = engine::math::Flat(_toRotation * glm::vec3(0.0f, 0.0f, 1.0f));
+    const float floorY = hero->transform().position().y;
+    if (bottomRay.y >= -1e-4f || glm::length(floorAhead) < 1e-4f) {
+        return position;
+    }
+    const glm::vec3 ahead = glm::normalize(floorAhead);
+    const glm::vec3 landing = position + bottomRay * ((floorY - position.y) / bottomRay.y);
+    float nearEdge = glm::dot(level->FloorCorners().front(), ahead);
+    for (const glm::vec3& corner : level->FloorCorners()) {
+        nearEdge = std::min(nearEdge, glm::dot(corner, ahead));
+    }
+    const float shortBy = nearEdge - glm::dot(landing, ahead);
+    return shortBy > 0.0f ? position + ahead * shortBy : position;
 }
 
 }  // namespace duskveil

@@ -19,6 +19,11 @@ class HeroController;
 // Keeps the main camera behind the hero at a fixed distance, smoothed, pushed a
 // little towards the player's input. Its rotation is fixed at each level start
 // (and at each snap), so the stick's steering frame never turns during play.
+//
+// A hero near the edge of the level nearest the camera would leave the bottom of
+// the screen showing nothing but the void below the level; there the camera
+// goes no further back than keeps that edge at the bottom of the screen
+// (KeepLevelInView), so a phone screen stays filled with the level.
 class NewCameraController : public engine::Component {
 public:
     float smoothing = 1.0f;
@@ -35,6 +40,9 @@ public:
     glm::quat GetCameraRotation() const;
     void UpdateCameraSavedRotation();
     void UpdateCamera();
+    // The camera position nearest `position` (along the view's floor direction) whose bottom
+    // screen edge does not reach past the near edge of the level's floor.
+    glm::vec3 KeepLevelInView(const glm::vec3& position) const;
 
     const glm::vec3& camWatchHeroPos() const { return _camWatchHeroPos; }
     const glm::vec3& moveCameraOffset() const { return _moveCameraOffset; }

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/gameplay/looks/LookShapes.h"
 #include "game/gameplay/looks/ProceduralPoseAnimator.h"
+#include "game/gameplay/looks/SeeThroughTarget.h"
+#include "game/gameplay/looks/SoftShadows.h"
 
 namespace duskveil::looks {
 
@@ -146,6 +148,9 @@ CharacterLook BuildFigure(engine::GameObject& root, const Proportions& p, const 
 
     if (animated) {
         model.AddComponent<ProceduralPoseAnimator>();
+        // A living figure stands on a soft shadow and is never hidden behind a wall.
+        soft_shadows::AddBlob(model, p.torsoWidth * 0.8f + 0.2f);
+        model.AddComponent<SeeThroughTarget>(top);
     }
     return look;
 }

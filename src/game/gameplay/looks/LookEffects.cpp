@@ -1,6 +1,9 @@
 #include "game/gameplay/looks/LookEffects.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/gameplay/looks/CharacterLooks.h"
@@ -100,6 +103,22 @@ engine::ParticleSystem& BuildConfettiEffect(engine::GameObject& root) {
 
 engine::ParticleSystem& BuildFeetDustEffect(engine::GameObject& root) {
     return root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Dust());
+}
+
+HeroEffects BuildHeroEffects(engine::GameObject& hero) {
+    engine::World& world = hero.world();
+    HeroEffects effects;
+    engine::GameObject& dust = world.CreateObject("FeetDust", &hero);
+    effects.feetDust = &BuildFeetDustEffect(dust);
+    effects.feetDust->settings().playOnAwake = true;
+    const glm::vec3 sides[] = {{-0.5f, 1.4f, 0.0f}, {0.5f, 1.4f, 0.0f}};
+    engine::ParticleSystem** slots[] = {&effects.confetti1, &effects.confetti2};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& burst = world.CreateObject("Confetti" + std::to_string(i + 1), &hero);
+        burst.transform().SetLocalPosition(sides[i]);
+        *slots[i] = &BuildConfettiEffect(burst);
+    }
+    return effects;
 }
 
 void BuildProjectileLook(engine::GameObject& root, ProjectileLook kind) {

@@ -26,6 +26,15 @@ engine::ParticleSystem& BuildBloodEffect(engine::GameObject& root, HeroColorId c
 engine::ParticleSystem& BuildConfettiEffect(engine::GameObject& root);
 engine::ParticleSystem& BuildFeetDustEffect(engine::GameObject& root);
 
+// The hero's own effects, each on a child of `hero`: the dust at its feet (playing whenever its
+// object is active, which the hero switches) and two confetti bursts either side of its head.
+struct HeroEffects {
+    engine::ParticleSystem* feetDust = nullptr;
+    engine::ParticleSystem* confetti1 = nullptr;
+    engine::ParticleSystem* confetti2 = nullptr;
+};
+HeroEffects BuildHeroEffects(engine::GameObject& hero);
+
 // The projectiles' and bullets' looks; the shot's components are the weapon code's.
 enum class ProjectileLook : int {
     AK47 = 0,

@@ -81,6 +81,13 @@ Pose Evaluate(std::string_view name, float phase, float time) {
         pose.legRight.z = 24.0f;
         pose.armLeft = {-150.0f, 0.0f, 25.0f};
         pose.armRight = {-150.0f, 0.0f, -25.0f};
+    } else if (name == "cheer") {
+        // Arms thrown up and a hop on every beat: a freed hostage's joy.
+        const float s = std::sin(phase * kTau);
+        pose.bodyOffset.y = 0.08f * std::abs(s);
+        pose.armLeft = {-165.0f + 15.0f * s, 0.0f, 20.0f};
+        pose.armRight = {-165.0f - 15.0f * s, 0.0f, -20.0f};
+        pose.head.x = -12.0f;
     } else if (name == "quest_work") {
         const float s = std::sin(phase * kTau * 2.0f);
         pose.head.x = 16.0f;

@@ -9,7 +9,6 @@
 #include "game/flow/IGameHero.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/services/AbTestId.h"
-#include "game/services/AutoAttackABTest.h"
 #include "game/services/Decision.h"
 #include "game/services/RemoteConfig.h"
 #include "game/ui/screens/InGameProgress.h"
@@ -141,10 +140,8 @@ void InGameController::ShowView() {
     if (decision == nullptr) {
         return;
     }
+    // The auto-attack variant hides the button again.
     decision->Execute();
-    if (dynamic_cast<AutoAttackABTest*>(decision) != nullptr) {
-        ShowAttackButton(false, AttackButtonKind::Melee);
-    }
 }
 
 void InGameController::HideView() {

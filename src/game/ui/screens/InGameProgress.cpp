@@ -80,7 +80,8 @@ void InGameProgress::Initialize() {
         if (dot == nullptr) {
             break;  // no dot template: the factory has said so
         }
-        const glm::vec3 at = dotOffset + glm::vec3(static_cast<float>(i - 1) * interval, 0.0f, 0.0f);
+        const glm::vec3 at =
+            FirstDotPosition() + glm::vec3(static_cast<float>(i - 1) * DotInterval(), 0.0f, 0.0f);
         dot->transform().SetLocalPosition(at);
         dot->SetKind(KindAt(i));
         dot->gameObject().SetActive(true);
@@ -88,7 +89,7 @@ void InGameProgress::Initialize() {
     }
     if (engine::ui::Sprite* strip = background.Get()) {
         const float dots = static_cast<float>(_total > 0 ? _total - 1 : 0);
-        strip->SetWidth(std::round(baseWidth + interval * dots));
+        strip->SetWidth(std::round(baseWidth + DotInterval() * dots));
     }
 }
 

@@ -47,6 +47,10 @@ class InGameProgress : public UIElement {
 
   protected:
     void Awake() override;
+    // Where the first dot sits and how far apart the dots are: the HUD's row runs from
+    // dotOffset to the right; a strip centred on its offset overrides these.
+    virtual glm::vec3 FirstDotPosition() const { return dotOffset; }
+    virtual float DotInterval() const { return interval; }
 
   private:
     void InitPool();

@@ -1,19 +1,22 @@
 #include "game/ui/screens/InGameView.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ecs/Injector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/services/TextLoader.h"
 #include "game/ui/screens/InGameProgress.h"
+#include "game/ui/toolkit/NumberText.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UISpriteExtension.h"
 #include "game/ui/toolkit/UIWidgetExtension.h"
+#include "game/ui/toolkit/ViewPosition.h"
 
 namespace duskveil {
 
@@ -22,22 +25,6 @@ namespace {
 constexpr float kBarTargetShift = 64.0f;
 
 // Whole numbers with thousands separators and at least two digits ("05", "1,250").
-std::string CoinsText(int value) {
-    std::string digits = std::to_string(std::abs(value));
-    if (digits.size() < 2) {
-        digits.insert(0, 2 - digits.size(), '0');
-    }
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out.push_back(',');
-        }
-        out.push_back(digits[static_cast<std::size_t>(i)]);
-    }
-    return value < 0 ? "-" + out : out;
-}
-
 void SetLabel(const engine::Ref<engine::ui::Label>& label, std::string text) {
     if (engine::ui::Label* l = label.Get()) {
         l->SetText(std::move(text));
@@ -78,6 +65,11 @@ glm::vec3 AtX(const engine::Transform& t, float x) {
 
 // ---- creation -----------------------------------------------------------------------------
 
+void InGameView::Inject(engine::ecs::Injector& injector) {
+    ScreenView::Inject(injector);
+    _textLoader = injector.Resolve<TextLoader>();
+}
+
 void InGameView::Awake() {
     ScreenView::Awake();
     topRestOffset = kTopRestOffset;
@@ -85,7 +77,8 @@ void InGameView::Awake() {
     engine::Ref<InGameView> self(this);
     _coins.OnChangeDisplay([self](int value) {
         if (InGameView* view = self.Get()) {
-            SetLabel(view->lblCashbar, CoinsText(value));
+            SetLabel(view->lblCashbar,
+                     NumberText::Grouped(value, 2, NumberText::Separator(view->_textLoader.Get())));
         }
     });
     _keys.OnChangeDisplay([self](int value) {
@@ -338,11 +331,9 @@ void InGameView::ShowAttackButton(bool aVisible, AttackButtonKind aKind, AttackB
                                                                WithY(t, BottomShownY()), kAttackSlideDuration)
                                      .SetEase(engine::Ease::OutCubic);
         } else {
-            _tweenAttackButton =
-                UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2),
-                                              WithX(t, w / 2 - bar->width() / 2 + kRightRestOffset),
-                                              kAttackSlideDuration)
-                    .SetEase(engine::Ease::OutCubic);
+            _tweenAttackButton = UIWidgetExtension::DoPosition(*bar, WithX(t, w / 2 + bar->width() / 2),
+                                                               WithX(t, RightShownX()), kAttackSlideDuration)
+                                     .SetEase(engine::Ease::OutCubic);
         }
         return;
     }
@@ -443,8 +434,9 @@ void InGameView::ShowProgress(bool aVisible) {
 void InGameView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScreenSize;
     (void)aScale;
-    // The view follows the root through its anchor; the bars follow the edges. A bar that a
-    // slide is moving is left to the slide, which ends at the same place.
+    // The view follows the root through its anchor; the bars follow the edges of the safe area.
+    // A bar that a slide is moving is left to the slide, which ends at the same place.
+    FitBarsToSafeArea();
     if (engine::ui::Widget* w = top.Get()) {
         w->transform().SetLocalPosition(WithY(w->transform(), TopShownY()));
     }
@@ -455,9 +447,14 @@ void InGameView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
         w->transform().SetLocalPosition(WithY(w->transform(), BottomShownY()));
     }
     if (engine::ui::Widget* w = right.Get()) {
-        w->transform().SetLocalPosition(
-            WithX(w->transform(), Width() / 2 - w->width() / 2 + kRightRestOffset));
+        w->transform().SetLocalPosition(WithX(w->transform(), RightShownX()));
     }
+}
+
+float InGameView::RightShownX() {
+    const engine::ui::Widget* w = right.Get();
+    const float width = w != nullptr ? w->width() : 0.0f;
+    return Width() / 2 - SafeInsets().right - width / 2 + kRightRestOffset;
 }
 
 // ---- look-ups ------------------------------------------------------------------------------------
@@ -481,15 +478,7 @@ AttackButtonState InGameView::GetAttackButtonState(AttackButtonKind aKind) const
 }
 
 glm::vec3 InGameView::BarPosition(const engine::ui::Widget& bar) {
-    glm::vec3 at = bar.transform().localPosition() - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
-    const engine::GameObject* view = &gameObject();
-    for (const engine::GameObject* o = bar.gameObject().parent(); o != nullptr; o = o->parent()) {
-        at += o->transform().localPosition();
-        if (o == view) {
-            break;
-        }
-    }
-    return at;
+    return PositionInView(bar.gameObject(), gameObject()) - glm::vec3(kBarTargetShift, 0.0f, 0.0f);
 }
 
 }  // namespace duskveil

@@ -26,6 +26,7 @@ class Widget;
 namespace duskveil {
 
 class InGameProgress;
+class TextLoader;
 class UIButtonTrigger;
 
 // The HUD during play: the attack button with its cooldown fill and its "ready" ring, the kill
@@ -65,6 +66,9 @@ class InGameView : public ScreenView {
     engine::Ref<engine::ui::Widget> keybarContainer;
     engine::Ref<engine::ui::Label> lblKeybar;
 
+    // The resize handler (ScreenView) and the texts, for the number format of the coin bar.
+    void Inject(engine::ecs::Injector& injector) override;
+
     // Reading gives the counter's target rounded; setting starts the run towards it.
     int Cash() const;
     void SetCash(int value);
@@ -91,6 +95,8 @@ class InGameView : public ScreenView {
     void ShowProgress(bool aVisible);
 
     void UpdateVisual(glm::vec2 aScreenSize, float aScale) override;
+    // Where the right bar rests: at the screen's right edge, inside the safe area.
+    float RightShownX();
 
     // The first button at that place, the first state of that kind; empty ones when none.
     AttackButtonItem GetAttackButton(AttackButtonPlace aPlace) const;
@@ -123,6 +129,7 @@ class InGameView : public ScreenView {
     void UnsubscribeAttack(AttackButtonItem& item);
     void SubscribeRestart(bool on);
 
+    engine::Ref<TextLoader> _textLoader;
     CoinsContainer _coins{kCounterSpeed};
     KeysContainer _keys{kCounterSpeed};
     engine::TweenHandle _tweenCashbar;

@@ -8,12 +8,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/gameplay/level_objects/ArrowJump.h"
+#include "game/gameplay/level_objects/KeyTempValueChanger.h"
 #include "game/ui/screens/InGameProgress.h"
 #include "game/ui/screens/InGameProgressDot.h"
 #include "game/ui/screens/InGameView.h"
 #include "game/ui/toolkit/GameSprites.h"
 #include "game/ui/toolkit/ToolkitTemplates.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
+#include "game/ui/toolkit/UIPin.h"
 
 namespace duskveil {
 
@@ -31,6 +34,13 @@ constexpr float kDotSize = 46.0f;
 constexpr float kDotInterval = 58.0f;
 constexpr float kStripHeight = 64.0f;
 constexpr float kStripWidth = 820.0f;  // far enough to slide the longest row off screen
+// Distances of the pinned parts from their side of the safe area (as laid out for 828 units).
+constexpr float kCounterFromLeft = 159.0f;
+constexpr float kRestartFromRight = 94.0f;
+constexpr float kDotsFromLeft = 14.0f;
+constexpr float kAttackFromRight = 160.0f;  // clear of the stick at its rest place
+constexpr float kArrowSize = 130.0f;
+constexpr float kArrowHeight = 235.0f;  // above the attack button's ring
 
 const glm::vec4 kFaceMelee{1.0f, 0.93f, 0.86f, 1.0f};
 const glm::vec4 kFaceDim{0.12f, 0.13f, 0.17f, 0.75f};
@@ -48,6 +58,16 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, glm::vec
     return child;
 }
 
+// A holder pinned to a point of its bar: the bar spans the safe area, so the holder keeps to the
+// safe area's side on a wide screen as on a narrow one.
+engine::GameObject& PinnedHolder(engine::GameObject& bar, std::string name, UIPin pin, glm::vec2 offset) {
+    engine::GameObject& holder = Child(bar, std::move(name));
+    auto& widget = holder.AddComponent<engine::ui::Widget>();
+    widget.SetSize({0.0f, 0.0f});
+    PinTo(widget, bar, pin, offset);
+    return holder;
+}
+
 engine::ui::Widget& Group(engine::GameObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {
     auto& widget = Child(parent, std::move(name), at).AddComponent<engine::ui::Widget>();
     widget.SetSize(size);
@@ -55,11 +75,11 @@ engine::ui::Widget& Group(engine::GameObject& parent, std::string name, glm::vec
 }
 
 // A counter bar: dark rounded strip, icon on the left, number on the right. It rests at its
-// holder's origin and slides in from the right.
+// holder's origin (pinned to the left side of the top bar) and slides in from the right.
 engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::GameObject& parent, const std::string& name,
-                               glm::vec2 at, std::string_view icon, engine::Ref<engine::ui::Label>& label,
-                               std::string startText) {
-    engine::GameObject& holder = Child(parent, name + "Holder", at);
+                               glm::vec2 fromLeft, std::string_view icon,
+                               engine::Ref<engine::ui::Label>& label, std::string startText) {
+    engine::GameObject& holder = PinnedHolder(parent, name + "Holder", UIPin::Left, fromLeft);
     engine::ui::Widget& bar = Group(holder, name, {0.0f, 0.0f}, kBarSize);
     engine::ui::Sprite& back = b.Sprite(bar.gameObject(), "Background", GameSprites::BarBack, kBarSize);
     back.SetType(engine::ui::SpriteType::Sliced);
@@ -76,12 +96,13 @@ engine::ui::Widget& CounterBar(const ToolkitBuilder& b, engine::GameObject& pare
 // One attack button: the ring and its wave behind, the dim face, the face that fills radially
 // as the cooldown runs. The root takes the touches.
 AttackButtonItem AttackButton(const ToolkitBuilder& b, engine::GameObject& parent, std::string_view name,
-                              AttackButtonPlace place, glm::vec2 at) {
+                              AttackButtonPlace place, UIPin pin, glm::vec2 offset) {
     const glm::vec2 size = InGameViewTemplate::kAttackButtonSize;
-    engine::GameObject& root = Child(parent, std::string(name), at);
+    engine::GameObject& root = Child(parent, std::string(name));
     auto& area = root.AddComponent<engine::ui::Widget>();
     area.SetSize(size);
     area.SetTouchable(true);
+    PinTo(area, parent, pin, offset);
     AttackButtonItem item;
     item.place = place;
     item.rootTransform = &root;
@@ -96,14 +117,25 @@ AttackButtonItem AttackButton(const ToolkitBuilder& b, engine::GameObject& paren
     fill.SetColor(kFaceMelee);
     item.sprFill = &fill;
     item.trigger = &root.AddComponent<UIButtonTrigger>();
+    item.trigger->isTapSound = false;  // the blow or the shot is the sound of this button
     return item;
 }
 
+// The first level's "press here" arrow over the attack button, pointing down at it; hidden
+// until the tutorial shows it.
+void JumpArrow(const ToolkitBuilder& b, engine::GameObject& button) {
+    engine::ui::Sprite& arrow = b.Sprite(button, "ArrowJump", GameSprites::Arrow, {kArrowSize, kArrowSize});
+    arrow.SetColor(kRingColor);
+    arrow.transform().SetLocalPosition({0.0f, kArrowHeight, 0.0f});
+    arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    auto& jump = arrow.gameObject().AddComponent<ArrowJump>();
+    jump.speed = 6.0f;
+    jump.amplitude = 22.0f;
+    arrow.gameObject().SetActive(false);
+}
+
 void BuildDot(engine::GameObject& root, const ToolkitBuilder& b) {
-    auto& sprite = root.AddComponent<engine::ui::Sprite>();
-    sprite.SetAtlas(b.sprites());
-    sprite.SetSpriteName(std::string(GameSprites::Skull));
-    sprite.SetSize({kDotSize, kDotSize});
+    b.FillSprite(root, GameSprites::Skull, {kDotSize, kDotSize});
     auto& dot = root.AddComponent<InGameProgressDot>();
     dot.colors = {{InGameProgressDot::DotKind::Active, kDotDone},
                   {InGameProgressDot::DotKind::Current, kDotLatest},
@@ -115,21 +147,26 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     engine::GameObject& top = view.top->gameObject();
     engine::GameObject& bottom = view.bottom->gameObject();
 
-    // Coins and keys at the top left, restart at the top right.
+    // Coins and keys at the top left, restart at the top right; each keeps its distance from
+    // its side of the safe area.
     view.cashbarContainer =
-        &CounterBar(b, top, "Cashbar", {-255.0f, 48.0f}, GameSprites::Coin, view.lblCashbar, "00");
+        &CounterBar(b, top, "Cashbar", {kCounterFromLeft, 48.0f}, GameSprites::Coin, view.lblCashbar, "00");
     view.keybarContainer =
-        &CounterBar(b, top, "Keybar", {-255.0f, -48.0f}, GameSprites::Key, view.lblKeybar, "0");
-    engine::GameObject& restartHolder = Child(top, "RestartHolder", {320.0f, 30.0f});
+        &CounterBar(b, top, "Keybar", {kCounterFromLeft, -48.0f}, GameSprites::Key, view.lblKeybar, "0");
+    // The key number follows the hero's working key count by itself.
+    view.lblKeybar->gameObject().AddComponent<KeyTempValueChanger>().label = view.lblKeybar;
+    engine::GameObject& restartHolder =
+        PinnedHolder(top, "RestartHolder", UIPin::Right, {-kRestartFromRight, 30.0f});
     view.restartContainer = &Group(restartHolder, "Restart", {0.0f, 0.0f}, kRestartSize);
     UIButtonTrigger& restart = b.Button(view.restartContainer->gameObject(), "RestartButton", kRestartSize);
     restart.Widget()->SetColor(kRestartTint);
-    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Spinner, {76.0f, 76.0f});
+    engine::ui::Sprite& icon = b.Sprite(restart.gameObject(), "Icon", GameSprites::Restart, {80.0f, 80.0f});
     icon.SetColor(kRestartIcon);
     view.btnRestart = &restart;
 
     // The kill dots under the top bar, from the left edge.
-    engine::GameObject& dotsHolder = Child(top, "ProgressHolder", {-400.0f, -kTopHeight / 2 - 50.0f});
+    engine::GameObject& dotsHolder =
+        PinnedHolder(top, "ProgressHolder", UIPin::Left, {kDotsFromLeft, -kTopHeight / 2 - 50.0f});
     engine::GameObject& dots = Child(dotsHolder, "Progress");
     auto& dotsArea = dots.AddComponent<engine::ui::Widget>();
     dotsArea.SetSize({kStripWidth, kStripHeight});
@@ -148,13 +185,15 @@ void BuildView(engine::GameObject& root, const ToolkitBuilder& b) {
     // The attack buttons: bottom, right of centre, within a thumb's reach; a spare one on the
     // right edge.
     view.attackButtons.push_back(AttackButton(b, bottom, InGameViewTemplate::AttackButtonName,
-                                              AttackButtonPlace::Bottom, {200.0f, 20.0f}));
+                                              AttackButtonPlace::Bottom, UIPin::Right,
+                                              {-kAttackFromRight, 20.0f}));
+    JumpArrow(b, *view.attackButtons.back().rootTransform.Get());
     engine::ui::Widget& right = b.Bar(root, "Right", kRightSize.y);
     right.SetWidth(kRightSize.x);
     view.right = &right;
     view.attackButtons.push_back(AttackButton(b, right.gameObject(),
                                               InGameViewTemplate::RightAttackButtonName,
-                                              AttackButtonPlace::Right, {0.0f, 0.0f}));
+                                              AttackButtonPlace::Right, UIPin::Centre, {0.0f, 0.0f}));
     view.attackStates = {{AttackButtonKind::Melee, std::string(GameSprites::AttackMelee)},
                          {AttackButtonKind::Fire, std::string(GameSprites::AttackFire)}};
 }

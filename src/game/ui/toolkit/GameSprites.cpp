@@ -13,116 +13,14 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/ui/toolkit/SpriteCanvas.h"
+#include "game/ui/toolkit/WorldPictures.h"
 
 namespace duskveil {
 
 namespace {
 
-// Sprite-local pixel coordinates, origin at the top-left, y down (as the
-// atlas stores rows), with shapes given around the sprite's centre.
-using Point = glm::vec2;
-using Color = glm::vec4;
-
-// ---- signed distances (negative inside), in pixels ---------------------
-
-float Circle(Point p, Point c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float RoundedBox(Point p, Point c, Point halfSize, float r) {
-    const Point q = glm::abs(p - c) - halfSize + Point(r);
-    return glm::length(glm::max(q, Point(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Capsule(Point p, Point a, Point b, float r) {
-    const Point pa = p - a;
-    const Point ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-float Ring(Point p, Point c, float r, float thickness) {
-    return std::abs(Circle(p, c, r)) - thickness / 2;
-}
-
-// Any simple polygon (even-odd inside test, distance to the nearest edge).
-float Polygon(Point p, const std::vector<Point>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const Point e = v[j] - v[i];
-        const Point w = p - v[i];
-        const Point b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            s = -s;
-        }
-    }
-    return s * std::sqrt(d);
-}
-
-float Union(float a, float b) {
-    return std::min(a, b);
-}
-float Subtract(float a, float b) {
-    return std::max(a, -b);
-}
-
-// ---- a sprite being painted ---------------------------------------------
-
-class Canvas {
-  public:
-    Canvas(int width, int height)
-        : _w(width), _h(height), _pixels(static_cast<std::size_t>(width * height)) {}
-
-    int width() const { return _w; }
-    int height() const { return _h; }
-    Point center() const { return {_w * 0.5f, _h * 0.5f}; }
-
-    // Lays a shape over what is there, with one pixel of soft edge.
-    void Fill(const std::function<float(Point)>& distance, Color color) {
-        for (int y = 0; y < _h; ++y) {
-            for (int x = 0; x < _w; ++x) {
-                const float coverage = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    Over(_pixels[static_cast<std::size_t>(y * _w + x)],
-                         {color.r, color.g, color.b, color.a * coverage});
-                }
-            }
-        }
-    }
-
-    void CopyInto(std::vector<std::uint8_t>& atlas, int atlasWidth, glm::ivec2 at) const {
-        for (int y = 0; y < _h; ++y) {
-            for (int x = 0; x < _w; ++x) {
-                const Color& c = _pixels[static_cast<std::size_t>(y * _w + x)];
-                const std::size_t i = (static_cast<std::size_t>(at.y + y) * atlasWidth + (at.x + x)) * 4;
-                for (int k = 0; k < 4; ++k) {
-                    atlas[i + k] =
-                        static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
-                }
-            }
-        }
-    }
-
-  private:
-    // Straight-alpha "over", as the renderer blends.
-    static void Over(Color& dst, Color src) {
-        const float a = src.a + dst.a * (1.0f - src.a);
-        if (a <= 0.0f) {
-            return;
-        }
-        const glm::vec3 rgb = (glm::vec3(src) * src.a + glm::vec3(dst) * dst.a * (1.0f - src.a)) / a;
-        dst = Color(rgb, a);
-    }
-
-    int _w;
-    int _h;
-    std::vector<Color> _pixels;
-};
+using namespace sprite_paint;
 
 // ---- the sprites ----------------------------------------------------------
 
@@ -213,6 +111,25 @@ void PaintArrow(Canvas& c) {
             return Union(head, shaft);
         },
         kWhite);
+}
+
+// A hand with the index finger pointing up, white with a dark rim so it reads on the floor and
+// on the screens alike; the fingertip is the touch point (top, a little left of centre).
+void PaintHand(Canvas& c) {
+    const float s = c.width() / 128.0f;
+    const auto hand = [&](Point p) {
+        const float finger = Capsule(p, Point(50.0f, 16.0f) * s, Point(50.0f, 66.0f) * s, 10.0f * s);
+        const float palm = RoundedBox(p, Point(64.0f, 88.0f) * s, Point(27.0f, 25.0f) * s, 13.0f * s);
+        const float thumb = Capsule(p, Point(40.0f, 88.0f) * s, Point(25.0f, 66.0f) * s, 9.0f * s);
+        const float knuckles = Union(Union(Circle(p, Point(69.0f, 66.0f) * s, 10.0f * s),
+                                           Circle(p, Point(84.0f, 69.0f) * s, 9.0f * s)),
+                                     Circle(p, Point(96.0f, 74.0f) * s, 8.0f * s));
+        return Union(Union(finger, palm), Union(thumb, knuckles));
+    };
+    c.Fill([&](Point p) { return hand(p) - 4.0f * s; }, kDark);
+    c.Fill(hand, kWhite);
+    c.Fill([&](Point p) { return Capsule(p, Point(62.0f, 96.0f) * s, Point(80.0f, 96.0f) * s, 1.6f * s); },
+           kShade);
 }
 
 void PaintSkull(Canvas& c) {
@@ -341,6 +258,35 @@ void PaintAttackRing(Canvas& c) {
     c.Fill([&](Point p) { return Ring(p, c.center(), c.width() * 0.5f - thickness, thickness); }, kWhite);
 }
 
+// Discs laid one over another, each a little smaller: brightest in the middle, fading out.
+void PaintGlow(Canvas& c) {
+    constexpr int kRings = 16;
+    const float r = c.width() * 0.5f - 1.0f;
+    for (int i = 0; i < kRings; ++i) {
+        const float radius = r * (1.0f - static_cast<float>(i) / kRings);
+        c.Fill([&](Point p) { return Circle(p, c.center(), radius); }, Color(1.0f, 1.0f, 1.0f, 0.09f));
+    }
+}
+
+// Twelve narrow wedges from the middle, fading towards their tips.
+void PaintRays(Canvas& c) {
+    constexpr int kRays = 12;
+    constexpr int kSteps = 6;
+    const Point o = c.center();
+    const float r = c.width() * 0.5f - 1.0f;
+    for (int step = 0; step < kSteps; ++step) {
+        const float length = r * (1.0f - static_cast<float>(step) / kSteps);
+        for (int i = 0; i < kRays; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
+            const float half = std::numbers::pi_v<float> / kRays * 0.45f;
+            const std::vector<Point> wedge = {
+                o, o + Point(std::cos(angle - half), std::sin(angle - half)) * length,
+                o + Point(std::cos(angle + half), std::sin(angle + half)) * length};
+            c.Fill([&](Point p) { return Polygon(p, wedge); }, Color(1.0f, 1.0f, 1.0f, 0.2f));
+        }
+    }
+}
+
 void PaintBarBack(Canvas& c, float radius) {
     c.Fill([&](Point p) { return RoundedBox(p, c.center(), c.center() - Point(1.0f), radius); },
            Color(0.0f, 0.0f, 0.0f, 0.45f));
@@ -348,6 +294,123 @@ void PaintBarBack(Canvas& c, float radius) {
 
 void PaintSolid(Canvas& c) {
     c.Fill([](Point) { return -1.0f; }, kWhite);
+}
+
+// ---- lobby, level start and the house video --------------------------------
+
+// A cog: a disc with eight square teeth and a hole.
+void PaintGear(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point o = c.center();
+    c.Fill(
+        [&](Point p) {
+            const Point d = p - o;
+            const float angle = std::atan2(d.y, d.x);
+            const float step = std::numbers::pi_v<float> / 4;
+            const float nearest = std::round(angle / step) * step;
+            const Point dir{std::cos(nearest), std::sin(nearest)};
+            const Point side{-dir.y, dir.x};
+            // Each tooth is a box along its spoke.
+            const Point local{glm::dot(d, dir), glm::dot(d, side)};
+            const float tooth = RoundedBox(local, Point(22.0f * s, 0.0f), Point(7.0f, 5.5f) * s, 1.5f * s);
+            const float body = Circle(p, o, 20.0f * s);
+            return Subtract(Union(body, tooth), Circle(p, o, 8.5f * s));
+        },
+        kWhite);
+}
+
+// A shopping bag with two handles.
+void PaintShopBag(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill(
+        [&](Point p) {
+            const float handle =
+                Subtract(Ring(p, Point(32.0f, 24.0f) * s, 10.0f * s, 4.5f * s),
+                         RoundedBox(p, Point(32.0f, 36.0f) * s, Point(20.0f, 12.0f) * s, 0.0f));
+            return handle;
+        },
+        kWhite);
+    c.Fill([&](Point p) { return RoundedBox(p, Point(32.0f, 40.0f) * s, Point(21.0f, 17.0f) * s, 5.0f * s); },
+           kWhite);
+    c.Fill(
+        [&](Point p) {
+            return Union(Circle(p, Point(24.0f, 31.0f) * s, 2.6f * s),
+                         Circle(p, Point(40.0f, 31.0f) * s, 2.6f * s));
+        },
+        kDark);
+}
+
+// A red badge with an exclamation mark.
+void PaintAttention(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return Circle(p, c.center(), 29.0f * s); }, kRed);
+    c.Fill(
+        [&](Point p) {
+            return Union(Capsule(p, Point(32.0f, 15.0f) * s, Point(32.0f, 35.0f) * s, 4.5f * s),
+                         Circle(p, Point(32.0f, 47.0f) * s, 4.8f * s));
+        },
+        kWhite);
+}
+
+// A circular arrow: three quarters of a ring ending in a head, turning clockwise.
+void PaintRestart(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    const Point o = c.center();
+    const float r = 19.0f * s;
+    c.Fill(
+        [&](Point p) {
+            const Point d = p - o;
+            // Leave the upper right quarter open for the arrow head.
+            const bool open = d.x > 0.0f && d.y < 0.0f;
+            return open ? 1e6f : Ring(p, o, r, 7.0f * s);
+        },
+        kWhite);
+    c.Fill(
+        [&](Point p) {
+            // At the arc's upper end, pointing the way it turns (right, at the top).
+            return Polygon(p, {o + Point(-3.0f * s, -r - 11.0f * s), o + Point(13.0f * s, -r),
+                               o + Point(-3.0f * s, -r + 11.0f * s)}) -
+                   0.5f;
+        },
+        kWhite);
+}
+
+const Color kRoof{0.62f, 0.25f, 0.20f, 1.0f};
+const Color kWall{0.86f, 0.72f, 0.50f, 1.0f};
+const Color kWood{0.66f, 0.45f, 0.24f, 1.0f};
+const Color kWoodDark{0.45f, 0.29f, 0.14f, 1.0f};
+
+// A wooden crate seen from above.
+void PaintCrate(Canvas& c) {
+    const float s = c.width() / 64.0f;
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), Point(29.0f, 29.0f) * s, 3.0f * s); }, kWoodDark);
+    c.Fill([&](Point p) { return RoundedBox(p, c.center(), Point(23.0f, 23.0f) * s, 1.0f * s); }, kWood);
+    c.Fill(
+        [&](Point p) {
+            return Union(Capsule(p, Point(11.0f, 11.0f) * s, Point(53.0f, 53.0f) * s, 3.0f * s),
+                         Capsule(p, Point(11.0f, 53.0f) * s, Point(53.0f, 11.0f) * s, 3.0f * s));
+        },
+        kWoodDark);
+}
+
+// A vision cone: apex at the middle of the left edge, opening 70 degrees to the right, brighter
+// near the apex; drawn white for the picture to tint.
+void PaintCone(Canvas& c) {
+    const Point apex{1.0f, c.height() * 0.5f};
+    const float half = 35.0f * std::numbers::pi_v<float> / 180.0f;
+    // As long as the sprite lets the rim's corners stay inside it.
+    const float reach = std::min(c.width() - 3.0f, (c.height() * 0.5f - 2.0f) / std::sin(half));
+    const auto wedge = [&](float radius) {
+        return [&, radius](Point p) {
+            const Point d = p - apex;
+            const float angle = std::abs(std::atan2(d.y, d.x));
+            const float side = (angle - half) * glm::length(d);
+            return std::max(glm::length(d) - radius, side);
+        };
+    };
+    for (int i = 1; i <= 4; ++i) {
+        c.Fill(wedge(reach * i / 4.0f), Color(1.0f, 1.0f, 1.0f, 0.22f));
+    }
 }
 
 struct SpriteRecipe {
@@ -358,12 +421,20 @@ struct SpriteRecipe {
 };
 
 std::vector<SpriteRecipe> Recipes() {
-    return {
+    std::vector<SpriteRecipe> recipes;
+    for (const world_pictures::Picture& picture : world_pictures::All()) {
+        recipes.push_back({picture.name, picture.size, 0, picture.paint});
+    }
+    std::vector<SpriteRecipe> icons = {
         {GameSprites::StickBase, {192, 192}, 0, PaintStickBase},
         {GameSprites::RadialFill, {128, 128}, 0, PaintDisc},
         {GameSprites::AttackMelee, {128, 128}, 0, PaintAttackMelee},
         {GameSprites::AttackFire, {128, 128}, 0, PaintAttackFire},
         {GameSprites::AttackRing, {128, 128}, 0, PaintAttackRing},
+        {GameSprites::Hand, {128, 128}, 0, PaintHand},
+        {GameSprites::Cone, {128, 128}, 0, PaintCone},
+        {GameSprites::Glow, {128, 128}, 0, PaintGlow},
+        {GameSprites::Rays, {128, 128}, 0, PaintRays},
         {GameSprites::Button, {96, 96}, 32, [](Canvas& c) { PaintButton(c, 30.0f); }},
         {GameSprites::StickKnob, {96, 96}, 0, PaintStickKnob},
         {GameSprites::Panel, {64, 64}, 24, [](Canvas& c) { PaintPanel(c, 22.0f); }},
@@ -376,16 +447,53 @@ std::vector<SpriteRecipe> Recipes() {
         {GameSprites::Star, {64, 64}, 0, PaintStar},
         {GameSprites::Video, {64, 64}, 0, PaintVideo},
         {GameSprites::Spinner, {64, 64}, 0, PaintSpinner},
+        {GameSprites::Gear, {64, 64}, 0, PaintGear},
+        {GameSprites::ShopBag, {64, 64}, 0, PaintShopBag},
+        {GameSprites::Attention, {64, 64}, 0, PaintAttention},
+        {GameSprites::Restart, {64, 64}, 0, PaintRestart},
+        {GameSprites::Crate, {64, 64}, 0, PaintCrate},
         {GameSprites::BarBack, {48, 24}, 11, [](Canvas& c) { PaintBarBack(c, 11.0f); }},
         {GameSprites::BarFill, {48, 24}, 11, [](Canvas& c) { PaintPanel(c, 11.0f); }},
         {GameSprites::White, {4, 4}, 0, PaintSolid},
     };
+    recipes.insert(recipes.end(), icons.begin(), icons.end());
+    std::stable_sort(recipes.begin(), recipes.end(),
+                     [](const SpriteRecipe& a, const SpriteRecipe& b) { return a.size.y > b.size.y; });
+    return recipes;
 }
 
-constexpr int kAtlasWidth = 512;
+constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour in
 
-// Rows of sprites, tallest first (Recipes is ordered so), left to right.
+// Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
+// edges blends with itself rather than with empty padding: a solid sprite stretched over the
+// screen stays solid up to its edges.
+void Extrude(std::vector<std::uint8_t>& atlas, int atlasHeight, glm::ivec2 at, glm::ivec2 size) {
+    const auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        if (toX < 0 || toY < 0 || toX >= kAtlasWidth || toY >= atlasHeight) {
+            return;
+        }
+        const std::size_t from = (static_cast<std::size_t>(fromY) * kAtlasWidth + fromX) * 4;
+        const std::size_t to = (static_cast<std::size_t>(toY) * kAtlasWidth + toX) * 4;
+        std::copy_n(atlas.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                    atlas.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    const int x0 = at.x;
+    const int y0 = at.y;
+    const int x1 = at.x + size.x - 1;
+    const int y1 = at.y + size.y - 1;
+    for (int x = x0; x <= x1; ++x) {
+        copy(x, y0, x, y0 - 1);
+        copy(x, y1, x, y1 + 1);
+    }
+    for (int y = y0 - 1; y <= y1 + 1; ++y) {
+        const int from = std::clamp(y, y0, y1);
+        copy(x0, from, x0 - 1, y);
+        copy(x1, from, x1 + 1, y);
+    }
+}
+
+// Rows of sprites, tallest first (Recipes sorts them so), left to right.
 std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* height) {
     std::vector<glm::ivec2> positions;
     glm::ivec2 cursor{kPadding, kPadding};
@@ -421,6 +529,7 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create() {
         Canvas canvas(r.size.x, r.size.y);
         r.paint(canvas);
         canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
+        Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
         frame.name = std::string(r.name);
         frame.position = positions[i];

@@ -42,8 +42,23 @@ class GameSprites {
     static constexpr std::string_view AttackMelee = "attack_melee";
     static constexpr std::string_view AttackFire = "attack_fire";
     static constexpr std::string_view AttackRing = "attack_ring";
+    // A soft round glow and a burst of rays, white, for what a screen celebrates (a reward).
+    static constexpr std::string_view Glow = "glow";
+    static constexpr std::string_view Rays = "rays";
     // A solid square for plain rectangles.
     static constexpr std::string_view White = "white";
+    // Lobby and level start: the options gear, the shop bag, the hint hand, the attention badge
+    // on the shop button, and the HUD's restart arrow.
+    static constexpr std::string_view Gear = "gear";
+    static constexpr std::string_view ShopBag = "shop_bag";
+    static constexpr std::string_view Hand = "hand";
+    static constexpr std::string_view Attention = "attention";
+    static constexpr std::string_view Restart = "restart";
+    // World pictures of the level-start strip, named by the level list's spriteName.
+    static constexpr std::string_view BiomWarehouse = "BiomWarehouse";
+    // The house video's picture: a crate and a vision cone (apex at the left, opening right).
+    static constexpr std::string_view Crate = "crate";
+    static constexpr std::string_view Cone = "cone";
 
     // Draws every sprite; call once and share the atlas.
     static std::shared_ptr<const engine::ui::SpriteAtlas> Create();

@@ -1,10 +1,12 @@
 #include "game/ui/toolkit/SafeAreaFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
 #include "game/frame/A.h"
+#include "game/ui/toolkit/ResizeScreenHandler.h"
 
 namespace duskveil {
 
@@ -19,6 +21,21 @@ SafeAreaFitter::~SafeAreaFitter() {
 void SafeAreaFitter::Start() {
     _current = this;
     Fit();
+    _resize = world().FindObjectOfType<ResizeScreenHandler>();
+    if (ResizeScreenHandler* resize = _resize.Get()) {
+        engine::Ref<SafeAreaFitter> self(this);
+        _resizeSubscription = resize->OnResize([self](glm::vec2, float) {
+            if (SafeAreaFitter* fitter = self.Get()) {
+                fitter->Fit();
+            }
+        });
+    }
+}
+
+void SafeAreaFitter::OnDestroy() {
+    if (ResizeScreenHandler* resize = _resize.Get(); resize != nullptr && _resizeSubscription != 0) {
+        resize->EventResized.Unsubscribe(_resizeSubscription);
+    }
 }
 
 void SafeAreaFitter::Fit() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ecs/DelayedCallHandle.h"
 #include "engine/ecs/Engine.h"
 #include "engine/ecs/Injector.h"
 #include "engine/ecs/System.h"
@@ -90,6 +92,18 @@ class ScreenController : public engine::ecs::System, public IController {
     bool IsVisible() const { return _isVisible; }
 
     TView* View() const { return _view.Get(); }
+
+    // Runs step on the view `seconds` from now (engine time), unless the view is gone by then.
+    engine::ecs::DelayedCallHandle AfterOnView(float seconds, std::function<void(TView&)> step) {
+        if (_engine == nullptr) {
+            return {};
+        }
+        return _engine->DelayedCall(seconds, [view = _view, step = std::move(step)] {
+            if (TView* v = view.Get()) {
+                step(*v);
+            }
+        });
+    }
 
     static std::string ViewPath(std::string_view viewName) {
         std::string name(viewName);

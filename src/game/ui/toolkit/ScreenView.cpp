@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/Injector.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISpace.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/SafeInsets.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 #include "game/ui/toolkit/UIButtonTriggerExtension.h"
 #include "game/ui/toolkit/UITween.h"
@@ -65,22 +68,46 @@ float ScreenView::BarHeight(const engine::Ref<engine::ui::Widget>& bar) {
     return w != nullptr ? w->height() : 0.0f;
 }
 
+// Resting bars keep clear of the notch and the home indicator.
 float ScreenView::TopShownY() {
-    return Height() / 2 - BarHeight(top) / 2 + topRestOffset;
+    return Height() / 2 - SafeInsets().top - BarHeight(top) / 2 + topRestOffset;
 }
 float ScreenView::TopHiddenY() {
     return Height() / 2 + BarHeight(top) / 2;
 }
 float ScreenView::BottomShownY() {
-    return -Height() / 2 + BarHeight(bottom) / 2 + bottomRestOffset;
+    return -Height() / 2 + SafeInsets().bottom + BarHeight(bottom) / 2 + bottomRestOffset;
 }
 float ScreenView::BottomHiddenY() {
     return -Height() / 2 - BarHeight(bottom) / 2;
 }
 
+engine::SafeAreaInsets ScreenView::SafeInsets() const {
+    const ResizeScreenHandler* handler = _resizeScreenHandler.Get();
+    return handler != nullptr ? handler->SafeInsets() : engine::SafeAreaInsets{};
+}
+
+void ScreenView::FitBarsToSafeArea() {
+    const ResizeScreenHandler* handler = _resizeScreenHandler.Get();
+    if (handler == nullptr) {
+        return;
+    }
+    // The view is centred on the root, so the root's safe rectangle is the view's too.
+    const engine::ui::UIRect safe = handler->SafeRect();
+    for (const engine::Ref<engine::ui::Widget>& bar : {top, bottom}) {
+        if (engine::ui::Widget* w = bar.Get()) {
+            w->SetWidth(safe.width());
+            glm::vec3 p = w->transform().localPosition();
+            p.x = safe.center().x;
+            w->transform().SetLocalPosition(p);
+        }
+    }
+}
+
 void ScreenView::UpdateVisual(glm::vec2 aScreenSize, float aScale) {
     (void)aScreenSize;
     (void)aScale;
+    FitBarsToSafeArea();
     // The view is anchored to the root, so its own height already follows the
     // screen; only bars that rest on screen are moved, a hidden one stays out.
     if (!Active()) {
@@ -153,15 +180,18 @@ void ScreenView::FadeButton(UIButtonTrigger& button, bool visible, engine::Tween
     slot.Kill();
     if (visible) {
         button.SetActive(true);
-        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration);
+        slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, 1.0f, kButtonFadeDuration)
+                   .SetEase(engine::Ease::InSine);
         return;
     }
     engine::Ref<UIButtonTrigger> target(&button);
-    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration).OnComplete([target] {
-        if (UIButtonTrigger* b = target.Get()) {
-            b->SetActive(false);
-        }
-    });
+    slot = UIButtonTriggerExtension::DoAlpha(button, 0.0f, kButtonFadeDuration)
+               .SetEase(engine::Ease::OutSine)
+               .OnComplete([target] {
+                   if (UIButtonTrigger* b = target.Get()) {
+                       b->SetActive(false);
+                   }
+               });
 }
 
 }  // namespace duskveil

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/toolkit/UIElement.h"
@@ -50,19 +51,31 @@ class ScreenView : public UIElement {
     virtual void Show();
     virtual void Hide();
 
-    // Fades a button in (activating it first) or out (deactivating it after).
+    // Fades a button in (activating it first; sine ease-in) or out (deactivating it after;
+    // sine ease-out).
     static void FadeButton(UIButtonTrigger& button, bool visible, engine::TweenHandle& slot);
 
-    // Pins the bars to their edges for a new screen size.
+    // Pins the bars to their edges for a new screen size: each rests inside the safe area and
+    // spans its width.
     virtual void UpdateVisual(glm::vec2 aScreenSize, float aScale);
 
-    // Resting and off-screen y of each bar, for the view's present height.
+    // Resting and off-screen y of each bar, for the view's present height. A resting bar keeps
+    // clear of the notch (top) and the home indicator (bottom).
     float TopShownY();
     float TopHiddenY();
     float BottomShownY();
     float BottomHiddenY();
 
+    // The safe area's insets from the screen's edges, in UI units (none without a handler).
+    engine::SafeAreaInsets SafeInsets() const;
+    // Makes the top and bottom bars as wide as the safe area and centres them on it, so that the
+    // parts pinned to a bar's sides (UIPin) sit at the safe area's sides on any screen.
+    void FitBarsToSafeArea();
+
   protected:
+    // The top and bottom bars span the view's width, so what is pinned to their edges stays at
+    // the screen's edges however wide it is.
+    void StretchBars();
     virtual void AddHandlers() {}
     virtual void RemoveHandlers() {}
 

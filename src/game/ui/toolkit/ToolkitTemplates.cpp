@@ -4,6 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/ui/toolkit/GameSprites.h"
+#include "game/ui/toolkit/LocalizationHelper.h"
 #include "game/ui/toolkit/RotateAnimation.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 
@@ -27,9 +28,23 @@ engine::ui::Widget& ToolkitBuilder::Bar(engine::GameObject& parent, std::string 
     return bar;
 }
 
+engine::ui::Widget& ToolkitBuilder::Pin(engine::ui::Widget& bar, std::string name, float relativeX,
+                                        glm::vec2 offset) const {
+    auto& pin = Child(bar.gameObject(), std::move(name)).AddComponent<engine::ui::Widget>();
+    pin.SetSize({0.0f, 0.0f});
+    pin.SetAnchor(bar.gameObject(), offset,
+                  {.left = relativeX, .bottom = 0.5f, .right = relativeX, .top = 0.5f});
+    return pin;
+}
+
 engine::ui::Sprite& ToolkitBuilder::Sprite(engine::GameObject& parent, std::string name,
                                            std::string_view spriteName, glm::vec2 size) const {
-    auto& sprite = Child(parent, std::move(name)).AddComponent<engine::ui::Sprite>();
+    return FillSprite(Child(parent, std::move(name)), spriteName, size);
+}
+
+engine::ui::Sprite& ToolkitBuilder::FillSprite(engine::GameObject& object, std::string_view spriteName,
+                                               glm::vec2 size) const {
+    auto& sprite = object.AddComponent<engine::ui::Sprite>();
     sprite.SetAtlas(_sprites);
     sprite.SetSpriteName(std::string(spriteName));
     sprite.SetSize(size);
@@ -42,6 +57,13 @@ engine::ui::Label& ToolkitBuilder::Label(engine::GameObject& parent, std::string
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
     label.SetSize(size);
+    return label;
+}
+
+engine::ui::Label& ToolkitBuilder::LocalizedLabel(engine::GameObject& parent, std::string name,
+                                                  std::string key, int fontSize, glm::vec2 size) const {
+    engine::ui::Label& label = Label(parent, std::move(name), "", fontSize, size);
+    LocalizationHelper::Localize(label, std::move(key));
     return label;
 }
 

@@ -59,10 +59,22 @@ class ToolkitBuilder {
 
     // A full-width bar of a screen.
     engine::ui::Widget& Bar(engine::GameObject& parent, std::string name, float height) const;
+    // An empty widget under `bar`, pinned to a point of it: relativeX 0 is the bar's left edge,
+    // 1 its right edge, 0.5 its centre; offset is added (y from the bar's middle). What is put
+    // under it stays at that edge when the bar widens with the screen.
+    engine::ui::Widget& Pin(engine::ui::Widget& bar, std::string name, float relativeX,
+                            glm::vec2 offset) const;
     engine::ui::Sprite& Sprite(engine::GameObject& parent, std::string name, std::string_view spriteName,
                                glm::vec2 size) const;
+    // The same sprite on an existing object (a small template's root).
+    engine::ui::Sprite& FillSprite(engine::GameObject& object, std::string_view spriteName,
+                                   glm::vec2 size) const;
     engine::ui::Label& Label(engine::GameObject& parent, std::string name, std::string text, int fontSize,
                              glm::vec2 size) const;
+    // A label whose text is the row `key` of the text table in the player's language, set when
+    // the view starts (LocalizationHelper).
+    engine::ui::Label& LocalizedLabel(engine::GameObject& parent, std::string name, std::string key,
+                                      int fontSize, glm::vec2 size) const;
     // A button on its own object under parent (see ToolkitPaths).
     UIButtonTrigger& Button(engine::GameObject& parent, std::string name, glm::vec2 size) const;
     UIButtonTrigger& VideoButton(engine::GameObject& parent, std::string name, glm::vec2 size) const;

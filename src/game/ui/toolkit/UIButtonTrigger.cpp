@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/frame/A.h"
+#include "game/services/AppSoundPlayer.h"
 
 namespace duskveil {
 
@@ -137,6 +138,9 @@ void UIButtonTrigger::OnPress(bool aIsDown) {
 void UIButtonTrigger::OnClick() {
     if (_isDisabled) {
         return;
+    }
+    if (isTapSound) {
+        AppSoundPlayer::Play(SoundName::ButtonTap);
     }
     EventClick.Raise();
 }

@@ -20,8 +20,9 @@ namespace duskveil {
 using TriggerDelegate = engine::Event<>;
 
 // The button of every screen. The toolkit delivers touches to it; it turns
-// them into events, squeezes itself while held, and can swap its icon for a
-// spinner while a rewarded video is still loading.
+// them into events, squeezes itself while held, plays the tap sound on a
+// click, and can swap its icon for a spinner while a rewarded video is still
+// loading.
 class UIButtonTrigger : public engine::Component, public engine::ui::UIEventReceiver {
   public:
     TriggerDelegate EventOver;
@@ -32,6 +33,9 @@ class UIButtonTrigger : public engine::Component, public engine::ui::UIEventRece
 
     // Set in the template.
     bool isAnimate = true;
+    // Every click plays the tap sound, so each screen's buttons sound alike without asking;
+    // a button whose action has its own sound (the attack button) switches it off.
+    bool isTapSound = true;
     bool isHasPreloader = false;
     engine::Ref<engine::GameObject> preloader;
     engine::Ref<engine::ui::Sprite> adIcon;

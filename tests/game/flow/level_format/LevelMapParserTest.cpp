@@ -115,6 +115,16 @@ TEST(LevelMapParser, BrokenFixturesNameFileObjectAndField) {
         {"unknown_object_type.tmj", "object 5 (Turret)", "type"},
         {"missing_property.tmj", "object 4 (Stand)", "duration"},
         {"wrong_property_type.tmj", "object 3 (Guard)", "armed"},
+        {"trap_bad_cycle.tmj", "object 5 (Laser)", "working"},
+        {"spikes_bad_delay.tmj", "object 5 (Spikes)", "delay"},
+        {"key_without_carrier.tmj", "object 5 (Key)", "carrier"},
+        {"cage_without_hostage.tmj", "object 5 (Cage)", "hostage"},
+        {"hostage_without_cage.tmj", "object 5 (Lost)", "cage"},
+        {"cone_too_fine.tmj", "object 3 (Guard)", "coneResolution"},
+        {"cone_too_far.tmj", "object 3 (Guard)", "coneRadius"},
+        {"layer_offset.tmj", "layer \"markers\"", "offsetx"},
+        {"hidden_object.tmj", "object 3 (Guard)", "visible"},
+        {"hidden_layer.tmj", "layer \"actions\"", "visible"},
     };
     for (const Case& c : cases) {
         const LevelMapParseResult result = LevelMapParser::LoadFile(kData + c.file);
@@ -123,6 +133,20 @@ TEST(LevelMapParser, BrokenFixturesNameFileObjectAndField) {
         EXPECT_TRUE(HasError(result, expected)) << "expected \"" << expected << "\", got:\n"
                                                 << result.ErrorText();
     }
+}
+
+// More cages than keys plays (keys carry over, a cage also opens for a video) but is pointed out.
+TEST(LevelMapParser, MoreCagesThanKeysIsOnlyAWarning) {
+    const LevelMapParseResult result = LevelMapParser::LoadFile(kData + "cages_without_keys.tmj");
+    ASSERT_TRUE(result.Ok()) << result.ErrorText();
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(
+        result.warnings[0].ToString().rfind(
+            kData + "cages_without_keys.tmj: object 8 (East Cage): field hostage: 2 cages but 1 key(s)", 0),
+        0u)
+        << result.warnings[0].ToString();
+    EXPECT_EQ(result.map->cages.size(), 2u);
+    EXPECT_EQ(result.map->FindHostage(result.map->cages[1].hostage)->name, "East Hostage");
 }
 
 TEST(LevelMapParser, ValidatorRefusesBadLinksAndPlacement) {
@@ -186,6 +210,28 @@ TEST(LevelMapParser, ValidatorRefusesBadLinksAndPlacement) {
         {"duplicate id",
          [](json& m) { Layer(m, "walls")["objects"].push_back(Rect(4, "wall", 0, 0, 32, 32)); },
          "object 4 (R4): field id: another object has the same id"},
+        {"hostage out of its cage",
+         [](json& m) {
+             Layer(m, "cages")["objects"].push_back(Point(6, "hostage", 64, 224));
+             Layer(m, "cages")["objects"].push_back(
+                 Point(7, "cage", 192, 224, {Prop("hostage", "object", 6)}));
+             Layer(m, "keys")["objects"].push_back(Point(8, "key", 96, 96));
+         },
+         "object 6 (P6): field x: the hostage stands 4.00 units from its cage 7"},
+        {"two cages, one hostage",
+         [](json& m) {
+             Layer(m, "cages")["objects"].push_back(Point(6, "hostage", 64, 224));
+             Layer(m, "cages")["objects"].push_back(
+                 Point(7, "cage", 64, 224, {Prop("hostage", "object", 6)}));
+             Layer(m, "cages")["objects"].push_back(
+                 Point(8, "cage", 64, 224, {Prop("hostage", "object", 6)}));
+         },
+         "object 8 (P8): field hostage: hostage 6 is already in cage 7"},
+        {"spawn on a pit",
+         [](json& m) {
+             Layer(m, "kill_volumes")["objects"].push_back(Rect(6, "kill_volume", 128, 256, 64, 64));
+         },
+         "object 2 (): field x: the hero spawn is inside or too close to kill volume 6 (R6)"},
         {"key carried by a wall",
          [](json& m) {
              Layer(m, "walls")["objects"].push_back(Rect(6, "wall", 0, 0, 32, 32));

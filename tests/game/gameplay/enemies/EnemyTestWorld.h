@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GameLayers.h"
+#include "game/flow/LevelObjectIndex.h"
 #include "game/flow/level_format/ActionSpec.h"
 #include "game/flow/level_format/EnemySpec.h"
 #include "game/gameplay/enemies/CharacterDeath.h"
@@ -92,7 +93,7 @@ class EnemyTestWorld : public ::testing::Test {
         stand.type = ActionType::STAND;
         stand.duration = 1000.0f;
         chain = {stand};
-        ApplyEnemySpec(go, spec, {&chain.front()});
+        ApplyEnemySpec(go, spec, {&chain.front()}, LevelObjectIndex{});
         auto& enemy = *go.GetComponent<EnemyController>();
         world.Frame(kFrame);
         enemy.Init();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/MathUtil.h"
@@ -15,7 +16,9 @@
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/ui/screens/TouchStickController.h"
 #include "game/ui/screens/TouchStickView.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil::testing {
 namespace {
@@ -28,7 +31,7 @@ class HeroNewMovementTest : public HeroFixture {
         input = &world.AddService<engine::TouchInput>();
         touches = &input->AddSource<engine::ScriptedTouchSource>();
         world.AddService<engine::ui::UISystem>();
-        RegisterHeroTemplates(world);
+        TouchStickViewTemplate::Register(world, RegisterToolkitTemplates(world));
         engine::GameObject& root = world.CreateObject("UI Root");
         root.AddComponent<engine::ui::UIRoot>();
         root.AddComponent<ResizeScreenHandler>();
@@ -56,11 +59,13 @@ TEST_F(HeroNewMovementTest, TheDragSteersThroughTheCameraAndReleaseStops) {
         glm::vec2 drag;
         glm::vec3 velocity;
     };
-    // The camera looks down at 60 degrees: forward input keeps cos 60 of its speed.
+    // The camera looks down at 60 degrees; up the screen is as fast as across it, and a
+    // diagonal as fast as either. A drag of 30 px (60 units) is half the radius: half speed.
+    const float d = 2.8f / std::sqrt(2.0f);
     const Case cases[] = {
-        {{100.0f, 0.0f}, {2.8f, 0.0f, 0.0f}},
-        {{0.0f, -100.0f}, {0.0f, 0.0f, 1.4f}},
-        {{-100.0f, 0.0f}, {-2.8f, 0.0f, 0.0f}},
+        {{100.0f, 0.0f}, {2.8f, 0.0f, 0.0f}},   {{0.0f, -100.0f}, {0.0f, 0.0f, 2.8f}},
+        {{-100.0f, 0.0f}, {-2.8f, 0.0f, 0.0f}}, {{0.0f, 100.0f}, {0.0f, 0.0f, -2.8f}},
+        {{80.0f, -80.0f}, {d, 0.0f, d}},        {{0.0f, -30.0f}, {0.0f, 0.0f, 1.4f}},
     };
     int id = 1;
     for (const Case& c : cases) {
@@ -71,7 +76,7 @@ TEST_F(HeroNewMovementTest, TheDragSteersThroughTheCameraAndReleaseStops) {
         touches->MoveTo(id, from + c.drag, engine::ScriptedTouchSource::When::Frame(frame + 2));
         world.Frame(1.0f / 60.0f);
         world.Frame(1.0f / 60.0f);
-        EXPECT_NEAR(glm::length(stick.Axis()), 1.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(stick.Axis()), std::min(glm::length(c.drag) * 2.0f / 120.0f, 1.0f), 1e-4f);
         const glm::vec3 v = hero->RigidBody->velocity();
         EXPECT_NEAR(v.x, c.velocity.x, 1e-3f);
         EXPECT_NEAR(v.z, c.velocity.z, 1e-3f);

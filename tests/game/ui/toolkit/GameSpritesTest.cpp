@@ -6,16 +6,19 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/flow/LevelsPreset.h"
 
 namespace duskveil {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    GameSprites::Panel,   GameSprites::Button,    GameSprites::BarBack,   GameSprites::BarFill,
-    GameSprites::Coin,    GameSprites::Key,       GameSprites::Heart,     GameSprites::Lock,
-    GameSprites::Arrow,   GameSprites::Skull,     GameSprites::Star,      GameSprites::Video,
-    GameSprites::Spinner, GameSprites::StickBase, GameSprites::StickKnob, GameSprites::RadialFill,
-    GameSprites::White};
+    GameSprites::Panel,     GameSprites::Button,    GameSprites::BarBack,       GameSprites::BarFill,
+    GameSprites::Coin,      GameSprites::Key,       GameSprites::Heart,         GameSprites::Lock,
+    GameSprites::Arrow,     GameSprites::Skull,     GameSprites::Star,          GameSprites::Video,
+    GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob,     GameSprites::RadialFill,
+    GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,       GameSprites::Hand,
+    GameSprites::Attention, GameSprites::Restart,   GameSprites::Crate,
+    GameSprites::Cone,      GameSprites::Glow,      GameSprites::Rays};
 
 int Alpha(const engine::Texture& t, int x, int y) {
     return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
@@ -61,6 +64,27 @@ TEST(GameSprites, SlicedSpritesAreSolidBetweenTheirBorders) {
              y < f.position.y + f.size.y - f.border.bottom; ++y) {
             EXPECT_EQ(Alpha(texture, x, y), 255) << name << " row " << y - f.position.y;
         }
+    }
+}
+
+// A filtered sample at a solid sprite's edge blends with its own pixels, not with empty padding:
+// the curtain, one solid sprite stretched over the screen, must not fade out towards its edges.
+TEST(GameSprites, ASolidSpriteStaysSolidJustPastItsEdges) {
+    const auto atlas = GameSprites::Create();
+    const engine::Texture& texture = *atlas->texture();
+    const engine::ui::SpriteFrame& f = *atlas->Find(GameSprites::White);
+    EXPECT_EQ(Alpha(texture, f.position.x - 1, f.position.y - 1), 255);
+    EXPECT_EQ(Alpha(texture, f.position.x + f.size.x, f.position.y + f.size.y / 2), 255);
+    EXPECT_EQ(Alpha(texture, f.position.x + f.size.x / 2, f.position.y + f.size.y), 255);
+}
+
+// The level-start screen shows each world by the picture the level list names.
+TEST(GameSprites, EveryWorldOfTheLevelListHasItsPicture) {
+    LevelsPreset preset;
+    ASSERT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
+    const auto atlas = GameSprites::Create();
+    for (const Biom& biom : preset.bioms) {
+        EXPECT_NE(atlas->Find(biom.spriteName), nullptr) << biom.biomName << ": " << biom.spriteName;
     }
 }
 

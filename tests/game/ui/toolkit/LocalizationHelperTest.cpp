@@ -6,7 +6,9 @@
 
 #include "ToolkitTestScene.h"
 #include "engine/ecs/Injector.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/services/TextLoader.h"
+#include "game/ui/toolkit/ToolkitTemplates.h"
 
 namespace duskveil {
 namespace {
@@ -53,6 +55,26 @@ TEST(LocalizationHelper, SetsEachLabelFromItsKeyWhenTheViewStarts) {
     texts.SetLanguage(LanguageId::German);
     scene.Frame();
     EXPECT_EQ(refuse.text(), "No, thanks") << "texts are set once";
+}
+
+TEST(LocalizationHelper, LabelsBuiltLocalizedTakeTheirTextAndMirrorTheirSideRightToLeft) {
+    ToolkitTestScene scene;
+    GlobalInjector container;
+    Duskveil3DLocalization table;
+    table.AddRow(Row("Claim", "Claim"));
+    auto& texts = scene.world.CreateObject("Texts").AddComponent<TextLoader>(std::move(table));
+    container.injector.Register<TextLoader>(texts);
+    texts.SetLanguage(LanguageId::Arabic);
+
+    const ToolkitBuilder builder(
+        std::make_shared<engine::ui::SpriteAtlas>(glm::ivec2(4, 4), std::vector<engine::ui::SpriteFrame>{}));
+    engine::ui::Label& claim = builder.LocalizedLabel(scene.rootObject, "Claim", "Claim", 40, {300, 80});
+    engine::ui::Label& side = builder.LocalizedLabel(scene.rootObject, "Side", "Claim", 40, {300, 80});
+    side.SetAlignment(engine::ui::TextAlignment::Left);
+    scene.Frame();
+    EXPECT_EQ(claim.text(), "Claim-Arabic");
+    EXPECT_EQ(claim.alignment(), engine::ui::TextAlignment::Center) << "a centred label stays centred";
+    EXPECT_EQ(side.alignment(), engine::ui::TextAlignment::Right) << "Arabic reads from the right";
 }
 
 }  // namespace

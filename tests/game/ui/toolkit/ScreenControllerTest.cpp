@@ -121,6 +121,23 @@ TEST_F(ScreenFixture, ShowSlidesTheBarsInAndFadesAndHideReverses) {
     EXPECT_EQ(controller.closes, 1) << "a hidden view does not listen to its buttons";
 }
 
+// On a notched phone the resting bars keep clear of the unsafe edges, and the bars span the safe
+// area of a wider screen so what is pinned to their edges reaches its corners.
+TEST_F(ScreenFixture, BarsRestInsideTheSafeAreaAndSpanTheScreen) {
+    scene.root.SetSafeInsets({.left = 0.0f, .top = 88.0f, .right = 0.0f, .bottom = 68.0f});  // pixels
+    scene.root.SetScreenSize({1344, 1792});  // a tablet's aspect: wider than the layouts
+    ExampleController& controller = menu->Create<ExampleController>();
+    ExampleView& view = *controller.View();
+    scene.Frame();
+    controller.Show();
+    scene.Run(0.6f);
+    const float unitsPerPixel = 1.0f / scene.root.pixelsPerUnit();
+    EXPECT_NEAR(TopY(view), kViewHeight / 2 - kTopHeight / 2 - 88.0f * unitsPerPixel, 1e-3f);
+    EXPECT_NEAR(BottomY(view), -kViewHeight / 2 + kBottomHeight / 2 + 68.0f * unitsPerPixel, 1e-3f);
+    EXPECT_NEAR(view.top->width(), 1344.0f, 1e-3f) << "the safe area is the whole width here";
+    EXPECT_NEAR(view.Width(), 1344.0f + 20.0f, 1e-3f);
+}
+
 TEST_F(ScreenFixture, ShowAndHideAreIdempotentAndAHideInterruptsAShowCleanly) {
     ExampleController& controller = menu->Create<ExampleController>();
     ExampleView& view = *controller.View();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskveil {
+
+enum class HeroAbtilityType : int { TO_BOX = 0 };
+
+}  // namespace duskveil

@@ -1,0 +1,11 @@
+#include "game/gameplay/level_objects/LaserBeam.h"
+
+#include "game/gameplay/level_objects/TrapDamage.h"
+
+namespace duskveil {
+
+void LaserBeam::OnTriggerEnter(engine::Collider& other) {
+    TrapDamage::OnEnter(other);
+}
+
+}  // namespace duskveil

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class BoxCollider;
+class MeshRenderer;
+}  // namespace engine
+
+namespace duskveil {
+
+// On the root of a level: every frame, after the characters have moved, each wall and
+// obstacle that stands between the main camera and a character (SeeThroughTarget) is cut open
+// around that character for the frame, so no character is ever hidden behind a wall. Walls
+// that hide nobody are drawn whole. It only changes what is drawn.
+class SeeThroughWalls : public engine::Component {
+  public:
+    // The solid boxes it looks after: those under `walls` that carry a box collider and a drawing.
+    void SetWalls(engine::GameObject& walls);
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    struct Wall {
+        engine::Ref<engine::BoxCollider> box;
+        engine::Ref<engine::MeshRenderer> renderer;
+    };
+    std::vector<Wall> _walls;
+};
+
+}  // namespace duskveil
