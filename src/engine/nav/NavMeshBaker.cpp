@@ -6,16 +6,13 @@
 #include <Recast.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "engine/core/ParallelFor.h"
+
 
 namespace engine {
 namespace {
@@ -156,43 +153,6 @@ std::string Stage(const BakeContext& ctx, const char* stage) {
     return text;
 }
 
-// How many threads share a bake of `jobs` pieces of work: at most four, and no more than the
-// processors this process may run on.
-unsigned BakeThreads(std::size_t jobs) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)jobs;
-    return 1;
-#else
-    unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-#if defined(__linux__)
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        processors = static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
-    }
-#endif
-    return static_cast<unsigned>(std::min<std::size_t>({jobs, processors, 4}));
-#endif
-}
-
-// Runs work(i) for i in [0, count) on up to `threads` threads, this one among them.
-template <class Work>
-void RunOnThreads(std::size_t count, unsigned threads, const Work& work) {
-    std::atomic<std::size_t> next{0};
-    const auto take = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            work(i);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) {
-        helpers.emplace_back(take);
-    }
-    take();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-}
-
 // A run of another mesh's polygons, borrowing its arrays (and freeing none of them).
 class PolyRun {
   public:
@@ -271,7 +231,7 @@ bool BuildDetail(BakeContext& ctx, const rcPolyMesh& pmesh, const rcCompactHeigh
     const std::size_t parts = firsts.size() - 1;
     std::vector<rcPolyMeshDetail*> details(parts, nullptr);
     std::vector<char> built(parts, 0);
-    RunOnThreads(parts, std::min<unsigned>(threads, static_cast<unsigned>(parts)), [&](std::size_t i) {
+    ParallelFor(parts, std::min<unsigned>(threads, static_cast<unsigned>(parts)), [&](std::size_t i) {
         BakeContext own;
         const PolyRun run(pmesh, firsts[i], firsts[i + 1] - firsts[i]);
         details[i] = rcAllocPolyMeshDetail();
@@ -434,7 +394,7 @@ std::optional<NavMeshBake> BakeTiled(const NavMeshBuildInput& input, NavMeshSett
         cfg.bmax[2] = whole.bmin[2] + static_cast<float>(job.y + 1) * tileSize + border;
         job.data = BakeTile(input, s, soup, cfg, job.x, job.y, 1, job.empty, &job.error);
     };
-    RunOnThreads(jobs.size(), s.bakeOnThreads ? BakeThreads(jobs.size()) : 1,
+    ParallelFor(jobs.size(), s.bakeOnThreads ? WorkerThreads(jobs.size()) : 1,
                  [&](std::size_t i) { bake(jobs[i]); });
     NavMeshBake out;
     out.tiled = true;
@@ -469,7 +429,7 @@ std::optional<NavMeshBake> BakeNavMesh(const NavMeshBuildInput& input, std::stri
     }
     bool empty = false;
     std::optional<std::vector<unsigned char>> tile =
-        BakeTile(input, input.settings, soup, cfg, 0, 0, input.settings.bakeOnThreads ? BakeThreads(4) : 1,
+        BakeTile(input, input.settings, soup, cfg, 0, 0, input.settings.bakeOnThreads ? WorkerThreads(4) : 1,
                  empty, error);
     if (!tile) {
         return std::nullopt;

@@ -13,7 +13,7 @@ struct NavMeshSettings {
     // A map whose grid at cellSize would have more cells than this bakes at a
     // cell of at least 0.2, in tiles baked on several threads: the agent
     // radius still erodes 0.4 and the walkable area stays within a fraction
-    // of a percent, at a quarter of the cells. The shipped levels stay below it.
+    // of a percent, at a quarter of the cells.
     long largeMapCells = 400000;
     // Whether a bake may share its work with other threads. The mesh is the same either way.
     bool bakeOnThreads = true;

@@ -106,6 +106,11 @@ void FlowScreens::ShowTransition(bool withPreloader) {
         curtain->Show(withPreloader);
     }
 }
+void FlowScreens::ShowTransitionNow(bool withPreloader) {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->ImmediatelyShow(withPreloader);
+    }
+}
 void FlowScreens::HideTransition() {
     if (TransitionController* curtain = Curtain()) {
         curtain->Hide();

@@ -94,6 +94,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
+    mark("store");
     host->MakeAds();
     host->_haptics = options.makeHaptics ? options.makeHaptics() : nullptr;
     if (!host->_haptics) {
@@ -102,7 +103,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                           : engine::haptics::SdlHaptics::Open();
     }
     host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
-    mark("store");
+    mark("ads and haptics");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(*host->_world));
     mark("sprites");

@@ -100,10 +100,10 @@ TEST_F(LevelSceneBuilderTest, ABrokenMapBuildsNoLevel) {
 namespace duskveil {
 namespace {
 
-// The shipped levels bake at the fine cell; baked as a large map would be (the coarser cell,
-// in tiles), each must keep its walkable area and its islands: the coarser bake changes how
-// fast a mesh is made, not where one may walk.
-TEST(ShippedLevelNavigation, TheCoarseTiledBakeKeepsEachLevelsWalkableAreaAndIslands) {
+// The levels bake at the coarse cell, and a level as big as a large map would bake coarse in
+// tiles; against the fine cell each must keep its walkable area and its islands: the coarser
+// bake changes how fast a mesh is made, not where one may walk.
+TEST(ShippedLevelNavigation, TheCoarseBakesKeepEachLevelsWalkableAreaAndIslands) {
     LevelsPreset preset;
     ASSERT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
     const auto folder = LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR).parent_path();
@@ -112,15 +112,22 @@ TEST(ShippedLevelNavigation, TheCoarseTiledBakeKeepsEachLevelsWalkableAreaAndIsl
         for (const std::string& file : biom.levelsScenes) {
             const LevelMapParseResult parsed = LevelMapParser::LoadFile(folder / file);
             ASSERT_TRUE(parsed.Ok()) << file;
-            engine::NavMeshBuildInput input = LevelSceneBuilder::NavigationInput(*parsed.map);
+            const engine::NavMeshBuildInput input = LevelSceneBuilder::NavigationInput(*parsed.map);
+            engine::NavMeshBuildInput fineInput = input;
+            fineInput.settings.cellSize = engine::NavMeshSettings{}.cellSize;
+            engine::NavMeshBuildInput tiledInput = input;
+            tiledInput.settings.largeMapCells = 0;
             std::string error;
-            const auto fine = engine::NavMesh::Build(input, &error);
+            const auto fine = engine::NavMesh::Build(fineInput, &error);
             ASSERT_NE(fine, nullptr) << file << ": " << error;
-            input.settings.largeMapCells = 0;
-            const auto coarse = engine::NavMesh::Build(input, &error);
-            ASSERT_NE(coarse, nullptr) << file << ": " << error;
-            EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f) << file;
-            EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file;
+            for (const auto* coarseInput : {&input, &tiledInput}) {
+                const char* bake = coarseInput == &input ? "coarse" : "coarse in tiles";
+                const auto coarse = engine::NavMesh::Build(*coarseInput, &error);
+                ASSERT_NE(coarse, nullptr) << file << ", " << bake << ": " << error;
+                EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f)
+                    << file << ", " << bake;
+                EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file << ", " << bake;
+            }
             ++levels;
         }
     }
