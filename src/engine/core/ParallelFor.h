@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -15,8 +18,26 @@ unsigned WorkerThreads(std::size_t jobs, unsigned most = 4);
 // splits into a few large pieces (sprites, sounds, navigation tiles), not for
 // the frame loop: it starts its threads on every call.
 template <class Work>
-void ParallelFor(std::size_t count, unsigned threads, const Work& work);
+void ParallelFor(std::size_t count, unsigned threads, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)threads;
+    take();
+#else
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads && t < count; ++t) {
+        helpers.emplace_back(take);
+    }
+    take();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+#endif
+}
 
 }  // namespace engine
-
-#include "engine/core/ParallelFor.inl"

@@ -120,8 +120,9 @@ TEST(ShippedLevelNavigation, TheCoarseBakesKeepEachLevelsWalkableAreaAndIslands)
             std::string error;
             const auto fine = engine::NavMesh::Build(fineInput, &error);
             ASSERT_NE(fine, nullptr) << file << ": " << error;
-            for (const auto* coarseInput : {&input, &tiledInput}) {
-                const char* bake = coarseInput == &input ? "coarse" : "coarse in tiles";
+            const std::pair<const char*, const engine::NavMeshBuildInput*> bakes[] = {
+                {"coarse", &input}, {"coarse in tiles", &tiledInput}};
+            for (const auto& [bake, coarseInput] : bakes) {
                 const auto coarse = engine::NavMesh::Build(*coarseInput, &error);
                 ASSERT_NE(coarse, nullptr) << file << ", " << bake << ": " << error;
                 EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f)
