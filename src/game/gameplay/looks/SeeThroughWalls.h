@@ -5,12 +5,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "game/gameplay/looks/SeeThroughRule.h"
+
 namespace engine {
 class BoxCollider;
+class Camera;
 class MeshRenderer;
 }  // namespace engine
 
 namespace duskveil {
+
+class SeeThroughTarget;
 
 // On the root of a level: every frame, after the characters have moved, each wall and
 // obstacle that stands between the main camera and a character (SeeThroughTarget) is cut open
@@ -28,8 +37,17 @@ class SeeThroughWalls : public engine::Component {
     struct Wall {
         engine::Ref<engine::BoxCollider> box;
         engine::Ref<engine::MeshRenderer> renderer;
+        // This frame's box and its footprint's bounds on the floor (x, z).
+        see_through::Box placed;
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
     };
+    void FindTargets();
+
     std::vector<Wall> _walls;
+    std::vector<engine::Ref<SeeThroughTarget>> _targets;
+    std::uint64_t _targetsVersion = 0;
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace duskveil
