@@ -13,7 +13,6 @@
 
 #include "engine/core/ParallelFor.h"
 
-
 namespace engine {
 namespace {
 
@@ -395,7 +394,7 @@ std::optional<NavMeshBake> BakeTiled(const NavMeshBuildInput& input, NavMeshSett
         job.data = BakeTile(input, s, soup, cfg, job.x, job.y, 1, job.empty, &job.error);
     };
     ParallelFor(jobs.size(), s.bakeOnThreads ? WorkerThreads(jobs.size()) : 1,
-                 [&](std::size_t i) { bake(jobs[i]); });
+                [&](std::size_t i) { bake(jobs[i]); });
     NavMeshBake out;
     out.tiled = true;
     rcVcopy(out.origin, whole.bmin);

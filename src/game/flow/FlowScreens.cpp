@@ -3,14 +3,14 @@
 // Each empty body below is where the named screen operation is called once that screen is built;
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
-#include "game/flow/GameController.h"
-#include "game/frame/MenuControllers.h"
-#include "game/ui/screens/EndLevelController.h"
-#include "game/ui/screens/FailController.h"
 #include "engine/ecs/Engine.h"
+#include "game/flow/GameController.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/HealthBarSystem.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/StartLevelController.h"

@@ -7,22 +7,22 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include "engine/ads/HouseVideoSettings.h"
 #include "engine/ads/RewardedVideoSdk.h"
-#include <glm/vec2.hpp>
 
 #include "engine/core/World.h"
 #include "engine/haptics/HapticsDevice.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/social/SocialSdk.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
-#include "game/services/LanguageId.h"
-#include "game/services/AdSettingsContent.h"
-#include "engine/social/SocialSdk.h"
-#include "game/services/AnalyticsSettings.h"
 #include "game/flow/WorldPalettes.h"
+#include "game/services/AdSettingsContent.h"
+#include "game/services/AnalyticsSettings.h"
+#include "game/services/LanguageId.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
@@ -32,7 +32,7 @@ class UiDrawList;
 namespace ui {
 class UIRoot;
 }
-}
+}  // namespace engine
 
 namespace duskveil {
 

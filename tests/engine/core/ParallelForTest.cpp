@@ -16,7 +16,8 @@ TEST(ParallelFor, RunsEachPieceOnce) {
     for (const Case c : {Case{0, 4}, Case{1, 4}, Case{3, 8}, Case{100, 4}, Case{100, 1}}) {
         std::vector<int> runs(c.pieces, 0);
         ParallelFor(c.pieces, c.threads, [&](std::size_t i) { ++runs[i]; });
-        EXPECT_EQ(runs, std::vector<int>(c.pieces, 1)) << c.pieces << " pieces on " << c.threads << " threads";
+        EXPECT_EQ(runs, std::vector<int>(c.pieces, 1))
+            << c.pieces << " pieces on " << c.threads << " threads";
     }
 }
 

@@ -34,8 +34,15 @@ void SeeThroughWalls::SetWalls(engine::GameObject& walls) {
         auto* box = child->GetComponent<engine::BoxCollider>();
         auto* renderer = child->GetComponent<engine::MeshRenderer>();
         if (box != nullptr && renderer != nullptr) {
-            _walls.push_back(
-                {engine::Ref<engine::BoxCollider>(box), engine::Ref<engine::MeshRenderer>(renderer), {}, {}, {}});
+            _walls.push_back({engine::Ref<engine::BoxCollider>(box),
+                              engine::Ref<engine::MeshRenderer>(renderer),
+                              {},
+                              {},
+                              {},
+                              0.0f,
+                              glm::mat4(0.0f),
+                              {},
+                              {}});
         }
     }
 }
@@ -57,7 +64,12 @@ void SeeThroughWalls::LateUpdate() {
         if (renderer != nullptr) {
             renderer->ClearCutouts();
         }
-        if (box != nullptr) {
+        if (box != nullptr && (box->transform().localToWorldMatrix() != wall.placedFrom ||
+                               box->center() != wall.placedCenter || box->size() != wall.placedSize)) {
+            // Placed again only when the wall has moved or changed: most never do.
+            wall.placedFrom = box->transform().localToWorldMatrix();
+            wall.placedCenter = box->center();
+            wall.placedSize = box->size();
             wall.placed = BoxOf(*box);
             // The footprint's bounds: the box's half size turned into the floor's axes.
             const glm::mat3 turn = glm::mat3_cast(wall.placed.rotation);
@@ -66,7 +78,10 @@ void SeeThroughWalls::LateUpdate() {
                                     glm::abs(turn[2]) * wall.placed.halfSize.z;
             wall.min = glm::vec2(wall.placed.centre.x - reach.x, wall.placed.centre.z - reach.z);
             wall.max = glm::vec2(wall.placed.centre.x + reach.x, wall.placed.centre.z + reach.z);
-            highestTop = std::max(highestTop, wall.placed.centre.y + reach.y);
+            wall.top = wall.placed.centre.y + reach.y;
+        }
+        if (box != nullptr) {
+            highestTop = std::max(highestTop, wall.top);
         }
     }
     // The camera and the characters are looked for again only when the world's objects or

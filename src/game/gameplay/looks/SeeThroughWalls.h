@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "game/gameplay/looks/SeeThroughRule.h"
 
@@ -37,10 +39,15 @@ class SeeThroughWalls : public engine::Component {
     struct Wall {
         engine::Ref<engine::BoxCollider> box;
         engine::Ref<engine::MeshRenderer> renderer;
-        // This frame's box and its footprint's bounds on the floor (x, z).
+        // The box in the world, its footprint's bounds on the floor (x, z) and its top, and what
+        // they were worked out from.
         see_through::Box placed;
         glm::vec2 min{0.0f};
         glm::vec2 max{0.0f};
+        float top = 0.0f;
+        glm::mat4 placedFrom{0.0f};
+        glm::vec3 placedCenter{0.0f};
+        glm::vec3 placedSize{0.0f};
     };
     void FindTargets();
 
