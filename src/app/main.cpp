@@ -1,30 +1,27 @@
 // duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "ProgramOptions.h"
+#include "ProgramRuns.h"
+#include "RecordingSession.h"
 #include "engine/ads/HouseVideoSettings.h"
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupClock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/ui/FrameStatsOverlay.h"
-#include "engine/ui/UIRoot.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/data/UserGameProgressData.h"
 #include "game/flow/LevelValidation.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
-#include "game/services/LocalizationTable.h"
-
-#if DUSKVEIL_DEBUG_CONSOLE
-#include "engine/console/DebugConsole.h"
-#include "engine/console/DebugConsoleOverlay.h"
-#endif
 
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
@@ -32,130 +29,26 @@
 
 namespace {
 
-constexpr float kVirtualFrame = 1.0f / 60.0f;
-
 std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
     if (!options.contentDir.empty()) {
         return options.contentDir;
     }
     // Next to the executable's install first, then the source tree it was built from.
-    if (std::filesystem::exists("content/localization/texts.csv")) {
+    std::error_code ec;
+    if (std::filesystem::exists("content/localization/texts.csv", ec)) {
         return "content";
     }
     return DUSKVEIL_CONTENT_DIR;
 }
 
-// The content check of the text table: every cell filled in every language (the game itself
-// shows a missing translation as "%key%" and goes on).
-int CheckTexts(const std::filesystem::path& contentDir) {
-    duskveil::Duskveil3DLocalization table;
-    const auto result = table.LoadFile(duskveil::Duskveil3DLocalization::DefaultPath(contentDir));
-    if (!result.Ok()) {
-        std::fprintf(stdout, "texts FAILED: %s\n", result.error.c_str());
-        return 1;
+std::string RunMode(const duskveil::ProgramOptions& options) {
+    if (options.monkey) {
+        return "monkey " + std::to_string(*options.monkey) + " seed " + std::to_string(options.seed);
     }
-    std::fprintf(stdout, "texts ok: %zu keys in every language\n", table.dataArray().size());
-    return 0;
-}
-
-// Logs the start-up breakdown once, at the end of the first frame a player can
-// touch: the start scene is up and the first level is loaded under its
-// level-start screen. Keeps its own copy of the clock, so a browser's frames
-// may call it after main() has given up its stack.
-class FirstInteractiveFrame {
-  public:
-    explicit FirstInteractiveFrame(engine::StartupClock clock) : _clock(std::move(clock)) {}
-    void AfterFrame(engine::World& world) {
-        if (_reported || world.Find("Level") == nullptr) {
-            return;
-        }
-        _reported = true;
-        _clock.Mark("first level");
-        engine::log::Info(_clock.Report("the first interactive frame"));
+    if (options.autoplay) {
+        return "autoplay " + options.levels;
     }
-
-  private:
-    engine::StartupClock _clock;
-    bool _reported = false;
-};
-
-// One headless frame on the virtual clock, counted in the frame statistics.
-void HeadlessFrame(duskveil::GameHost& host) {
-    engine::FrameStats& stats = host.world().frameStats();
-    stats.BeginFrame();
-    host.Frame(kVirtualFrame);
-    stats.EndFrame(0.0, false);
-}
-
-void PrintStats(const duskveil::GameHost& host, const duskveil::ProgramOptions& options, const char* run) {
-    if (options.stats) {
-        std::printf("%s", const_cast<duskveil::GameHost&>(host).world().frameStats().Summary(run).c_str());
-        std::fflush(stdout);
-    }
-}
-
-int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                FirstInteractiveFrame& first) {
-    const long frames = options.frames.value_or(600);
-    for (long i = 0; i < frames; ++i) {
-        HeadlessFrame(host);
-        first.AfterFrame(host.world());
-    }
-    engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
-    PrintStats(host, options, "headless");
-    return 0;
-}
-
-int RunAutoplayHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                        duskveil::LevelRange range, FirstInteractiveFrame& first) {
-    duskveil::AutoplayRun run(host.world(), range, stdout);
-    while (run.Tick()) {
-        HeadlessFrame(host);
-        first.AfterFrame(host.world());
-    }
-    PrintStats(host, options, "headless, with the bot");
-    return run.result().AllWon() ? 0 : 1;
-}
-
-int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                std::optional<duskveil::LevelRange> autoplay, engine::StartupClock& startup) {
-    engine::AppOptions app;
-    app.frames = options.frames.value_or(0);
-    app.screenshotPath = options.screenshot;
-    app.startup = &startup;
-    app.virtualClock = options.virtualClock;
-    app.fixedDelta = kVirtualFrame;
-    app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
-    if (!options.safeArea.empty()) {
-        app.safeAreaOverride = host.options().safeArea;
-    }
-    auto runner = std::make_unique<engine::App>(app);
-    engine::World& world = host.world();
-#if DUSKVEIL_DEBUG_CONSOLE
-    if (auto* console = world.GetService<engine::console::DebugConsole>()) {
-        runner->SetOverlay(std::make_unique<engine::console::DebugConsoleOverlay>(*console));
-    }
-#endif
-    runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
-    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
-    if (autoplay) {
-        // Owned by the hook: in a browser this function's stack is gone once the frames run.
-        auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
-        runner->SetFrameHook([bot](engine::World&) mutable {
-            if (bot && !bot->Tick()) {
-                bot.reset();
-            }
-        });
-    }
-    if (!runner->Init(world)) {
-        return 1;
-    }
-    // Made after Init, which marks the window and GL phases on the clock.
-    auto first = std::make_shared<FirstInteractiveFrame>(startup);
-    runner->SetAfterFrameHook([first](engine::World& w) { first->AfterFrame(w); });
-    const int exitCode = engine::App::Run(std::move(runner));
-    PrintStats(host, options, "in a window");
-    return exitCode;
+    return options.headless ? "headless" : "window";
 }
 
 // The development overlay of frame statistics, under the UI root.
@@ -179,8 +72,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path content = ContentDir(options);
         const int levels =
             duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
-        const int texts = CheckTexts(content);
+        const int texts = duskveil::program::CheckTexts(content);
         return levels != 0 ? levels : texts;
+    }
+    if (!options.replay.empty()) {
+        return duskveil::program::RunReplay(options, ContentDir(options));
     }
 
     // A bad flag is reported before anything is loaded.
@@ -188,15 +84,20 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         autoplay = duskveil::LevelRange::Parse(options.levels);
         if (!autoplay) {
-            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
-                         options.levels.c_str());
+            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M <= %d, not \"%s\"\n",
+                         duskveil::UserGameProgressData::kMaxLevelNumber, options.levels.c_str());
             return 2;
         }
     }
 
-    const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
+    const auto dataDir = engine::DataFolder::Resolve(options.dataDir.value_or(""));
     if (!dataDir) {
-        std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        if (options.dataDir) {
+            std::fprintf(stderr, "duskveil: --data-dir \"%s\" cannot be used (see the line above)\n",
+                         options.dataDir->c_str());
+        } else {
+            std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        }
         return 1;
     }
     engine::log::SetFile(*dataDir / "duskveil.log");
@@ -230,13 +131,38 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
+    // The bot's runs always record (into the data folder unless --record names a file), so that a
+    // lost level can be written out and watched again.
+    std::unique_ptr<duskveil::RecordingSession> recording;
+    if (!options.record.empty() || autoplay) {
+        const std::filesystem::path file =
+            options.record.empty() ? *dataDir / "autoplay.rec" : std::filesystem::path(options.record);
+        recording = std::make_unique<duskveil::RecordingSession>(*host, file, RunMode(options));
+    }
+
     if (options.perfOverlay) {
         ShowPerfOverlay(*host);
     }
-    if (options.headless) {
-        FirstInteractiveFrame first(startup);
-        return autoplay ? RunAutoplayHeadless(*host, options, *autoplay, first)
-                        : RunHeadless(*host, options, first);
+
+    int exitCode = 0;
+    if (!options.headless) {
+        exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get(), startup);
+    } else if (options.monkey) {
+        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
+    } else if (autoplay) {
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording,
+                                                         {startup, options.stats});
+    } else {
+        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
     }
-    return RunWindowed(*host, options, autoplay, startup);
+    if (recording) {
+        const std::string hash = recording->StateHashHex();
+        const bool saved = recording->Finish();
+        if (!options.record.empty()) {
+            std::printf("recording: %s\n", saved ? options.record.c_str() : "NOT WRITTEN");
+            std::printf("state hash: %s\n", hash.c_str());
+            exitCode = saved ? exitCode : std::max(exitCode, 1);
+        }
+    }
+    return exitCode;
 }
