@@ -157,6 +157,14 @@ double ResidentMb(pid_t pid) {
     return 0.0;
 }
 
+// The system's load averages, as /proc/loadavg gives them.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one.empty() ? "unknown" : one + " " + five + " " + fifteen;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) {
         return 0.0;
@@ -458,6 +466,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     LimitProcessors(6);
 
+    const std::string loadBefore = LoadAverage();
     Results results;
     RunBenchmarks(fs::path(build) / "bench", repetitions, results);
 
@@ -587,5 +596,8 @@ int main(int argc, char** argv) {
         }
     }
     PrintTable(rows);
+    // Times are wall-clock medians: on a machine busy with other work they grow with its load.
+    std::printf("\nLoad average (1, 5, 15 min) at the start: %s; at the end: %s; processors: %u\n",
+                loadBefore.c_str(), LoadAverage().c_str(), std::thread::hardware_concurrency());
     return 0;
 }

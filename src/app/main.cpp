@@ -150,10 +150,11 @@ int main(int argc, char** argv) {
     } else if (options.monkey) {
         exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
     } else if (autoplay) {
-        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording,
-                                                         {startup, options.stats});
+        exitCode =
+            duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording, {startup, options.stats});
     } else {
-        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
+        exitCode =
+            duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
     }
     if (recording) {
         const std::string hash = recording->StateHashHex();

@@ -20,7 +20,7 @@ void FrameStatsOverlay::Start() {
     GameObject& object = world().CreateObject("Frame statistics", &gameObject());
     Label& label = object.AddComponent<Label>();
     label.SetSize(kSize);
-    label.SetPivot({0.0f, 1.0f});
+    label.SetPivot({0.0f, 0.0f});
     label.SetFontSize(24);
     label.SetAlignment(TextAlignment::Left);
     label.SetColor({1.0f, 0.9f, 0.3f, 1.0f});
@@ -35,11 +35,12 @@ void FrameStatsOverlay::Update() {
         return;
     }
     _nextRefresh = now + kRefreshSeconds;
-    // The top left corner of the root's screen, inside a margin.
+    // The bottom left corner of the root's screen, inside a margin: clear of the bars a game
+    // keeps along the top.
     if (const UIRoot* root = space::FindRoot(gameObject())) {
         const glm::vec2 half = root->sizeInUnits() * 0.5f;
         const glm::vec3 corner =
-            root->transform().TransformPoint({-half.x + kMargin, half.y - kMargin, 0.0f});
+            root->transform().TransformPoint({-half.x + kMargin, -half.y + kMargin, 0.0f});
         label->transform().SetPosition(corner);
     }
     const FrameStats::Sample mean = world().frameStats().TakeRecentMean();

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 class Label;
 
-// A development overlay: a line of text at the top left of its UI root with
+// A development overlay: a line of text at the bottom left of its UI root with
 // what the frames of the last quarter second cost on average (the frame's
 // work, its simulation, UI and drawing parts, the interval between frames)
 // and their heap allocations. Put it on an object under the UI root; it
