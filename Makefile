@@ -70,8 +70,10 @@ monkey: release
 soak: release
 	./build/release/src/app/duskveil --headless --autoplay --levels $(SOAK_LEVELS) --data-dir "$$(mktemp -d)"
 
+# Every benchmark program, then the game's own start-up, pacing and memory runs, ending with a
+# table of each figure, its goal and whether it holds (tools/bench_report.cpp; about 10 minutes).
 bench: release
-	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b" || true; done
+	./build/release/tools/bench_report --build build/release
 
 format:
 	find src tests bench tools fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationsPerIteration.h"
 #include "engine/app/Window.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -18,21 +19,22 @@
 
 namespace {
 
-void RebuildCone(engine::Mesh& mesh, float phase) {
+// A cone's sector rebuilt as the vision cones rebuild theirs: into the mesh's own storage.
+void RebuildCone(engine::Mesh& mesh, float phase, std::vector<glm::vec3>& vertices,
+                 std::vector<std::uint32_t>& triangles) {
     constexpr int kRays = 60;
-    std::vector<glm::vec3> vertices{{0, 0, 0}};
+    vertices.assign(1, glm::vec3(0.0f));
     for (int i = 0; i <= kRays; ++i) {
         const float a = glm::radians(-45.0f + 90.0f * i / kRays);
         const float r = 4.0f - std::abs(std::sin(a * 7 + phase));  // clipped by walls
         vertices.emplace_back(std::sin(a) * r, 0.01f, std::cos(a) * r);
     }
-    std::vector<std::uint32_t> triangles;
+    triangles.clear();
     for (std::uint32_t i = 0; i < kRays; ++i) {
         triangles.insert(triangles.end(), {0, i + 1, i + 2});
     }
-    mesh.Clear();
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetTriangles(std::move(triangles));
+    mesh.AssignVertices(vertices);
+    mesh.AssignTriangles(triangles);
     mesh.RecalculateNormals();
 }
 
@@ -72,10 +74,20 @@ void BM_RenderLevel(benchmark::State& state) {
     }
     const glm::ivec2 size = window->drawableSize();
     float phase = 0.0f;
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (int warm = 0; warm < 3; ++warm) {  // buffers and GPU copies at their size
+        for (auto& mesh : cones) {
+            RebuildCone(*mesh, phase, vertices, triangles);
+        }
+        renderer.Render(world, size);
+        window->Swap();
+    }
+    bench::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         phase += 0.05f;
         for (auto& mesh : cones) {
-            RebuildCone(*mesh, phase);
+            RebuildCone(*mesh, phase, vertices, triangles);
         }
         renderer.Render(world, size);
         window->Swap();

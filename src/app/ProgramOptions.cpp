@@ -170,6 +170,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
         app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
+    app.add_flag("--stats", out.stats, "Print frame statistics (times, allocations) at exit");
+    app.add_flag("--perf-overlay", out.perfOverlay, "Show frame times and allocations at the bottom left");
+    app.add_flag("--virtual-clock", out.virtualClock,
+                 "In a window: run on the headless clock (1/60 s a frame, no waiting), for measurements");
     app.add_option("--window", out.window, "Window size in points, e.g. 390x844 (default 414x896)")
         ->check([](const std::string& text) {
             return ParseWindowSize(text) ? std::string()

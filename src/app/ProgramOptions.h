@@ -31,6 +31,9 @@ struct ProgramOptions {
     bool autoplay = false;
     std::string levels = "1-10";
     std::string contentDir;
+    bool stats = false;         // print frame statistics at exit
+    bool perfOverlay = false;   // frame statistics on screen
+    bool virtualClock = false;  // in a window: 1/60 s per frame, no waiting
     // Window size in points ("--window 390x844"); the safe area's insets in pixels, as a phone
     // reports them ("--safe-area 47,0,34,0": top, right, bottom, left).
     std::string window;

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ProgramOptions.h"
 #include "RecordingSession.h"
 #include "engine/app/App.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/autoplay/MonkeyRun.h"
@@ -32,23 +34,64 @@ void WriteLostLevel(RecordingSession& recording, const GameHost& host, int level
     }
 }
 
+// Logs the start-up breakdown once, at the end of the first frame a player can touch: the
+// start scene is up and the first level is loaded under its level-start screen. Keeps its own
+// copy of the clock, so a browser's frames may call it after main() has given up its stack.
+class FirstInteractiveFrame {
+  public:
+    explicit FirstInteractiveFrame(engine::StartupClock clock) : _clock(std::move(clock)) {}
+    void AfterFrame(engine::World& world) {
+        if (_reported || world.Find("Level") == nullptr) {
+            return;
+        }
+        _reported = true;
+        _clock.Mark("first level");
+        engine::log::Info(_clock.Report("the first interactive frame"));
+    }
+
+  private:
+    engine::StartupClock _clock;
+    bool _reported = false;
+};
+
+// One headless frame on the virtual clock, counted in the frame statistics.
+void HeadlessFrame(GameHost& host) {
+    engine::FrameStats& stats = host.world().frameStats();
+    stats.BeginFrame();
+    host.Frame(kVirtualFrame);
+    stats.EndFrame(0.0, false);
+}
+
+void PrintStats(GameHost& host, bool stats, const char* run) {
+    if (stats) {
+        std::printf("%s", host.world().frameStats().Summary(run).c_str());
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
-int RunHeadless(GameHost& host, std::int64_t frames) {
+int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports) {
+    FirstInteractiveFrame first(std::move(reports.startup));
     for (std::int64_t i = 0; i < frames; ++i) {
-        host.Frame(kVirtualFrame);
+        HeadlessFrame(host);
+        first.AfterFrame(host.world());
     }
     engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
+    PrintStats(host, reports.stats, "headless");
     return 0;
 }
 
-int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording) {
+int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording, RunReports reports) {
     AutoplayRun run(host.world(), range, stdout);
     run.SetOnLevelJump([&recording](int level) { recording.AddLevelJump(level); });
     run.SetOnLevelLost([&recording, &host](int level) { WriteLostLevel(recording, host, level); });
+    FirstInteractiveFrame first(std::move(reports.startup));
     while (run.Tick()) {
-        host.Frame(kVirtualFrame);
+        HeadlessFrame(host);
+        first.AfterFrame(host.world());
     }
+    PrintStats(host, reports.stats, "headless, with the bot");
     return run.Succeeded() ? 0 : 1;
 }
 
@@ -61,10 +104,13 @@ int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed) {
 }
 
 int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<LevelRange> autoplay,
-                RecordingSession* recording) {
+                RecordingSession* recording, engine::StartupClock& startup) {
     engine::AppOptions app;
     app.frames = options.frames.value_or(0);
     app.screenshotPath = options.screenshot;
+    app.startup = &startup;
+    app.virtualClock = options.virtualClock;
+    app.fixedDelta = kVirtualFrame;
     app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
     if (!options.safeArea.empty()) {
         app.safeAreaOverride = host.options().safeArea;
@@ -98,7 +144,12 @@ int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<Lev
     if (!runner->Init(world)) {
         return 1;
     }
-    return engine::App::Run(std::move(runner));
+    // Made after Init, which marks the window and GL phases on the clock.
+    auto first = std::make_shared<FirstInteractiveFrame>(startup);
+    runner->SetAfterFrameHook([first](engine::World& w) { first->AfterFrame(w); });
+    const int exitCode = engine::App::Run(std::move(runner));
+    PrintStats(host, options.stats, "in a window");
+    return exitCode;
 }
 
 // The content check of the text table: every cell filled in every language (the game itself

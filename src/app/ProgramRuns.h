@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/StartupClock.h"
 #include "game/autoplay/AutoplayRun.h"
 
 namespace duskveil {
@@ -19,14 +20,22 @@ namespace program {
 // Headless runs use a virtual clock of this many seconds per frame.
 inline constexpr float kVirtualFrame = 1.0f / 60.0f;
 
-int RunHeadless(GameHost& host, std::int64_t frames);
+// What a run reports besides its play: the start-up breakdown, logged at the first frame a
+// player can touch, and with --stats the frame statistics, printed at its end.
+struct RunReports {
+    engine::StartupClock startup;
+    bool stats = false;
+};
+
+int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports);
 // The bot over a range of levels. Every lost level writes the run's recording so far to
 // "lost-level-<N>.rec" in the data folder (the session is always given).
-int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording);
+int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording, RunReports reports);
 int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed);
 // The game in a window (or, in the browser build, on the page, where this call never returns).
+// The window and GL phases are marked on `startup` as the window opens.
 int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<LevelRange> autoplay,
-                RecordingSession* recording);
+                RecordingSession* recording, engine::StartupClock& startup);
 
 // The content check of the translation table (`--validate-levels`): every cell filled.
 int CheckTexts(const std::filesystem::path& contentDir);

@@ -13,7 +13,10 @@
 #include "engine/ads/HouseVideoSettings.h"
 #include "engine/review/HouseReviewMode.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupClock.h"
+#include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/ui/FrameStatsOverlay.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/data/UserGameProgressData.h"
 #include "game/flow/LevelValidation.h"
@@ -49,9 +52,18 @@ std::string RunMode(const duskveil::ProgramOptions& options) {
     return options.headless ? "headless" : "window";
 }
 
+// The development overlay of frame statistics, under the UI root.
+void ShowPerfOverlay(duskveil::GameHost& host) {
+    engine::World& world = host.world();
+    if (engine::GameObject* root = world.FindIncludingInactive("UI Root")) {
+        world.CreateObject("Perf overlay", root).AddComponent<engine::ui::FrameStatsOverlay>();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::StartupClock startup;
     duskveil::ProgramOptions options;
     if (auto exitCode = duskveil::ParseProgramOptions(argc, argv, options)) {
         return *exitCode;
@@ -102,6 +114,7 @@ int main(int argc, char** argv) {
     hostOptions.language = duskveil::LanguageFromTag(options.lang);
     hostOptions.startLevel = options.level;
     hostOptions.headless = options.headless;
+    hostOptions.startup = &startup;
     if (const auto size = duskveil::ParseWindowSize(options.window)) {
         hostOptions.screenSize = {size->first, size->second};
     }
@@ -131,15 +144,21 @@ int main(int argc, char** argv) {
         recording = std::make_unique<duskveil::RecordingSession>(*host, file, RunMode(options));
     }
 
+    if (options.perfOverlay) {
+        ShowPerfOverlay(*host);
+    }
+
     int exitCode = 0;
     if (!options.headless) {
-        exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get());
+        exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get(), startup);
     } else if (options.monkey) {
         exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
     } else if (autoplay) {
-        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording);
+        exitCode =
+            duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording, {startup, options.stats});
     } else {
-        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600));
+        exitCode =
+            duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
     }
     if (recording) {
         const std::string hash = recording->StateHashHex();

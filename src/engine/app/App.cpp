@@ -29,10 +29,15 @@ App::~App() {
 }
 
 bool App::Init(World& world) {
+    _world = &world;
     return _runner->Init(world);
 }
 bool App::RunFrame() {
-    return _runner->RunFrame();
+    const bool more = _runner->RunFrame();
+    if (_afterFrame) {
+        _afterFrame(*_world);
+    }
+    return more;
 }
 void App::Shutdown() {
     _runner->Shutdown();

@@ -48,6 +48,8 @@ class App {
     bool Succeeded() const { return _runner->Succeeded(); }
 
     void SetFrameHook(Runner::FrameHook hook);
+    // Called after each frame is drawn (the frame's whole work is done).
+    void SetAfterFrameHook(Runner::FrameHook hook) { _afterFrame = std::move(hook); }
     void SetUiProvider(Runner::UiProvider provider);
     void SetOverlayProvider(Runner::UiProvider provider);
     // Before Init; only a windowed run draws it.
@@ -58,6 +60,8 @@ class App {
   private:
     AppOptions _options;
     std::unique_ptr<Runner> _runner;
+    World* _world = nullptr;
+    Runner::FrameHook _afterFrame;
 };
 
 // Runs until the end; 0 on success, 1 when the platform could not start or the run did not succeed.

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class StartupClock;
+
 struct AppOptions {
     // No window, no GL, no sound device; the clock advances by fixedDelta per frame.
     bool headless = false;
@@ -23,9 +25,15 @@ struct AppOptions {
     bool vsync = true;
     // Frame duration of the headless virtual clock, seconds.
     float fixedDelta = 1.0f / 60.0f;
+    // In a window too: every frame lasts fixedDelta and none waits for the
+    // frame rate (measurements that want a window's costs at the headless
+    // run's pace, with the same results).
+    bool virtualClock = false;
     bool silentAudio = false;
     // Pretends a notched phone: the screen reports these insets instead of zero.
     std::optional<SafeAreaInsets> safeAreaOverride;
+    // When given, the runner marks its start-up phases ("window", "GL") on it.
+    StartupClock* startup = nullptr;
 };
 
 }  // namespace engine

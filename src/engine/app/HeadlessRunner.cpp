@@ -19,10 +19,12 @@ bool HeadlessRunner::RunFrame() {
     if (_options.frames > 0 && _framesRun >= _options.frames) {
         return false;
     }
+    _world->frameStats().BeginFrame();
     if (_hook) {
         _hook(*_world);
     }
     _world->Frame(_options.fixedDelta);
+    _world->frameStats().EndFrame(0.0, false);
     ++_framesRun;
     return _options.frames <= 0 || _framesRun < _options.frames;
 }

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/DriverAllocations.h"
 #include "engine/app/FrameServices.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupClock.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Renderer.h"
@@ -33,12 +37,18 @@ bool WindowedRunner::Init(World& world) {
         log::Error("No display (" + error + "); run with --headless");
         return false;
     }
+    if (_options.startup != nullptr) {
+        _options.startup->Mark("window");
+    }
     {
         const DriverAllocations driver;
         _renderer = std::make_unique<Renderer>();
     }
     if (!_renderer->ok()) {
         return false;
+    }
+    if (_options.startup != nullptr) {
+        _options.startup->Mark("GL");
     }
     AddFrameServices(world, _options, _options.silentAudio);
     if (_overlay && !_overlay->Init(*_window)) {
@@ -180,12 +190,15 @@ bool WindowedRunner::RunFrame() {
     screen.SetSize(drawable.x, drawable.y, _window->dpiScale());
 
     const double now = Now();
-    const auto delta = static_cast<float>(now - _lastFrame);
+    const auto delta = _options.virtualClock ? _options.fixedDelta : static_cast<float>(now - _lastFrame);
     _lastFrame = now;
+    FrameStats& stats = _world->frameStats();
+    stats.BeginFrame();
     if (_hook) {
         _hook(*_world);
     }
     _world->Frame(delta);
+    const double drawStart = Now();
     {
         const DriverAllocations driver;
         _renderer->Render(*_world, drawable, _ui ? _ui(*_world) : nullptr,
@@ -210,14 +223,29 @@ bool WindowedRunner::RunFrame() {
         _requestedShot.clear();
     }
     _window->Swap();
+    stats.EndFrame((Now() - drawStart) * 1000.0, true);
 
-    // Without vsync (or on the offscreen driver) sleep the rest of the frame.
+    // Without vsync (or on the offscreen driver) wait out the rest of the frame.
     const int rate = _world->time().targetFrameRate;
-    const double spent = Now() - now;
-    if (rate > 0 && spent < 1.0 / rate) {
-        SDL_Delay(static_cast<Uint32>((1.0 / rate - spent) * 1000.0));
+    if (rate > 0 && !_options.virtualClock) {
+        WaitUntil(now + 1.0 / rate);
     }
     return !last;
+}
+
+void WindowedRunner::WaitUntil(double deadline) const {
+    // The system's sleep overshoots by up to a millisecond or so: sleep to a
+    // little before the deadline, then watch the clock for the rest (giving
+    // the processor away there could cost a whole time slice on a busy
+    // machine). A wait in whole milliseconds would end frames 1 ms early or
+    // late, and the intervals would swing between 16 and 18 ms at 60 Hz.
+    constexpr double kSleepMargin = 0.0015;
+    const double left = deadline - Now();
+    if (left > kSleepMargin) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left - kSleepMargin));
+    }
+    while (Now() < deadline) {
+    }
 }
 
 }  // namespace engine

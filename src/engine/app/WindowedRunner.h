@@ -16,8 +16,8 @@ class Renderer;
 class Window;
 
 // The desktop runner: an SDL2 window with OpenGL, real time (the time spent
-// paused in the background or minimised does not count), vsync or a sleep to
-// the world's target frame rate. Fingers and the left mouse button become
+// paused in the background or minimised does not count), vsync or a precise
+// wait to the world's target frame rate. Fingers and the left mouse button become
 // touches; pausing lifts every held touch and pauses the sound.
 class WindowedRunner : public Runner {
   public:
@@ -40,6 +40,7 @@ class WindowedRunner : public Runner {
     void SetPaused(bool paused);
     int FingerId(std::int64_t sdlFinger);
     double Now() const;
+    void WaitUntil(double deadline) const;
 
     AppOptions _options;
     World* _world = nullptr;

@@ -22,6 +22,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    if (_owner != nullptr) {
+        world().StructureChanged();
+    }
     if (_awoken && !_destroyed && _owner->activeInHierarchy() && !world().Constructing()) {
         world().CallEnableState(*this, enabled);
     }

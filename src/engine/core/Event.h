@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Event {
 
     SubscriptionId Subscribe(Handler handler) {
         SubscriptionId id = ++_lastId;
-        _listeners.push_back({id, std::move(handler)});
+        _listeners.push_back({id, std::make_shared<const Handler>(std::move(handler))});
         return id;
     }
 
@@ -46,9 +47,10 @@ class Event {
         const std::size_t count = _listeners.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (_listeners[i].id != 0) {
-                // Copy: the handler may unsubscribe itself and a later push_back may reallocate.
-                Handler h = _listeners[i].handler;
-                h(args...);
+                // Held for the call: the handler may unsubscribe itself and a later push_back may
+                // reallocate the list. Sharing it costs no allocation, as copying it could.
+                const std::shared_ptr<const Handler> h = _listeners[i].handler;
+                (*h)(args...);
             }
         }
         if (--_raiseDepth == 0 && _dirty) {
@@ -75,7 +77,7 @@ class Event {
   private:
     struct Listener {
         SubscriptionId id;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
     };
 
     void Sweep() {

@@ -12,13 +12,15 @@ GameObject::GameObject(World& world, Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->_parent) {
-        if (!o->_activeSelf) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && (_parent == nullptr || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return;  // so is every object below
     }
-    return true;
+    _activeInHierarchy = active;
+    for (auto& child : _children) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -27,6 +29,8 @@ void GameObject::SetActive(bool active) {
     }
     const bool parentActive = _parent == nullptr || _parent->activeInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
+    _world->StructureChanged();
     if (parentActive && !_world->Constructing()) {
         _world->OnActiveChanged(*this, active);
     }
@@ -108,12 +112,18 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     _children.erase(it);
     owned->_parent = nullptr;
+    owned->_transform._localChanged = true;  // its world matrix no longer follows this one
+    owned->RefreshActiveInHierarchy();
+    _world->StructureChanged();
     return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->_parent = this;
+    child->_transform._localChanged = true;
+    child->RefreshActiveInHierarchy();
     _children.push_back(std::move(child));
+    _world->StructureChanged();
 }
 
 void GameObject::SetSceneRecursively(Scene& scene) {

@@ -33,7 +33,9 @@ class GameObject : public Object {
     void SetLayerRecursively(int layer);
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // This object and every one above it active (kept up to date as objects
+    // are switched and moved, since every frame asks it of every component).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& transform() { return _transform; }
@@ -78,6 +80,17 @@ class GameObject : public Object {
             }
         }
         return out;
+    }
+
+    // Calls visit(T&) on each of this object's T components, in order, without
+    // building a list (for walks that run every frame).
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->_destroyed) {
+                visit(*t);
+            }
+        }
     }
 
     // Depth-first, self first. Inactive objects are skipped unless asked for.
@@ -141,6 +154,7 @@ class GameObject : public Object {
     }
 
     void Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy();
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     void AdoptChild(std::unique_ptr<GameObject> child);
     void SetSceneRecursively(Scene& scene);
@@ -151,6 +165,7 @@ class GameObject : public Object {
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
     GameObject* _parent = nullptr;
     Transform _transform{*this};

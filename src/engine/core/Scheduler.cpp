@@ -29,9 +29,27 @@ double Scheduler::Now(Clock clock) const {
     return t.time;
 }
 
+std::shared_ptr<TaskHandle::State> Scheduler::NewState() {
+    if (_spareStates.empty()) {
+        return std::make_shared<TaskHandle::State>();
+    }
+    std::shared_ptr<TaskHandle::State> state = std::move(_spareStates.back());
+    _spareStates.pop_back();
+    *state = TaskHandle::State{};
+    return state;
+}
+
+void Scheduler::Recycle(std::shared_ptr<TaskHandle::State>& state) {
+    // Only a record no handle sees any more: a handle must keep reporting its own task.
+    if (state && state.use_count() == 1) {
+        _spareStates.push_back(std::move(state));
+    }
+    state.reset();
+}
+
 TaskHandle Scheduler::After(double seconds, Clock clock, std::function<void()> callback,
                             const Object* owner) {
-    auto state = std::make_shared<TaskHandle::State>();
+    std::shared_ptr<TaskHandle::State> state = NewState();
     Wait wait{Now(clock) + std::max(0.0, seconds), clock, std::move(callback), {}, owner != nullptr, state};
     if (owner != nullptr) {
         wait.owner = owner->Lifeline();
@@ -41,7 +59,7 @@ TaskHandle Scheduler::After(double seconds, Clock clock, std::function<void()> c
 }
 
 TaskHandle Scheduler::StartRoutine(std::function<bool()> step, const Object* owner) {
-    auto state = std::make_shared<TaskHandle::State>();
+    std::shared_ptr<TaskHandle::State> state = NewState();
     Routine routine{std::move(step), {}, owner != nullptr, state};
     if (owner != nullptr) {
         routine.owner = owner->Lifeline();
@@ -71,27 +89,48 @@ std::size_t Scheduler::PendingCount() const {
 }
 
 void Scheduler::RunDue(Clock clock, double now) {
-    std::vector<Wait> due;
-    for (auto it = _waits.begin(); it != _waits.end();) {
-        const bool dropped = it->state->cancelled || (it->hasOwner && it->owner.expired());
-        if (dropped || (it->clock == clock && it->due <= now + 1e-9)) {
-            if (!dropped) {
-                due.push_back(std::move(*it));
-            }
-            it = _waits.erase(it);
+    // One pass: due waits move to the due list, dropped ones go, the rest
+    // close up in their order.
+    _due.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _waits.size(); ++i) {
+        Wait& w = _waits[i];
+        const bool dropped = w.state->cancelled || (w.hasOwner && w.owner.expired());
+        if (dropped) {
+            Recycle(w.state);
+        } else if (w.clock == clock && w.due <= now + 1e-9) {
+            _due.push_back(std::move(w));
+        } else if (kept != i) {
+            _waits[kept++] = std::move(w);
         } else {
-            ++it;
+            ++kept;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Wait& a, const Wait& b) { return a.due < b.due; });
-    for (Wait& w : due) {
+    _waits.erase(_waits.begin() + static_cast<std::ptrdiff_t>(kept), _waits.end());
+    // By due time, ties in the order asked for: an insertion sort is stable
+    // and needs no buffer, and the list is short.
+    for (std::size_t i = 1; i < _due.size(); ++i) {
+        Wait w = std::move(_due[i]);
+        std::size_t j = i;
+        for (; j > 0 && _due[j - 1].due > w.due; --j) {
+            _due[j] = std::move(_due[j - 1]);
+        }
+        _due[j] = std::move(w);
+    }
+    // Callbacks may ask for new waits (into _waits), never run due ones, so
+    // the due list is stable while it runs.
+    for (Wait& w : _due) {
         // An earlier callback may have cancelled this one or destroyed its owner.
-        if (w.state->cancelled || (w.hasOwner && w.owner.expired())) {
-            continue;
+        if (!w.state->cancelled && !(w.hasOwner && w.owner.expired())) {
+            w.state->finished = true;
+            w.callback();
         }
-        w.state->finished = true;
-        w.callback();
     }
+    for (Wait& w : _due) {
+        w.callback = nullptr;
+        Recycle(w.state);
+    }
+    _due.clear();
 }
 
 void Scheduler::Frame(World& world, float delta) {
@@ -107,8 +146,12 @@ void Scheduler::Frame(World& world, float delta) {
             r.state->cancelled = true;
             continue;
         }
-        std::function<bool()> step = r.step;  // the step may start routines and reallocate
-        if (step()) {
+        // Held outside the list while it runs: the step may start routines and
+        // reallocate the list. Moved, not copied, so nothing is allocated.
+        std::function<bool()> step = std::move(r.step);
+        const bool done = step();
+        _routines[i].step = std::move(step);
+        if (done) {
             _routines[i].state->finished = true;
         }
     }

@@ -36,7 +36,11 @@ class TaskHandle {
 
 // Asynchronous waits and per-frame routines that resume on the main thread.
 // An owner may be given: when it is destroyed the task is dropped unrun, so
-// a callback never touches a dead object.
+// a callback never touches a dead object. Waits that come due together run
+// in order of their due times (ties in the order they were asked for).
+// Steady use (a wait asked for again from its own callback, as vision cones
+// do five times a second) allocates nothing: the scheduler reuses the
+// records of finished waits that nobody holds a handle to any more.
 class Scheduler : public Subsystem {
   public:
     explicit Scheduler(World& world) : _world(&world) {}
@@ -71,12 +75,16 @@ class Scheduler : public Subsystem {
     };
 
     void RunDue(Clock clock, double now);
+    std::shared_ptr<TaskHandle::State> NewState();
+    void Recycle(std::shared_ptr<TaskHandle::State>& state);
 
     double Now(Clock clock) const;
 
     World* _world;
     std::vector<Wait> _waits;
+    std::vector<Wait> _due;  // the waits of one RunDue; kept for its storage
     std::vector<Routine> _routines;
+    std::vector<std::shared_ptr<TaskHandle::State>> _spareStates;
 };
 
 }  // namespace engine

@@ -48,17 +48,47 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = math::EulerDegrees(degrees);
+    _localChanged = true;
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+           glm::scale(glm::mat4(1.0f), _localScale);
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        if (_localChanged || _parentSeen != nullptr) {
+            _world = LocalMatrix();
+            _parentSeen = nullptr;
+            _localChanged = false;
+            ++_worldVersion;
+        }
+        return _world;
+    }
+    const glm::mat4& above = p->WorldMatrix();
+    if (_localChanged || _parentSeen != p || _parentVersionSeen != p->_worldVersion) {
+        _world = above * LocalMatrix();
+        _parentSeen = p;
+        _parentVersionSeen = p->_worldVersion;
+        _localChanged = false;
+        ++_worldVersion;
+    }
+    return _world;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* p = parent();
-    return p == nullptr ? local : p->localToWorldMatrix() * local;
+    return WorldMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const glm::mat4& world = WorldMatrix();
+    if (_inverseVersion != _worldVersion) {
+        _worldInverse = glm::inverse(world);
+        _inverseVersion = _worldVersion;
+    }
+    return _worldInverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -83,12 +113,14 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     const Transform* p = parent();
     _localPosition = p == nullptr ? worldPosition : p->InverseTransformPoint(worldPosition);
+    _localChanged = true;
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     const Transform* p = parent();
     _localRotation =
         glm::normalize(p == nullptr ? worldRotation : glm::inverse(p->rotation()) * worldRotation);
+    _localChanged = true;
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
@@ -115,7 +147,7 @@ void Transform::SetForward(const glm::vec3& direction) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -139,6 +171,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
     _localRotation = glm::normalize(_localRotation * math::EulerDegrees(eulerDegrees));
+    _localChanged = true;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

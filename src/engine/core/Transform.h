@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -26,9 +28,11 @@ class Transform {
     const glm::vec3& localPosition() const { return _localPosition; }
     const glm::quat& localRotation() const { return _localRotation; }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    // Setting what is already there, bit for bit, keeps the world matrices
+    // below (layouts and animations set the same values frame after frame).
+    void SetLocalPosition(const glm::vec3& p) { Assign(_localPosition, p); }
+    void SetLocalRotation(const glm::quat& q) { Assign(_localRotation, glm::normalize(q)); }
+    void SetLocalScale(const glm::vec3& s) { Assign(_localScale, s); }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -61,10 +65,34 @@ class Transform {
     bool IsChildOf(const Transform& ancestor) const;
 
   private:
+    friend class GameObject;  // marks the world matrix stale when the parent changes
+
+    // The world matrix and its inverse are kept until this transform or one
+    // above it changes: asking for them again (rays, colliders, the UI, the
+    // renderer all do, many times a frame) only checks the chain above.
+    // Exactly the values the plain product of the local matrices gives.
+    const glm::mat4& WorldMatrix() const;
+    glm::mat4 LocalMatrix() const;
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            _localChanged = true;
+        }
+    }
+
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::mat4 _worldInverse{1.0f};
+    mutable std::uint64_t _worldVersion = 0;    // bumped each time _world is made again
+    mutable std::uint64_t _inverseVersion = 0;  // the _worldVersion _worldInverse was made from
+    mutable const Transform* _parentSeen = nullptr;
+    mutable std::uint64_t _parentVersionSeen = 0;
+    mutable bool _localChanged = true;
 };
 
 }  // namespace engine

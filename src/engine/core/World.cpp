@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ void World::SortServices() {
 // ---- the frame ------------------------------------------------------------
 
 void World::Frame(float unscaledDelta) {
+    const auto frameStart = std::chrono::steady_clock::now();
     const float clamped = std::clamp(unscaledDelta, 0.0f, _time.maximumDeltaTime);
     _time.frameCount += 1;
     _time.unscaledDeltaTime = clamped;
@@ -72,6 +74,8 @@ void World::Frame(float unscaledDelta) {
         s->LateFrame(*this, _time.deltaTime);
     }
     DestroyPending();
+    _frameStats.AddWorldTime(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 }
 
 void World::RunStarts() {
@@ -366,6 +370,7 @@ void World::Compact() {
 }
 
 void World::DestroyTree(GameObject& object) {
+    StructureChanged();
     for (std::size_t i = object._children.size(); i-- > 0;) {
         DestroyTree(*object._children[i]);
     }
@@ -380,6 +385,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c._destroyed) {
         return;
     }
+    StructureChanged();
     if (c._enabledCalled) {
         c._enabledCalled = false;
         c.OnDisable();
@@ -400,6 +406,7 @@ void World::DestroyComponentNow(Component& c) {
 // ---- lifecycle ---------------------------------------------------------------
 
 void World::OnComponentAttached(Component& c) {
+    StructureChanged();
     if (c.WantsUpdates()) {
         c._updateIndex = static_cast<long>(_updatables.size());
         _updatables.push_back(&c);
@@ -442,6 +449,7 @@ void World::ActivateTree(GameObject& object) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
+    StructureChanged();
     if (nowActive) {
         ActivateTree(object);
         return;

@@ -12,6 +12,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -49,6 +50,11 @@ class World {
     World& operator=(const World&) = delete;
 
     void Frame(float unscaledDelta);
+
+    // What frames cost (see FrameStats): Frame reports its own time, the UI
+    // system its part; the loop that drives the world brackets the frames.
+    FrameStats& frameStats() { return _frameStats; }
+    const FrameStats& frameStats() const { return _frameStats; }
 
     // Raised by the runner when the application goes to the background (true) or comes back
     // (false); the clocks are already stopped or running again.
@@ -141,6 +147,12 @@ class World {
         return out;
     }
 
+    // Changes whenever objects or components are created, destroyed,
+    // re-parented, switched on or off: code that walks parts of the tree every
+    // frame (the UI layout) keeps what it found while it stays the same.
+    std::uint64_t structureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
+
     // Hooks the services use to follow object lifetimes (e.g. physics bodies).
     Event<GameObject&>& OnObjectDestroying() { return _onObjectDestroying; }
 
@@ -200,6 +212,8 @@ class World {
     int _constructionDepth = 0;
     double _fixedAccumulator = 0.0;
     bool _hasNulls = false;
+    std::uint64_t _structureVersion = 1;
+    FrameStats _frameStats;
     Event<GameObject&> _onObjectDestroying;
 };
 

@@ -126,7 +126,8 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
 
     // A release that arrives in the same batch as its press is held back one
     // frame, so that every touch is seen as Began before it is seen as Ended.
-    std::vector<RawEvent> deferred;
+    std::vector<RawEvent>& deferred = _deferred;  // kept with its storage, like _pending
+    deferred.clear();
     for (const RawEvent& e : _pending) {
         Held* held = FindHeld(e.id);
         const bool beganThisBatch = held != nullptr && held->began;
@@ -142,7 +143,7 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
             Apply(e);
         }
     }
-    _pending = std::move(deferred);
+    _pending.swap(deferred);
     _heldBackEvents = _pending.size();
 
     _touches.clear();

@@ -98,6 +98,7 @@ class TouchInput : public Subsystem {
 
     std::vector<std::unique_ptr<TouchSource>> _sources;
     std::vector<RawEvent> _pending;
+    std::vector<RawEvent> _deferred;
     std::vector<Held> _held;  // in order of going down
     std::vector<Touch> _touches;
     glm::vec2 _mousePosition{0.0f};

@@ -3,7 +3,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <numeric>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -38,7 +40,8 @@ int Root(std::vector<int>& parent, int i) {
 // Detour objects stay out of the header; the query keeps pointers into the
 // mesh, and the mesh into the tile bytes, so they go in this order.
 struct NavMesh::Detour {
-    std::vector<unsigned char> tile;
+    std::vector<std::vector<unsigned char>> tiles;
+    std::vector<int> tileBase;  // per tile slot: index of its first polygon among all
     dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     dtQueryFilter filter;
@@ -50,7 +53,23 @@ struct NavMesh::Detour {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
     }
-    const dtMeshTile* Tile() const { return static_cast<const dtNavMesh*>(mesh)->getTileAt(0, 0, 0); }
+    const dtNavMesh& Mesh() const { return *mesh; }
+    // Calls visit(tile, slot) for every tile in the mesh.
+    template <class F>
+    void ForEachTile(F&& visit) const {
+        for (int slot = 0; slot < Mesh().getMaxTiles(); ++slot) {
+            const dtMeshTile* tile = Mesh().getTile(slot);
+            if (tile != nullptr && tile->header != nullptr) {
+                visit(*tile, slot);
+            }
+        }
+    }
+    // The index of a polygon among all the mesh's polygons.
+    int PolygonIndex(dtPolyRef ref) const {
+        unsigned int salt = 0, slot = 0, poly = 0;
+        mesh->decodePolyId(ref, salt, slot, poly);
+        return slot < tileBase.size() ? tileBase[slot] + static_cast<int>(poly) : -1;
+    }
 };
 
 NavMesh::NavMesh(const NavMeshSettings& settings)
@@ -59,31 +78,63 @@ NavMesh::NavMesh(const NavMeshSettings& settings)
 NavMesh::~NavMesh() = default;
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshBuildInput& input, std::string* error) {
-    std::optional<std::vector<unsigned char>> tile = BakeNavMeshTile(input, error);
-    if (!tile) {
+    std::optional<NavMeshBake> bake = BakeNavMesh(input, error);
+    if (!bake) {
         return nullptr;
     }
     std::unique_ptr<NavMesh> mesh(new NavMesh(input.settings));
-    if (!mesh->Init(std::move(*tile), error)) {
+    if (!mesh->Init(std::move(*bake), error)) {
         return nullptr;
     }
     mesh->LabelIslands();
     return mesh;
 }
 
-bool NavMesh::Init(std::vector<unsigned char> tile, std::string* error) {
+bool NavMesh::Init(NavMeshBake bake, std::string* error) {
     Detour& d = *_detour;
-    d.tile = std::move(tile);
-    // The tile's bytes belong to us (flags 0), not to Detour.
-    if (d.mesh == nullptr || d.query == nullptr ||
-        dtStatusFailed(d.mesh->init(d.tile.data(), static_cast<int>(d.tile.size()), 0)) ||
-        dtStatusFailed(d.query->init(d.mesh, kQueryNodes))) {
+    const auto fail = [error] {
         if (error != nullptr) {
             *error = "navigation mesh build failed while loading the Detour tile";
         }
         return false;
+    };
+    if (d.mesh == nullptr || d.query == nullptr) {
+        return fail();
+    }
+    // The tiles' bytes belong to us (flags 0), not to Detour.
+    if (!bake.tiled) {
+        d.tiles.push_back(std::move(bake.tiles.front().data));
+        if (dtStatusFailed(d.mesh->init(d.tiles.back().data(), static_cast<int>(d.tiles.back().size()), 0))) {
+            return fail();
+        }
+    } else {
+        dtNavMeshParams params{};
+        std::copy(bake.origin, bake.origin + 3, params.orig);
+        params.tileWidth = bake.tileSize;
+        params.tileHeight = bake.tileSize;
+        params.maxTiles = bake.maxTiles;
+        params.maxPolys = 1 << 14;
+        if (dtStatusFailed(d.mesh->init(&params))) {
+            return fail();
+        }
+        for (NavMeshTile& tile : bake.tiles) {
+            d.tiles.push_back(std::move(tile.data));
+            if (dtStatusFailed(d.mesh->addTile(d.tiles.back().data(), static_cast<int>(d.tiles.back().size()),
+                                               0, 0, nullptr))) {
+                return fail();
+            }
+        }
+    }
+    if (dtStatusFailed(d.query->init(d.mesh, kQueryNodes))) {
+        return fail();
     }
     d.filter.setIncludeFlags(0xffff);
+    d.tileBase.assign(static_cast<std::size_t>(d.Mesh().getMaxTiles()), 0);
+    int count = 0;
+    d.ForEachTile([&](const dtMeshTile& tile, int slot) {
+        d.tileBase[static_cast<std::size_t>(slot)] = count;
+        count += tile.header->polyCount;
+    });
     return true;
 }
 
@@ -91,18 +142,22 @@ bool NavMesh::Init(std::vector<unsigned char> tile, std::string* error) {
 // from each other exactly when their polygons share one. Knowing this up
 // front spares a path search that would flood a whole island to say no.
 void NavMesh::LabelIslands() {
-    const dtMeshTile* tile = _detour->Tile();
-    const int count = tile->header->polyCount;
+    const Detour& d = *_detour;
+    const int count = polygonCount();
     std::vector<int> parent(static_cast<std::size_t>(count));
     std::iota(parent.begin(), parent.end(), 0);
-    for (int i = 0; i < count; ++i) {
-        for (unsigned int link = tile->polys[i].firstLink; link != DT_NULL_LINK;
-             link = tile->links[link].next) {
-            unsigned int salt = 0, tileIndex = 0, polyIndex = 0;
-            _detour->mesh->decodePolyId(tile->links[link].ref, salt, tileIndex, polyIndex);
-            parent[Root(parent, i)] = Root(parent, static_cast<int>(polyIndex));
+    d.ForEachTile([&](const dtMeshTile& tile, int slot) {
+        const int base = d.tileBase[static_cast<std::size_t>(slot)];
+        for (int i = 0; i < tile.header->polyCount; ++i) {
+            for (unsigned int link = tile.polys[i].firstLink; link != DT_NULL_LINK;
+                 link = tile.links[link].next) {
+                const int other = d.PolygonIndex(tile.links[link].ref);
+                if (other >= 0) {
+                    parent[Root(parent, base + i)] = Root(parent, other);
+                }
+            }
         }
-    }
+    });
     _islandOfPolygon.resize(parent.size());
     for (int i = 0; i < count; ++i) {
         _islandOfPolygon[i] = Root(parent, i);
@@ -110,13 +165,38 @@ void NavMesh::LabelIslands() {
 }
 
 int NavMesh::IslandOf(std::uint64_t polygon) const {
-    unsigned int salt = 0, tileIndex = 0, polyIndex = 0;
-    _detour->mesh->decodePolyId(static_cast<dtPolyRef>(polygon), salt, tileIndex, polyIndex);
-    return polyIndex < _islandOfPolygon.size() ? _islandOfPolygon[polyIndex] : -1;
+    const int index = _detour->PolygonIndex(static_cast<dtPolyRef>(polygon));
+    return index >= 0 && static_cast<std::size_t>(index) < _islandOfPolygon.size() ? _islandOfPolygon[index]
+                                                                                   : -1;
 }
 
 int NavMesh::polygonCount() const {
-    return _detour->Tile()->header->polyCount;
+    int count = 0;
+    _detour->ForEachTile([&count](const dtMeshTile& tile, int) { count += tile.header->polyCount; });
+    return count;
+}
+
+float NavMesh::walkableArea() const {
+    double area = 0.0;
+    _detour->ForEachTile([&area](const dtMeshTile& tile, int) {
+        for (int i = 0; i < tile.header->polyCount; ++i) {
+            const dtPoly& poly = tile.polys[i];
+            // A fan from the first corner; polygons are convex.
+            const float* a = &tile.verts[poly.verts[0] * 3];
+            for (int k = 1; k + 1 < poly.vertCount; ++k) {
+                const float* b = &tile.verts[poly.verts[k] * 3];
+                const float* c = &tile.verts[poly.verts[k + 1] * 3];
+                area += 0.5 * std::abs((b[0] - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (b[2] - a[2]));
+            }
+        }
+    });
+    return static_cast<float>(area);
+}
+
+int NavMesh::islandCount() const {
+    std::vector<int> roots(_islandOfPolygon);
+    std::sort(roots.begin(), roots.end());
+    return static_cast<int>(std::unique(roots.begin(), roots.end()) - roots.begin());
 }
 
 std::optional<NavMeshPoint> NavMesh::Locate(const glm::vec3& point, float maxDistance) const {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct NavMeshBake;
+
 // A baked navigation mesh and the queries on it. Distances to the mesh are
 // measured in the floor plane; heights only pick between stacked floors.
 // Query points further than settings().querySnapDistance from the mesh are
@@ -29,6 +31,10 @@ class NavMesh {
 
     const NavMeshSettings& settings() const { return _settings; }
     int polygonCount() const;
+    // The walkable area in square units (the polygons' area in the floor plane)
+    // and the number of islands (parts that no walk joins).
+    float walkableArea() const;
+    int islandCount() const;
 
     // The straight-path corners from the mesh point nearest `from` to the one
     // nearest `to`; nothing when either is off the mesh or `to` cannot be reached.
@@ -52,7 +58,7 @@ class NavMesh {
   private:
     struct Detour;
     explicit NavMesh(const NavMeshSettings& settings);
-    bool Init(std::vector<unsigned char> tile, std::string* error);
+    bool Init(NavMeshBake bake, std::string* error);
     void LabelIslands();
     int IslandOf(std::uint64_t polygon) const;
 

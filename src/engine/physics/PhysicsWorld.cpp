@@ -16,6 +16,7 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/FloorPlane.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SimulationCallbacks.h"
 
@@ -93,7 +94,8 @@ struct PhysicsWorld::ContactEvent {
 
 PhysicsWorld::PhysicsWorld()
     : _callbacks(std::make_unique<SimulationCallbacks>()),
-      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      _rayFan(std::make_unique<RayFan>()) {
     _layerMasks.fill(0xFFFF);
     _world->SetContactFilter(_callbacks.get());
     _world->SetContactListener(_callbacks.get());
@@ -117,7 +119,6 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::FixedStep(World& world, float step) {
     (void)world;
-    GeometryChanged();
     _callbacks->Clear();
     SyncBodies(step);
     SyncColliders();
@@ -162,6 +163,11 @@ void PhysicsWorld::SyncBodies(float step) {
             body->SetTransform(target, angle);
             body->SetAwake(true);
         }
+        // Awake before the step (placed by code, or moving): it may move, or
+        // fall asleep after its last move, in the step.
+        if (body->IsAwake()) {
+            BodyMoved(*body);
+        }
     }
 }
 
@@ -169,6 +175,8 @@ void PhysicsWorld::SyncColliders() {
     for (Collider* c : _colliders) {
         const int layer = std::clamp(c->gameObject().layer(), 0, kPhysicsLayerCount - 1);
         if (layer != c->_layer) {
+            GeometryChanged(c->_layer);
+            GeometryChanged(layer);
             c->_layer = layer;
             ApplyFilter(*c);
         }
@@ -190,6 +198,7 @@ void PhysicsWorld::SyncColliders() {
         }
         if (c->_staticBody != nullptr) {
             c->_staticBody->SetTransform(anchor.position, anchor.angle);
+            GeometryChanged(c->_layer);
         }
         c->_worldMatrix = m;
     }
@@ -223,6 +232,10 @@ void PhysicsWorld::WriteBackBodies() {
             if (std::abs(turn) > 1e-6f) {
                 t.SetRotation(glm::angleAxis(turn, glm::vec3(0.0f, 1.0f, 0.0f)) * oldRotation);
             }
+        }
+        // Awake now: it moved in this step, or was woken into it.
+        if (body->IsAwake()) {
+            BodyMoved(*body);
         }
         rb->_syncedPosition = t.position();
         rb->_syncedRotation = t.rotation();
@@ -481,8 +494,29 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
     }
 }
 
+std::uint64_t PhysicsWorld::GeometryVersion(int layerMask) const {
+    std::uint64_t version = _triggerRuleVersion;
+    for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+        if ((layerMask & LayerBit(layer)) != 0) {
+            version += _layerVersions[static_cast<std::size_t>(layer)];
+        }
+    }
+    return version;
+}
+
+void PhysicsWorld::BodyMoved(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        const auto bits = f->GetFilterData().categoryBits;
+        for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+            if ((bits & LayerBit(layer)) != 0) {
+                GeometryChanged(layer);
+            }
+        }
+    }
+}
+
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-    GeometryChanged();
+    GeometryChanged(c._layer);
     if (c._staticBody != nullptr) {
         _world->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
@@ -504,7 +538,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
-    DestroyFixtures(c);  // also marks the geometry changed
+    DestroyFixtures(c);  // also marks the layer's geometry changed
     const glm::mat4 m = c.transform().localToWorldMatrix();
     b2Body* anchor = nullptr;
     fp::Pose pose;
@@ -550,7 +584,6 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::ApplyFilter(Collider& c) {
-    GeometryChanged();
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(1u << c._layer);
     filter.maskBits = _layerMasks[c._layer];
@@ -653,7 +686,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         }
     }
     _world->DestroyBody(body);
-    GeometryChanged();
     std::erase(_bodies, &rb);
     rb._physics = nullptr;
     rb._movePosition.reset();
@@ -699,11 +731,11 @@ void PhysicsWorld::PlaceBodyFromTransform(Rigidbody& rb) {
     if (rb._body == nullptr) {
         return;
     }
-    GeometryChanged();
     const Transform& t = rb.transform();
     const fp::Pose pose = fp::PoseOf(t.position(), t.rotation());
     rb._body->SetTransform(pose.position, pose.angle);
     rb._body->SetAwake(true);
+    BodyMoved(*rb._body);
     rb._syncedPosition = t.position();
     rb._syncedRotation = t.rotation();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -25,6 +26,7 @@ class Collider;
 class ContactListener;
 class GameObject;
 class Rigidbody;
+class RayFan;
 class SimulationCallbacks;
 
 // The physics service (world.AddService<PhysicsWorld>()): simulates the
@@ -67,7 +69,10 @@ class PhysicsWorld : public Subsystem {
     const glm::vec3& gravity() const { return _gravity; }
     void SetGravity(const glm::vec3& gravity) { _gravity = gravity; }
     bool queriesHitTriggers() const { return _queriesHitTriggers; }
-    void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    void SetQueriesHitTriggers(bool hit) {
+        _queriesHitTriggers = hit;
+        ++_triggerRuleVersion;
+    }
 
     // ---- queries ----------------------------------------------------------
     // Points are 3D; the height is ignored, directions are flattened onto the
@@ -76,6 +81,21 @@ class PhysicsWorld : public Subsystem {
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                  int layerMask = kAllLayers, RaycastHit* hit = nullptr,
                  QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+    // Rays from one origin, all at most maxDistance long (the fan a vision cone
+    // draws): hits[i] is what Raycast(origin, directions[i], ...) reports, with
+    // a null collider where ray i hits nothing. Far cheaper than casting the
+    // rays one by one (see RayFan). hits must be as long as directions.
+    // Returns how many rays hit.
+    int RaycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
+                   std::span<RaycastHit> hits, int layerMask = kAllLayers,
+                   QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+    // The same fan, reporting only where each ray ends: at its hit point (as
+    // RaycastHit::point), or at origin + direction * maxDistance where it hits
+    // nothing. That is the outline a vision cone draws, without the cost of
+    // whole hit records. ends must be as long as directions.
+    int RaycastFanEnds(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
+                       std::span<glm::vec3> ends, int layerMask = kAllLayers,
+                       QueryTriggers triggers = QueryTriggers::UseGlobal) const;
     // Every collider on the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        int layerMask = kAllLayers,
@@ -92,6 +112,17 @@ class PhysicsWorld : public Subsystem {
     int OverlapSphereNonAlloc(const glm::vec3& center, float radius, Collider** results, int capacity,
                               int layerMask = kAllLayers,
                               QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+
+    // Changes whenever a collider on one of the mask's layers is added,
+    // removed, reshaped, moved (a static one by its object, a body's by the
+    // simulation or by code) or moved to another layer, and when the trigger
+    // rule of queries changes: while it stays the same, the same query gives
+    // the same answer. Vision cones keep their drawing while it does.
+    std::uint64_t GeometryVersion(int layerMask) const;
+
+    // The Box2D world under the simulation, for measurements and checks that
+    // compare against the library's own queries. Not for gameplay code.
+    const b2World& box2dWorld() const { return *_world; }
 
   private:
     friend class Collider;
@@ -126,9 +157,6 @@ class PhysicsWorld : public Subsystem {
     bool TriggersCanMeet(const Collider& a, const Collider& b) const;
     bool HitsTriggers(QueryTriggers triggers) const;
     void CollectOverlaps(const glm::vec3& center, float radius, int layerMask, QueryTriggers triggers) const;
-    bool RaycastFan(const b2Vec2& from, const b2Vec2& to, float length, int layerMask, bool hitTriggers,
-                    b2Fixture*& fixture, b2Vec2& normal, float& fraction) const;
-    void GeometryChanged() { ++_geometryVersion; }
 
     std::unique_ptr<SimulationCallbacks> _callbacks;
     std::unique_ptr<b2World> _world;
@@ -142,26 +170,13 @@ class PhysicsWorld : public Subsystem {
     std::vector<ContactPair> _collisionPairs;  // sorted; solid pairs touching
     mutable std::vector<Collider*> _overlapScratch;
 
-    // Vision cones cast a fan of rays from one point each frame. From the
-    // second ray at the same origin on, the candidates around it are
-    // gathered once and each ray scans that short list instead of walking
-    // the tree. Any change of geometry (steps, fixtures built or moved)
-    // bumps the version and so drops the list.
-    struct FanCandidate {
-        b2AABB box;
-        b2Fixture* fixture;
-        std::uint16_t category;
-        bool sensor;
-    };
-    struct RayFan {
-        std::uint64_t version = 0;  // 0: no list
-        b2Vec2 origin{0.0f, 0.0f};
-        float reach = 0.0f;
-        std::vector<FanCandidate> candidates;
-    };
-    std::uint64_t _geometryVersion = 1;
-    mutable RayFan _fan;
-    mutable b2Vec2 _lastRayOrigin{1e30f, 1e30f};
+    void GeometryChanged(int layer) { ++_layerVersions[static_cast<std::size_t>(layer)]; }
+    void BodyMoved(const b2Body& body);
+
+    std::array<std::uint64_t, kPhysicsLayerCount> _layerVersions{};
+    std::uint64_t _triggerRuleVersion = 0;
+    // RaycastFan's scratch, kept so the cones' fans allocate nothing.
+    mutable std::unique_ptr<RayFan> _rayFan;
 };
 
 }  // namespace engine

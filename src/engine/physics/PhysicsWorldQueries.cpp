@@ -13,6 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FloorPlane.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayFan.h"
+#include "engine/physics/RaySegment.h"
 
 namespace engine {
 
@@ -20,8 +22,7 @@ namespace fp = floor_plane;
 
 namespace {
 
-// Longer casts are clipped so an "infinite" distance stays a finite segment.
-constexpr float kMaxCastDistance = 1.0e5f;
+using Ray = RaySegment;
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -33,26 +34,12 @@ bool Passes(const b2Fixture* f, int layerMask, bool hitTriggers) {
            (hitTriggers || !f->IsSensor());
 }
 
-struct Ray {
-    b2Vec2 from;
-    b2Vec2 direction;  // unit
-    float length;
-};
-
 bool MakeRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, Ray& ray) {
-    b2Vec2 d = fp::ToPlane(direction);
-    const float len = d.Length();
-    if (!(len > 1e-6f) || !(maxDistance > 0.0f)) {
-        return false;
-    }
-    ray.from = fp::ToPlane(origin);
-    ray.direction = (1.0f / len) * d;
-    ray.length = std::min(maxDistance, kMaxCastDistance);
-    return true;
+    return RaySegment::Make(origin, direction, maxDistance, ray);
 }
 
-// Box2D's polygon ray test, inlined here because walls are polygons and the
-// cones cast thousands of rays a frame; other shapes use the library's.
+// Box2D's polygon ray test, inlined here because walls are polygons and rays
+// are many; other shapes use the library's.
 bool RayCastFixture(b2Fixture* f, const b2RayCastInput& input, int32 child, b2RayCastOutput& out) {
     if (f->GetType() != b2Shape::e_polygon) {
         return f->RayCast(&out, input, child);
@@ -138,97 +125,83 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!MakeRay(origin, direction, maxDistance, ray)) {
         return false;
     }
-    const b2Vec2 to = ray.from + ray.length * ray.direction;
-    b2Fixture* fixture = nullptr;
-    b2Vec2 normal(0.0f, 0.0f);
-    float fraction = 1.0f;
-    if (!RaycastFan(ray.from, to, ray.length, layerMask, HitsTriggers(triggers), fixture, normal, fraction)) {
-        NearestRay cb;
-        cb.broadPhase = &_world->GetContactManager().m_broadPhase;
-        cb.mask = layerMask;
-        cb.triggers = HitsTriggers(triggers);
-        b2RayCastInput input;
-        input.p1 = ray.from;
-        input.p2 = to;
-        input.maxFraction = 1.0f;
-        cb.broadPhase->RayCast(&cb, input);
-        fixture = cb.fixture;
-        normal = cb.normal;
-        fraction = cb.fraction;
-    }
-    if (fixture == nullptr) {
+    NearestRay cb;
+    cb.broadPhase = &_world->GetContactManager().m_broadPhase;
+    cb.mask = layerMask;
+    cb.triggers = HitsTriggers(triggers);
+    b2RayCastInput input;
+    input.p1 = ray.from;
+    input.p2 = ray.from + ray.length * ray.direction;
+    input.maxFraction = 1.0f;
+    cb.broadPhase->RayCast(&cb, input);
+    if (cb.fixture == nullptr) {
         return false;
     }
     if (hit != nullptr) {
-        const float distance = fraction * ray.length;
-        *hit = MakeHit(fixture, ray.from + distance * ray.direction, normal, distance, origin.y);
+        const float distance = cb.fraction * ray.length;
+        *hit = MakeHit(cb.fixture, ray.from + distance * ray.direction, cb.normal, distance, origin.y);
     }
     return true;
 }
 
-bool PhysicsWorld::RaycastFan(const b2Vec2& from, const b2Vec2& to, float length, int layerMask,
-                              bool hitTriggers, b2Fixture*& fixture, b2Vec2& normal, float& fraction) const {
-    const bool sameOrigin = from == _lastRayOrigin;
-    _lastRayOrigin = from;
-    if (!sameOrigin) {
-        return false;  // a lone ray walks the tree
-    }
-    if (_fan.version != _geometryVersion || !(from == _fan.origin) || length > _fan.reach) {
-        _fan.version = _geometryVersion;
-        _fan.origin = from;
-        _fan.reach = length;
-        _fan.candidates.clear();
-        struct Gather : b2QueryCallback {
-            std::vector<FanCandidate>* out;
-            bool ReportFixture(b2Fixture* f) override {
-                out->push_back({f->GetAABB(0), f, f->GetFilterData().categoryBits, f->IsSensor()});
-                return true;
-            }
-        } gather;
-        gather.out = &_fan.candidates;
-        b2AABB box;
-        box.lowerBound = from - b2Vec2(length, length);
-        box.upperBound = from + b2Vec2(length, length);
-        _world->QueryAABB(&gather, box);
-    }
-    // Slab test against each candidate's box, clipped by the nearest hit so far.
-    const b2Vec2 d = to - from;
-    const float inv[2] = {d.x != 0.0f ? 1.0f / d.x : 1e30f, d.y != 0.0f ? 1.0f / d.y : 1e30f};
-    const auto mask = static_cast<std::uint16_t>(layerMask);
-    b2RayCastInput input;
-    input.p1 = from;
-    input.p2 = to;
-    input.maxFraction = 1.0f;
-    fixture = nullptr;
-    for (const FanCandidate& c : _fan.candidates) {
-        if ((c.category & mask) == 0 || (c.sensor && !hitTriggers)) {
+int PhysicsWorld::RaycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions,
+                             float maxDistance, std::span<RaycastHit> hits, int layerMask,
+                             QueryTriggers triggers) const {
+    const std::size_t count = std::min(directions.size(), hits.size());
+    _rayFan->Cast(_world->GetContactManager().m_broadPhase, origin, directions.first(count), maxDistance,
+                  static_cast<std::uint16_t>(layerMask), HitsTriggers(triggers));
+    const b2Vec2 from = _rayFan->from();
+    const float length = _rayFan->length();
+    int hitCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Field by field: a whole temporary copied in stalls on its own stores.
+        const RayFan::Hit h = _rayFan->HitOf(i);
+        RaycastHit& out = hits[i];
+        if (h.fixture == nullptr) {
+            out.collider = nullptr;
+            out.rigidbody = nullptr;
+            out.point = glm::vec3(0.0f);
+            out.normal = glm::vec3(0.0f);
+            out.distance = 0.0f;
             continue;
         }
-        float t0 = 0.0f;
-        float t1 = input.maxFraction;
-        const float lo[2] = {c.box.lowerBound.x - from.x, c.box.lowerBound.y - from.y};
-        const float hi[2] = {c.box.upperBound.x - from.x, c.box.upperBound.y - from.y};
-        for (int axis = 0; axis < 2; ++axis) {
-            float a = lo[axis] * inv[axis];
-            float b = hi[axis] * inv[axis];
-            if (a > b) {
-                std::swap(a, b);
-            }
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-        }
-        if (t0 > t1) {
-            continue;
-        }
-        b2RayCastOutput out;
-        if (RayCastFixture(c.fixture, input, 0, out)) {
-            fixture = c.fixture;
-            normal = out.normal;
-            fraction = out.fraction;
-            input.maxFraction = out.fraction;
+        ++hitCount;
+        const float distance = h.fraction * length;
+        const b2Vec2 point = from + distance * _rayFan->direction(i);
+        out.collider = ColliderOf(h.fixture);
+        out.rigidbody = out.collider->attachedRigidbody();
+        out.point = fp::FromPlane(point, origin.y);
+        out.normal = fp::DirectionFromPlane(h.normal);
+        out.distance = distance;
+    }
+    std::fill(hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(), RaycastHit{});
+    return hitCount;
+}
+
+int PhysicsWorld::RaycastFanEnds(const glm::vec3& origin, std::span<const glm::vec3> directions,
+                                 float maxDistance, std::span<glm::vec3> ends, int layerMask,
+                                 QueryTriggers triggers) const {
+    const std::size_t count = std::min(directions.size(), ends.size());
+    _rayFan->Cast(_world->GetContactManager().m_broadPhase, origin, directions.first(count), maxDistance,
+                  static_cast<std::uint16_t>(layerMask), HitsTriggers(triggers));
+    const b2Vec2 from = _rayFan->from();
+    const float length = _rayFan->length();
+    const std::span<const float> fractions = _rayFan->fractions();
+    int hitCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fractions[i] >= 0.0f) {
+            // The hit point exactly as RaycastFan reports it.
+            ++hitCount;
+            const float distance = fractions[i] * length;
+            ends[i] = fp::FromPlane(from + distance * _rayFan->direction(i), origin.y);
+        } else {
+            ends[i] = origin + directions[i] * maxDistance;
         }
     }
-    return true;
+    for (std::size_t i = count; i < ends.size(); ++i) {
+        ends[i] = origin;
+    }
+    return hitCount;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,

@@ -57,18 +57,16 @@ Camera* Camera::FindMain(const World& world) {
         if (main != nullptr || !o.activeInHierarchy()) {
             return;
         }
-        for (Camera* c : o.GetComponents<Camera>()) {
-            if (!c->enabled()) {
-                continue;
-            }
-            if (c->isMain()) {
-                main = c;
+        o.ForEachComponent<Camera>([&](Camera& c) {
+            if (!c.enabled() || main != nullptr) {
                 return;
             }
-            if (first == nullptr) {
-                first = c;
+            if (c.isMain()) {
+                main = &c;
+            } else if (first == nullptr) {
+                first = &c;
             }
-        }
+        });
     });
     return main != nullptr ? main : first;
 }

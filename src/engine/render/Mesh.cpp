@@ -31,9 +31,24 @@ void Mesh::SetUVs(std::vector<glm::vec2> uvs) {
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
     _indices = std::move(indices);
+    DropBadIndices();
+    ++_version;
+}
+
+void Mesh::AssignVertices(std::span<const glm::vec3> vertices) {
+    _vertices.assign(vertices.begin(), vertices.end());
+    ++_version;
+}
+
+void Mesh::AssignTriangles(std::span<const std::uint32_t> indices) {
+    _indices.assign(indices.begin(), indices.end());
+    DropBadIndices();
+    ++_version;
+}
+
+void Mesh::DropBadIndices() {
     _indices.resize(_indices.size() - _indices.size() % 3);
     std::erase_if(_indices, [n = _vertices.size()](std::uint32_t i) { return i >= n; });
-    ++_version;
 }
 
 void Mesh::RecalculateNormals() {

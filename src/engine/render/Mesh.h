@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class Mesh {
     void SetNormals(std::vector<glm::vec3> normals);
     void SetUVs(std::vector<glm::vec2> uvs);
     void SetTriangles(std::vector<std::uint32_t> indices);
+    // Copies into the mesh's own storage, keeping its capacity, so a mesh
+    // rebuilt every frame (a vision cone) allocates nothing once it reached
+    // its size. Otherwise the same as SetVertices and SetTriangles.
+    void AssignVertices(std::span<const glm::vec3> vertices);
+    void AssignTriangles(std::span<const std::uint32_t> indices);
     // Smooth normals from the triangles (each vertex: the sum of its faces').
     void RecalculateNormals();
 
@@ -52,6 +58,8 @@ class Mesh {
     static std::shared_ptr<Mesh> Disc(float radius = 0.5f, int segments = 32);
 
   private:
+    void DropBadIndices();
+
     std::string _name;
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;

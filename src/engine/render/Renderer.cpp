@@ -36,6 +36,9 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    // The buffers' storage in bytes: an edit that fits is written into it.
+    GLsizeiptr vertexBytes = 0;
+    GLsizeiptr indexBytes = 0;
 };
 
 struct GpuTexture {
@@ -56,6 +59,7 @@ struct DrawItem {
     const Material* material;
     glm::mat4 model;
     float depth;  // along the camera's forward, for sorting translucent items
+    int order;    // in the walk of the world, which breaks ties of depth
     std::span<const glm::vec4> cutouts;
 };
 
@@ -92,6 +96,11 @@ struct Renderer::Impl {
     std::shared_ptr<Mesh> decalQuad = Mesh::Quad();
     std::vector<BillboardParticle> particles;
     std::vector<SpriteVertex> spriteVertices;
+    // Per-frame lists, kept for their storage so a frame allocates nothing.
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> translucent;
+    std::vector<const Decal*> decals;
+    std::vector<float> interleaved;
 
     Impl();
     ~Impl();
@@ -181,7 +190,7 @@ GpuMesh& Renderer::Impl::Upload(const std::shared_ptr<const Mesh>& mesh) {
     const auto& v = mesh->vertices();
     const auto& n = mesh->normals();
     const auto& uv = mesh->uvs();
-    std::vector<float> interleaved;
+    interleaved.clear();
     interleaved.reserve(v.size() * 8);
     for (std::size_t i = 0; i < v.size(); ++i) {
         const glm::vec3 normal = i < n.size() ? n[i] : glm::vec3(0, 1, 0);
@@ -191,11 +200,19 @@ GpuMesh& Renderer::Impl::Upload(const std::shared_ptr<const Mesh>& mesh) {
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                 interleaved.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->triangles().size() * sizeof(std::uint32_t)),
-                 mesh->triangles().data(), usage);
+    const auto vertexBytes = static_cast<GLsizeiptr>(interleaved.size() * sizeof(float));
+    const auto indexBytes = static_cast<GLsizeiptr>(mesh->triangles().size() * sizeof(std::uint32_t));
+    // The same mesh edited again (a cone) writes into the buffers it has while
+    // it fits, instead of making the driver allocate new storage each frame.
+    if (sameOwner && vertexBytes <= gpu.vertexBytes && indexBytes <= gpu.indexBytes) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, interleaved.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, mesh->triangles().data());
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, interleaved.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh->triangles().data(), usage);
+        gpu.vertexBytes = vertexBytes;
+        gpu.indexBytes = indexBytes;
+    }
     gpu.indexCount = static_cast<GLsizei>(mesh->triangles().size());
     gpu.owner = mesh;
     gpu.version = mesh->version();
@@ -312,12 +329,18 @@ void Renderer::Impl::DrawDecal(const Decal& decal) {
 void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float aspect) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * view;
-    Light light;
-    bool haveLight = false;
-    std::vector<DrawItem> opaque;
-    std::vector<DrawItem> translucent;
-    std::vector<const Decal*> decals;
-    world.ForEachObject([&](GameObject& o) {
+    // What the walk finds besides the lists; captured as one pointer, so the
+    // walk's callback fits in place and allocates nothing.
+    struct Found {
+        glm::mat4 view;
+        Light light;
+        bool haveLight = false;
+        int order = 0;
+    } found{view, {}, false, 0};
+    opaque.clear();
+    translucent.clear();
+    decals.clear();
+    world.ForEachObject([this, &found](GameObject& o) {
         if (!o.activeInHierarchy() || o.components().empty()) {
             return;
         }
@@ -330,20 +353,24 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                     continue;
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
-                const float depth = (view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(),
-                              model,           depth,     r->cutouts()};
+                const float depth = (found.view * model[3]).z;
+                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth,
+                              found.order++,   r->cutouts()};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {
                 decals.push_back(d);
-            } else if (auto* l = dynamic_cast<DirectionalLight*>(c.get()); l != nullptr && !haveLight) {
-                haveLight = true;
-                light = {-o.transform().forward(), l->color(), l->ambient()};
+            } else if (auto* l = dynamic_cast<DirectionalLight*>(c.get()); l != nullptr && !found.haveLight) {
+                found.haveLight = true;
+                found.light = {-o.transform().forward(), l->color(), l->ambient()};
             }
         }
     });
-    std::stable_sort(translucent.begin(), translucent.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    const Light& light = found.light;
+    // Back to front, ties in the walk's order (a stable order without the
+    // buffer std::stable_sort allocates).
+    std::sort(translucent.begin(), translucent.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
 
     meshProgram.Use();
     meshProgram.Set("uViewProjection", viewProjection);
@@ -394,14 +421,18 @@ void Renderer::Impl::DrawParticles(const World& world, const Camera& camera,
     if (particleFeed) {
         particleFeed(world, particles);
     } else {
-        for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-            if (!system->enabled()) {
-                continue;
+        world.ForEachObject([this](GameObject& o) {
+            if (!o.activeInHierarchy()) {
+                return;
             }
-            for (const Particle& p : system->particles()) {
-                particles.push_back({p.position, p.color, p.size});
-            }
-        }
+            o.ForEachComponent<ParticleSystem>([this](const ParticleSystem& system) {
+                if (system.enabled()) {
+                    for (const Particle& p : system.particles()) {
+                        particles.push_back({p.position, p.color, p.size});
+                    }
+                }
+            });
+        });
     }
     stats.particles = static_cast<int>(particles.size());
     if (particles.empty()) {
@@ -510,6 +541,11 @@ void Renderer::Render(const World& world, glm::ivec2 size, const UiDrawList* ui,
     }
     glBindVertexArray(0);
     r.Sweep();
+    // Hand the frame's commands to the driver now. A window's swap does it
+    // too, but on a surface that has nothing to swap (SDL's offscreen driver
+    // draws into a pbuffer, where a swap does nothing) the driver would
+    // otherwise keep queueing every frame's commands and grow without end.
+    glFlush();
 }
 
 }  // namespace engine

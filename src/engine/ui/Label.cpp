@@ -31,6 +31,30 @@ float AlignedX(const UIRect& rect, float w, TextAlignment alignment) {
 
 }  // namespace
 
+void Label::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        ++_textVersion;
+        GeometryChanged();
+    }
+}
+
+std::shared_ptr<const Texture> Label::Image(TextRasterizer& text, int pixelSize, glm::u8vec3 color) {
+    for (const Shown& shown : _shown) {
+        if (shown.rasterizer == &text && shown.generation == text.generation() &&
+            shown.textVersion == _textVersion && shown.pixelSize == pixelSize && shown.color == color &&
+            shown.alignment == _alignment) {
+            return shown.image;
+        }
+    }
+    std::shared_ptr<const Texture> image = text.Rasterize(_text, pixelSize, color, _alignment);
+    // Into the slot not used last (the other one holds the size just asked for).
+    Shown& slot =
+        _shown[0].textVersion == _textVersion && _shown[0].pixelSize != pixelSize ? _shown[1] : _shown[0];
+    slot = {image, &text, text.generation(), _textVersion, pixelSize, color, _alignment};
+    return image;
+}
+
 void Label::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out) {
     if (context.text == nullptr || _text.empty() || context.pixelsPerUnit <= 0.0f) {
         return;
@@ -38,7 +62,7 @@ void Label::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad
     const float ppu = context.pixelsPerUnit;
     const glm::u8vec3 color = ToBytes(this->color());
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * ppu)));
-    std::shared_ptr<const Texture> image = context.text->Rasterize(_text, pixelSize, color, _alignment);
+    std::shared_ptr<const Texture> image = Image(*context.text, pixelSize, color);
     if (image == nullptr) {
         return;
     }
@@ -46,7 +70,7 @@ void Label::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad
     if (_overflow == TextOverflow::ShrinkContent && (textSize.x > width() || textSize.y > height())) {
         const float fit = std::min(width() / textSize.x, height() / textSize.y);
         pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * fit)));
-        image = context.text->Rasterize(_text, pixelSize, color, _alignment);
+        image = Image(*context.text, pixelSize, color);
         if (image == nullptr) {
             return;
         }

@@ -10,22 +10,33 @@ namespace engine::ui {
 void Sprite::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
     _atlas = std::move(atlas);
     _reportedMissing = false;
+    _frameLooked = false;
+    GeometryChanged();
 }
 
 void Sprite::SetSpriteName(std::string name) {
+    if (name == _spriteName) {
+        return;
+    }
     _spriteName = std::move(name);
     _reportedMissing = false;
+    _frameLooked = false;
+    GeometryChanged();
 }
 
 void Sprite::SetFillAmount(float amount) {
-    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    Assign(_fillAmount, std::clamp(amount, 0.0f, 1.0f));
 }
 
 const SpriteFrame* Sprite::Frame() {
     if (_atlas == nullptr || _spriteName.empty()) {
         return nullptr;
     }
-    const SpriteFrame* frame = _atlas->Find(_spriteName);
+    if (!_frameLooked) {
+        _frame = _atlas->Find(_spriteName);
+        _frameLooked = true;
+    }
+    const SpriteFrame* frame = _frame;
     if (frame == nullptr && !_reportedMissing) {
         _reportedMissing = true;
         log::Warning("[UI] Sprite '" + _spriteName + "' is not in the atlas of " + gameObject().name());

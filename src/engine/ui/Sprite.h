@@ -21,14 +21,14 @@ class Sprite : public Widget {
     void SetSpriteName(std::string name);
 
     SpriteType type() const { return _type; }
-    void SetType(SpriteType type) { _type = type; }
+    void SetType(SpriteType type) { Assign(_type, type); }
 
     FillMethod fillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Assign(_fillMethod, method); }
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     bool fillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { Assign(_fillClockwise, clockwise); }
 
     // Sets the size to the sprite's size in atlas pixels (1 pixel = 1 unit).
     void MakePixelPerfect();
@@ -45,6 +45,10 @@ class Sprite : public Widget {
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
     bool _reportedMissing = false;
+    // The frame found for the present atlas and name (atlases never change),
+    // so drawing each frame needs no lookup by name.
+    const SpriteFrame* _frame = nullptr;
+    bool _frameLooked = false;
 };
 
 }  // namespace engine::ui

@@ -37,7 +37,15 @@ class TextRasterizer {
     bool shapes() const { return _shapes; }
 
     // BCP 47 language of the texts ("ja", "ko", "zh-Hans", ...); picks CJK faces.
-    void SetLanguage(std::string language) { _language = std::move(language); }
+    void SetLanguage(std::string language) {
+        if (language != _language) {
+            _language = std::move(language);
+            ++_generation;
+        }
+    }
+    // Changes whenever the same request may give another image (a new
+    // language), so a label may keep the image it was given until then.
+    std::uint64_t generation() const { return _generation; }
     const std::string& language() const { return _language; }
 
     // The text's image, or null when it has nothing to draw. Text outside
@@ -75,6 +83,7 @@ class TextRasterizer {
     std::map<std::pair<FontFace, int>, TTF_Font*> _fonts;
     std::map<std::string, CacheEntry> _cache;
     std::uint64_t _frame = 0;
+    std::uint64_t _generation = 1;
 };
 
 }  // namespace engine::ui

@@ -1,78 +1,166 @@
 #include "engine/ui/UIDrawListBuilder.h"
 
-#include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISpace.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 namespace {
 
-glm::vec2 ToPlatform(const UIRoot& root, const Transform& from, glm::vec2 local) {
-    const glm::vec2 units = space::Convert(from, local, &root.transform());
-    return root.FlipY(root.UnitsToPixel(units));
+// From an object's own plane to platform pixels: one matrix per object (its
+// world matrix into the root's space), applied to each corner.
+struct ToPlatform {
+    const UIRoot& root;
+    glm::mat4 toRoot;
+    ToPlatform(const UIRoot& r, const Transform& from)
+        : root(r), toRoot(r.transform().worldToLocalMatrix() * from.localToWorldMatrix()) {}
+    glm::vec2 operator()(glm::vec2 local) const {
+        const glm::vec2 units(toRoot * glm::vec4(local, 0.0f, 1.0f));
+        return root.FlipY(root.UnitsToPixel(units));
+    }
+};
+
+// A clipping panel's rectangle in platform pixels.
+glm::vec4 PanelRect(const UIRoot& root, const GameObject& object, const Panel& panel) {
+    const UIRect r = panel.localRect();
+    const ToPlatform toPlatform(root, object.transform());
+    const glm::vec2 a = toPlatform(r.min);
+    const glm::vec2 b = toPlatform(r.max);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
-// The intersection of every clipping panel above the widget, in platform pixels.
-bool ClipRect(const UIRoot& root, const Widget& widget, glm::vec4& clip) {
-    bool clipped = false;
-    for (const GameObject* o = widget.gameObject().parent(); o != nullptr; o = o->parent()) {
-        const Panel* panel = o->GetComponent<Panel>();
-        if (panel != nullptr && panel->enabled() && panel->clipping()) {
-            const UIRect r = panel->localRect();
-            const glm::vec2 a = ToPlatform(root, o->transform(), r.min);
-            const glm::vec2 b = ToPlatform(root, o->transform(), r.max);
-            const glm::vec4 rect{glm::min(a, b), glm::max(a, b)};
+}  // namespace
+
+void UIDrawListBuilder::Walk(const GameObject& object, int parent) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const int index = static_cast<int>(_nodes.size());
+    Node& node = _nodes.emplace_back();
+    node.object = &object;
+    node.parent = parent;
+    node.firstWidget = nullptr;
+    node.panel = nullptr;
+    node.firstEntry = static_cast<int>(_entries.size());
+    object.ForEachComponent<Widget>([&](Widget& w) {
+        Node& self = _nodes[static_cast<std::size_t>(index)];
+        if (self.firstWidget == nullptr) {
+            self.firstWidget = &w;
+        }
+        if (self.panel == nullptr) {
+            self.panel = dynamic_cast<const Panel*>(&w);
+        }
+        if (w.enabled()) {
+            _entries.push_back({&w, 1.0f, false, glm::vec4(0.0f)});
+        }
+    });
+    _nodes[static_cast<std::size_t>(index)].endEntry = static_cast<int>(_entries.size());
+    for (const auto& child : object.children()) {
+        Walk(*child, index);
+    }
+}
+
+void UIDrawListBuilder::Refresh(const UIRoot& root) {
+    const std::uint64_t structure = root.world().structureVersion();
+    if (&root == _root && structure == _structure) {
+        return;
+    }
+    _root = &root;
+    _structure = structure;
+    _nodes.clear();
+    _entries.clear();
+    Walk(root.gameObject(), -1);
+}
+
+void UIDrawListBuilder::Place(const UIRoot& root) {
+    for (Node& node : _nodes) {
+        // What this object sees above it: its parent's view of the chain.
+        bool hasWidget = false;
+        float alpha = 1.0f;
+        bool clipped = false;
+        glm::vec4 clip(0.0f);
+        if (node.parent >= 0) {
+            const Node& above = _nodes[static_cast<std::size_t>(node.parent)];
+            hasWidget = above.hasWidget;
+            alpha = above.alpha;
+            clipped = above.clipped;
+            clip = above.clip;
+        }
+        // The object's own widgets, each with its anchor applied first.
+        for (int e = node.firstEntry; e < node.endEntry; ++e) {
+            Entry& entry = _entries[static_cast<std::size_t>(e)];
+            entry.widget->UpdateAnchor();
+            entry.alpha = hasWidget ? alpha * entry.widget->alpha() : entry.widget->alpha();
+            entry.clipped = clipped;
+            entry.clip = clipped ? clip : glm::vec4(0.0f);
+        }
+        // What the objects below see: this object's first widget (enabled or
+        // not, as Widget::finalAlpha takes it) and its clipping panel.
+        if (node.firstWidget != nullptr) {
+            alpha = hasWidget ? alpha * node.firstWidget->alpha() : node.firstWidget->alpha();
+            hasWidget = true;
+        }
+        if (node.panel != nullptr && node.panel->enabled() && node.panel->clipping()) {
+            const glm::vec4 rect = PanelRect(root, *node.object, *node.panel);
             clip = clipped ? glm::vec4(glm::max(glm::vec2(clip), glm::vec2(rect)),
                                        glm::min(glm::vec2(clip.z, clip.w), glm::vec2(rect.z, rect.w)))
                            : rect;
             clipped = true;
         }
-        if (o == &root.gameObject()) {
-            break;
-        }
+        node.hasWidget = hasWidget;
+        node.alpha = alpha;
+        node.clipped = clipped;
+        node.clip = clip;
     }
-    return clipped;
 }
 
-}  // namespace
-
-std::vector<UIDrawQuad> BuildDrawList(const UIRoot& root, const GeometryContext& context) {
-    std::vector<UIDrawQuad> out;
-    std::vector<LocalQuad> local;
-    for (Widget* widget : tree::DrawOrder(root.gameObject())) {
-        local.clear();
-        widget->AppendGeometry(context, local);
-        if (local.empty()) {
+void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context,
+                              std::vector<UIDrawQuad>& out) {
+    out.clear();
+    Refresh(root);
+    Place(root);
+    _order.resize(_entries.size());
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        _order[i] = static_cast<int>(i);
+    }
+    tree::SortByDepth(_order,
+                      [this](int e) { return _entries[static_cast<std::size_t>(e)].widget->depth(); });
+    _drawOrder.clear();
+    for (int e : _order) {
+        const Entry& entry = _entries[static_cast<std::size_t>(e)];
+        Widget& widget = *entry.widget;
+        _drawOrder.push_back(&widget);
+        const std::vector<LocalQuad>& local = widget.Geometry(context);
+        if (local.empty() || entry.alpha <= 0.0f) {
             continue;
         }
-        const float alpha = widget->finalAlpha();
-        if (alpha <= 0.0f) {
-            continue;
-        }
-        glm::vec4 clip{0.0f};
-        const bool clipped = ClipRect(root, *widget, clip);
+        const ToPlatform toPlatform(root, widget.transform());
         for (const LocalQuad& q : local) {
-            UIDrawQuad d;
+            UIDrawQuad& d = out.emplace_back();
             for (std::size_t i = 0; i < 4; ++i) {
-                d.positions[i] = ToPlatform(root, widget->transform(), q.positions[i]);
+                d.positions[i] = toPlatform(q.positions[i]);
             }
             d.uvs = q.uvs;
-            d.color = {glm::vec3(q.color), q.color.a * alpha};
+            d.color = {glm::vec3(q.color), q.color.a * entry.alpha};
             d.texture = q.texture;
-            d.depth = widget->depth();
-            d.clipped = clipped;
-            d.clipRect = clip;
-            out.push_back(std::move(d));
+            d.depth = widget.depth();
+            d.clipped = entry.clipped;
+            d.clipRect = entry.clip;
         }
     }
-    return out;
+}
+
+bool UIDrawListBuilder::CurrentDrawOrder(const UIRoot& root, const std::vector<Widget*>*& order) const {
+    if (&root != _root || root.world().structureVersion() != _structure) {
+        return false;
+    }
+    order = &_drawOrder;
+    return true;
 }
 
 void FillRenderList(const std::vector<UIDrawQuad>& quads, UiDrawList& out) {

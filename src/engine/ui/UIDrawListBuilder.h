@@ -1,21 +1,74 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/GeometryContext.h"
 #include "engine/ui/UIQuad.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::ui {
 
+class Panel;
 class UIRoot;
+class Widget;
 
 // Turns a UI tree into its back-to-front quads in platform pixels: widgets
 // in depth order, each one's quads moved from its own space to the screen,
 // alpha multiplied down the widget chain, clipping panels turned into
-// scissor rectangles.
-std::vector<UIDrawQuad> BuildDrawList(const UIRoot& root, const GeometryContext& context);
-// The same quads as the renderer takes them (clears out first).
+// scissor rectangles; on the way it re-applies the anchors, parents before
+// children. The tree's shape (which objects, widgets and panels are live) is
+// walked only when the world's structure changed; each layout then runs
+// over that list, and the lists keep their storage, so a layout allocates
+// nothing once the UI has reached its size.
+class UIDrawListBuilder {
+  public:
+    // Re-applies every active widget's anchor and fills `out` (cleared first).
+    void Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out);
+    // The enabled widgets of the last build, back to front, while the tree
+    // they came from is unchanged (for hit tests); false when stale.
+    bool CurrentDrawOrder(const UIRoot& root, const std::vector<Widget*>*& order) const;
+
+  private:
+    // An active object of the tree, in depth-first order.
+    struct Node {
+        const GameObject* object;
+        int parent;                 // index of the node above, -1 for the root
+        const Widget* firstWidget;  // the object's first widget, enabled or not (it carries the alpha down)
+        const Panel* panel;         // the object's first panel, which may clip what is under it
+        int firstEntry, endEntry;   // its enabled widgets in _entries
+        // Worked out at each layout: what the objects below see above them.
+        bool hasWidget;
+        float alpha;
+        bool clipped;
+        glm::vec4 clip;
+    };
+    struct Entry {
+        Widget* widget;
+        float alpha;  // final alpha
+        bool clipped;
+        glm::vec4 clip;  // x0, y0, x1, y1 in platform pixels, when clipped
+    };
+
+    void Walk(const GameObject& object, int parent);
+    void Refresh(const UIRoot& root);
+    void Place(const UIRoot& root);
+
+    const UIRoot* _root = nullptr;
+    std::uint64_t _structure = 0;
+    std::vector<Node> _nodes;
+    std::vector<Entry> _entries;
+    std::vector<int> _order;  // entries back to front
+    std::vector<Widget*> _drawOrder;
+};
+
+// The quads as the renderer takes them (clears out first).
 void FillRenderList(const std::vector<UIDrawQuad>& quads, UiDrawList& out);
 
 }  // namespace engine::ui

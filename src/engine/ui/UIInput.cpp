@@ -9,18 +9,17 @@
 namespace engine::ui {
 namespace {
 
-// Calls f on every enabled receiver of the object. The list is copied first:
-// a callback may add components to the object it was called on.
+// Calls f on every enabled receiver of the object that it had when called:
+// a callback may add components to the object (destroyed ones stay in the
+// list until the frame ends), so the loop runs by index up to the first count.
 template <class F>
 void Notify(GameObject* object, F&& f) {
     if (object == nullptr || !object->activeInHierarchy()) {
         return;
     }
-    std::vector<Component*> components;
-    for (const auto& c : object->components()) {
-        components.push_back(c.get());
-    }
-    for (Component* c : components) {
+    const std::size_t count = object->components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = object->components()[i].get();
         if (auto* receiver = dynamic_cast<UIEventReceiver*>(c);
             receiver != nullptr && c->IsActiveAndEnabled()) {
             f(*receiver);
@@ -28,12 +27,12 @@ void Notify(GameObject* object, F&& f) {
     }
 }
 
-GameObject* ObjectUnder(const UIRoot& root, glm::vec2 position) {
-    Widget* hit = tree::HitTest(root, position);
+}  // namespace
+
+GameObject* UIInput::ObjectUnder(const UIRoot& root, glm::vec2 position) {
+    Widget* hit = tree::HitTest(root, position, _hitScratch);
     return hit != nullptr ? &hit->gameObject() : nullptr;
 }
-
-}  // namespace
 
 void UIInput::Queue(int touchId, TouchPhase phase, glm::vec2 pixel) {
     if (phase != TouchPhase::Stationary) {
@@ -48,9 +47,9 @@ GameObject* UIInput::pressedObject(int touchId) const {
 
 void UIInput::Process(UIRoot& root) {
     // Callbacks may queue more touches (scripted input); those wait for the next frame.
-    std::vector<QueuedTouch> queue;
-    queue.swap(_queue);
-    for (const QueuedTouch& t : queue) {
+    _processing.clear();
+    _processing.swap(_queue);
+    for (const QueuedTouch& t : _processing) {
         const glm::vec2 position = root.FlipY(t.pixel);
         _currentTouchId = t.id;
         _lastPosition = position;

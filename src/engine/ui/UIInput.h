@@ -15,6 +15,7 @@ class GameObject;
 namespace engine::ui {
 
 class UIRoot;
+class Widget;
 
 // Turns touches into widget callbacks (see UIEventReceiver) the way phone UI
 // toolkits do: the widget a touch goes down on owns that touch until it lifts;
@@ -55,7 +56,11 @@ class UIInput {
     void Moved(UIRoot& root, int id, glm::vec2 position);
     void Lifted(UIRoot& root, int id, glm::vec2 position, bool cancelled);
 
+    GameObject* ObjectUnder(const UIRoot& root, glm::vec2 position);
+
     std::vector<QueuedTouch> _queue;
+    std::vector<QueuedTouch> _processing;  // the queue being delivered; kept for its storage
+    std::vector<Widget*> _hitScratch;
     std::map<int, TouchState> _touches;
     int _currentTouchId = -1;
     glm::vec2 _lastPosition{0.0f};

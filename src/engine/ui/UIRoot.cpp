@@ -4,7 +4,9 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/World.h"
 #include "engine/ui/UIDrawListBuilder.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::ui {
 
@@ -47,9 +49,30 @@ void UIRoot::NotifyResizeIfNeeded() {
     _onResized.Raise(_screenSize);
 }
 
-void UIRoot::SetDrawList(std::vector<UIDrawQuad> quads) {
-    _drawList = std::move(quads);
-    FillRenderList(_drawList, _renderList);
+void UIRoot::RebuildDrawList(const GeometryContext& context) {
+    _builder.Build(*this, context, _nextDrawList);
+    _drawList.swap(_nextDrawList);
+    _renderListStale = true;
+}
+
+const UiDrawList& UIRoot::renderList() const {
+    if (_renderListStale) {
+        FillRenderList(_drawList, _renderList);
+        _renderListStale = false;
+    }
+    return _renderList;
+}
+
+void UIRoot::OnEnable() {
+    if (auto* ui = world().GetService<UISystem>()) {
+        ui->AddRoot(*this);
+    }
+}
+
+void UIRoot::OnDisable() {
+    if (auto* ui = world().GetService<UISystem>()) {
+        ui->RemoveRoot(*this);
+    }
 }
 
 }  // namespace engine::ui

@@ -9,6 +9,8 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/GeometryContext.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIQuad.h"
 #include "engine/ui/UIRect.h"
@@ -68,14 +70,24 @@ class UIRoot : public Component {
 
     // Back-to-front quads of the last layout, and the same for the renderer.
     const std::vector<UIDrawQuad>& drawList() const { return _drawList; }
-    const UiDrawList& renderList() const { return _renderList; }
+    // Made from the quads when first asked for after a layout (headless runs never ask).
+    const UiDrawList& renderList() const;
 
-    // Called by the UI system in the late frame.
+    // Called by the UI system in the late frame: the resize report, then the
+    // anchors and the draw list.
     void NotifyResizeIfNeeded();
-    void SetDrawList(std::vector<UIDrawQuad> quads);
+    void RebuildDrawList(const GeometryContext& context);
+    // The enabled widgets of the last layout, back to front, while the tree
+    // is as it was then; false when it changed since.
+    bool CurrentDrawOrder(const std::vector<Widget*>*& order) const {
+        return _builder.CurrentDrawOrder(*this, order);
+    }
 
   protected:
     bool WantsUpdates() const override { return false; }
+    // The UI system keeps a list of the live roots rather than searching the world each frame.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     int _manualHeight = kReferenceHeight;
@@ -85,7 +97,10 @@ class UIRoot : public Component {
     Event<glm::ivec2> _onResized;
     UIInput _input;
     std::vector<UIDrawQuad> _drawList;
-    UiDrawList _renderList;
+    std::vector<UIDrawQuad> _nextDrawList;  // built into, then swapped in; kept for its storage
+    mutable UiDrawList _renderList;
+    mutable bool _renderListStale = false;
+    UIDrawListBuilder _builder;
 };
 
 }  // namespace engine::ui

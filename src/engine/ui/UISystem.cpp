@@ -1,5 +1,8 @@
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
@@ -12,14 +15,51 @@ namespace engine::ui {
 
 UISystem::UISystem(FontCatalog fonts) : _text(std::make_unique<TextRasterizer>(std::move(fonts))) {}
 
+void UISystem::AddRoot(UIRoot& root) {
+    if (std::find(_roots.begin(), _roots.end(), &root) == _roots.end()) {
+        _roots.push_back(&root);
+    }
+}
+
+void UISystem::RemoveRoot(UIRoot& root) {
+    std::erase(_roots, &root);
+}
+
+void UISystem::FindEarlierRoots(World& world) {
+    if (_searched) {
+        return;
+    }
+    _searched = true;
+    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
+        if (root->enabled()) {
+            AddRoot(*root);
+        }
+    }
+}
+
+namespace {
+
+// Adds the time from its making to its end to the world's UI share of the frame.
+struct UiTime {
+    World& world;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    ~UiTime() {
+        world.frameStats().AddUiTime(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
+
+}  // namespace
+
 void UISystem::BeginFrame(World& world, float unscaledDelta) {
     (void)unscaledDelta;
+    const UiTime time{world};
+    FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
     const TouchInput* touches = world.GetService<TouchInput>();
-    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
-        if (!root->enabled()) {
-            continue;
-        }
+    // Index loop: a touch handler may enable or disable a root.
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        UIRoot* root = _roots[i];
         if (screen != nullptr) {
             root->SyncScreen(*screen);
         }
@@ -34,26 +74,24 @@ void UISystem::BeginFrame(World& world, float unscaledDelta) {
 
 void UISystem::LateFrame(World& world, float delta) {
     (void)delta;
+    const UiTime time{world};
+    FindEarlierRoots(world);
     const Screen* screen = world.GetService<Screen>();
-    for (UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
-        if (root->enabled()) {
-            if (screen != nullptr) {
-                root->SyncScreen(*screen);
-            }
-            Layout(*root);
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        UIRoot* root = _roots[i];
+        if (screen != nullptr) {
+            root->SyncScreen(*screen);
         }
+        Layout(*root);
     }
     _text->EndFrame();
 }
 
 void UISystem::Layout(UIRoot& root) {
     root.NotifyResizeIfNeeded();
-    // Depth-first order puts a parent's new rectangle in place before its children anchor to it.
-    for (Widget* widget : tree::ActiveWidgets(root.gameObject())) {
-        widget->UpdateAnchor();
-    }
-    const GeometryContext context{root.pixelsPerUnit(), _text.get()};
-    root.SetDrawList(BuildDrawList(root, context));
+    // The builder re-applies the anchors depth first, which puts a parent's new
+    // rectangle in place before its children anchor to it.
+    root.RebuildDrawList(GeometryContext{root.pixelsPerUnit(), _text.get()});
 }
 
 }  // namespace engine::ui

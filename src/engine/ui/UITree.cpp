@@ -15,11 +15,11 @@ void Collect(const GameObject& object, std::vector<Widget*>& out) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    for (Widget* w : object.GetComponents<Widget>()) {
-        if (w->enabled()) {
-            out.push_back(w);
+    object.ForEachComponent<Widget>([&out](Widget& w) {
+        if (w.enabled()) {
+            out.push_back(&w);
         }
-    }
+    });
     for (const auto& child : object.children()) {
         Collect(*child, out);
     }
@@ -27,16 +27,25 @@ void Collect(const GameObject& object, std::vector<Widget*>& out) {
 
 }  // namespace
 
+void CollectActiveWidgets(const GameObject& root, std::vector<Widget*>& out) {
+    out.clear();
+    Collect(root, out);
+}
+
 std::vector<Widget*> ActiveWidgets(const GameObject& root) {
     std::vector<Widget*> out;
     Collect(root, out);
     return out;
 }
 
+void CollectDrawOrder(const GameObject& root, std::vector<Widget*>& out) {
+    CollectActiveWidgets(root, out);
+    SortByDepth(out, [](const Widget* w) { return w->depth(); });
+}
+
 std::vector<Widget*> DrawOrder(const GameObject& root) {
-    std::vector<Widget*> out = ActiveWidgets(root);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Widget* a, const Widget* b) { return a->depth() < b->depth(); });
+    std::vector<Widget*> out;
+    CollectDrawOrder(root, out);
     return out;
 }
 
@@ -58,8 +67,19 @@ bool PassesClipping(const Widget& widget, glm::vec2 rootPoint, const UIRoot& roo
 }
 
 Widget* HitTest(const UIRoot& root, glm::vec2 pixel) {
+    std::vector<Widget*> scratch;
+    return HitTest(root, pixel, scratch);
+}
+
+Widget* HitTest(const UIRoot& root, glm::vec2 pixel, std::vector<Widget*>& scratch) {
     const glm::vec2 rootPoint = root.PixelToUnits(pixel);
-    const std::vector<Widget*> order = DrawOrder(root.gameObject());
+    // The last layout's order while the tree is unchanged; a fresh walk otherwise.
+    const std::vector<Widget*>* current = nullptr;
+    if (!root.CurrentDrawOrder(current)) {
+        CollectDrawOrder(root.gameObject(), scratch);
+        current = &scratch;
+    }
+    const std::vector<Widget*>& order = *current;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget* w = *it;
         if (!w->touchable()) {

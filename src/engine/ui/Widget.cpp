@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UISpace.h"
 
 namespace engine::ui {
@@ -60,7 +61,7 @@ void Widget::UpdateAnchor() {
     const float right = t.min.x + t.width() * rel.right + abs.right;
     const float bottom = t.min.y + t.height() * rel.bottom + abs.bottom;
     const float top = t.min.y + t.height() * rel.top + abs.top;
-    _size = {right - left, top - bottom};
+    Assign(_size, glm::vec2(right - left, top - bottom));
     const glm::vec3 old = transform().localPosition();
     transform().SetLocalPosition({left + _pivot.x * _size.x, bottom + _pivot.y * _size.y, old.z});
 }
@@ -68,6 +69,21 @@ void Widget::UpdateAnchor() {
 void Widget::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out) {
     (void)context;
     (void)out;
+}
+
+const std::vector<LocalQuad>& Widget::Geometry(const GeometryContext& context) {
+    const std::uint64_t generation = context.text != nullptr ? context.text->generation() : 0;
+    if (_geometryStale || context.pixelsPerUnit != _geometryScale || context.text != _geometryText ||
+        generation != _geometryTextGeneration) {
+        _geometry.clear();
+        AppendGeometry(context, _geometry);
+        // A setter called while the quads were made (a label taking its text's size) is in them.
+        _geometryStale = false;
+        _geometryScale = context.pixelsPerUnit;
+        _geometryText = context.text;
+        _geometryTextGeneration = generation;
+    }
+    return _geometry;
 }
 
 }  // namespace engine::ui

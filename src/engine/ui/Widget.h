@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
@@ -29,19 +31,25 @@ class Widget : public Component {
     glm::vec2 size() const { return _size; }
     float width() const { return _size.x; }
     float height() const { return _size.y; }
-    void SetSize(glm::vec2 size) { _size = size; }
-    void SetWidth(float width) { _size.x = width; }
-    void SetHeight(float height) { _size.y = height; }
+    void SetSize(glm::vec2 size) { Assign(_size, size); }
+    void SetWidth(float width) { Assign(_size.x, width); }
+    void SetHeight(float height) { Assign(_size.y, height); }
 
     glm::vec2 pivot() const { return _pivot; }
-    void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+    void SetPivot(glm::vec2 pivot) { Assign(_pivot, pivot); }
 
     // Higher depth draws later and wins touches.
     int depth() const { return _depth; }
     void SetDepth(int depth) { _depth = depth; }
 
     glm::vec4 color() const { return _color; }
-    void SetColor(glm::vec4 color) { _color = color; }
+    void SetColor(glm::vec4 color) {
+        // The quads carry the colour; the alpha is applied when the draw list is made.
+        if (glm::vec3(color) != glm::vec3(_color)) {
+            GeometryChanged();
+        }
+        _color = color;
+    }
     float alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     // Own alpha times the final alpha of the nearest widget above (panels
@@ -69,11 +77,26 @@ class Widget : public Component {
     // which follows both a moving target and a resized screen.
     void UpdateAnchor();
 
-    // Appends the widget's quads in its own space.
+    // Appends the widget's quads in its own space, in the widget's colour at
+    // full alpha (the chain's alpha is applied when the draw list is made).
     virtual void AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out);
+    // The same quads, kept from the last time and made again only when
+    // something they depend on changed (a setter of this widget, the screen's
+    // scale, the language of the text): a HUD that stands still costs no
+    // geometry per frame.
+    const std::vector<LocalQuad>& Geometry(const GeometryContext& context);
 
   protected:
     bool WantsUpdates() const override { return false; }
+    // Subclasses call this from every setter that changes their quads.
+    void GeometryChanged() { _geometryStale = true; }
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            GeometryChanged();
+        }
+    }
 
   private:
     glm::vec2 _size{100.0f, 100.0f};
@@ -82,6 +105,11 @@ class Widget : public Component {
     glm::vec4 _color{1.0f};
     bool _touchable = false;
     std::optional<WidgetAnchor> _anchor;
+    std::vector<LocalQuad> _geometry;
+    bool _geometryStale = true;
+    float _geometryScale = 0.0f;
+    const TextRasterizer* _geometryText = nullptr;
+    std::uint64_t _geometryTextGeneration = 0;
 };
 
 }  // namespace engine::ui

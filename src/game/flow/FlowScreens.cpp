@@ -3,17 +3,17 @@
 // Each empty body below is where the named screen operation is called once that screen is built;
 // the screens are reached through the Menu scenario, as the touch stick already is.
 
-#include "game/flow/GameController.h"
-#include "game/frame/MenuControllers.h"
-#include "game/ui/screens/EndLevelController.h"
-#include "game/ui/screens/FailController.h"
-#include "game/ui/screens/HorizontalAbilitiesController.h"
-#include "game/ui/screens/FreeHostageController.h"
-#include "game/gameplay/level_objects/Cage.h"
 #include "engine/ecs/Engine.h"
+#include "game/flow/GameController.h"
 #include "game/frame/Gameplay.h"
 #include "game/frame/Menu.h"
+#include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/HealthBarSystem.h"
+#include "game/gameplay/level_objects/Cage.h"
+#include "game/ui/screens/EndLevelController.h"
+#include "game/ui/screens/FailController.h"
+#include "game/ui/screens/FreeHostageController.h"
+#include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
 #include "game/ui/screens/ShopController.h"
@@ -168,6 +168,11 @@ void FlowScreens::HideLevelStart() {
 void FlowScreens::ShowTransition(bool withPreloader) {
     if (TransitionController* curtain = Curtain()) {
         curtain->Show(withPreloader);
+    }
+}
+void FlowScreens::ShowTransitionNow(bool withPreloader) {
+    if (TransitionController* curtain = Curtain()) {
+        curtain->ImmediatelyShow(withPreloader);
     }
 }
 void FlowScreens::HideTransition() {

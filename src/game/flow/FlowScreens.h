@@ -31,6 +31,8 @@ class FlowScreens {
 
     // Transition curtain (TransitionController).
     void ShowTransition(bool withPreloader);
+    // The curtain closed at once, without its fade.
+    void ShowTransitionNow(bool withPreloader);
     void HideTransition();
     // Runs `then` once the curtain is fully up: at the end of a fade-in that is running, at once
     // when it is already up, down (nobody asked for it) or missing (the flow alone).

@@ -150,6 +150,9 @@ void GameController::GameInitialized() {
     _screens.ShowKeyBar();
 
     A::Log("Level loading... ");
+    // At launch there is no level on screen to hide: the curtain is closed at once, so the
+    // first level loads without waiting for its fade.
+    _screens.ShowTransitionNow(true);
     LoadLevel(level);
 }
 

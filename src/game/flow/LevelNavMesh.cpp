@@ -1,6 +1,7 @@
 #include "game/flow/LevelNavMesh.h"
 
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -9,12 +10,36 @@
 
 namespace duskveil {
 
-LevelNavMesh::LevelNavMesh(engine::NavMeshBuildInput input) : _input(std::move(input)) {}
+LevelNavMesh::LevelNavMesh(engine::NavMeshBuildInput input) : _input(std::move(input)) {
+    const auto bake = [this] {
+        Bake out;
+        out.mesh = engine::NavMesh::Build(_input, &out.error);
+        return out;
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    _bake = std::async(std::launch::deferred, bake);
+#else
+    try {
+        _bake = std::async(std::launch::async, bake);
+    } catch (const std::system_error&) {
+        _bake = std::async(std::launch::deferred, bake);  // no thread to be had: bake on waking
+    }
+#endif
+}
 
-LevelNavMesh::~LevelNavMesh() = default;
+LevelNavMesh::~LevelNavMesh() {
+    if (_bake.valid()) {
+        _bake.wait();
+    }
+}
 
 void LevelNavMesh::Awake() {
-    std::unique_ptr<engine::NavMesh> mesh = engine::NavMesh::Build(_input, &_error);
+    if (!_bake.valid()) {
+        return;
+    }
+    Bake baked = _bake.get();
+    _error = std::move(baked.error);
+    std::unique_ptr<engine::NavMesh> mesh = std::move(baked.mesh);
     if (!mesh) {
         engine::log::Error("[Level] The navigation mesh cannot be built: " + _error);
         return;

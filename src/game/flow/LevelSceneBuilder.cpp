@@ -151,7 +151,11 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
                           glm::vec3(LevelObjectSizes::kCageSize, 1.6f, LevelObjectSizes::kCageSize),
                           cage.yaw});
     }
-    return engine::NavMeshBuildInput::FromBoxes(floors, solids);
+    engine::NavMeshBuildInput input = engine::NavMeshBuildInput::FromBoxes(floors, solids);
+    // The levels bake at the 0.2 cell: it keeps each level's walkable area and islands (the
+    // tests compare it with the 0.1 cell) and loads the largest level about twice as fast.
+    input.settings.cellSize = 0.2f;
+    return input;
 }
 
 engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMap& map,

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/StartupClock.h"
 #include "engine/haptics/SdlHaptics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavigationSystem.h"
@@ -35,10 +36,10 @@
 #include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
-#include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/gameplay/level_objects/LevelObjectAssets.h"
 #include "game/gameplay/enemies/HeroSkinable.h"
+#include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/FigureBuilder.h"
 #include "game/gameplay/looks/HeroSkinLooks.h"
@@ -55,6 +56,7 @@
 #include "game/services/RemoteValuesService.h"
 #include "game/services/StatsWrapper.h"
 #include "game/services/TextLoader.h"
+#include "game/services/VibroManager.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
 #include "game/ui/screens/FlyingItemsTemplate.h"
@@ -65,11 +67,11 @@
 #include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/HorizontalAbilitiesViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
-#include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
 #include "game/ui/screens/ShopPreviewStage.h"
 #include "game/ui/screens/ShopViewTemplate.h"
 #include "game/ui/screens/StartLevelViewTemplate.h"
+#include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/ui/screens/UnlockWeaponViewTemplate.h"
@@ -95,15 +97,23 @@ constexpr float kCameraLookAhead = 2.0f;
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {
     std::unique_ptr<GameHost> host(new GameHost());
     host->_options = options;
+    const auto mark = [&options](const char* phase) {
+        if (options.startup != nullptr) {
+            options.startup->Mark(phase);
+        }
+    };
+    mark("program");  // from main() to here: flags, data folder, log
     if (!host->LoadContent(error)) {
         return nullptr;
     }
+    mark("content");
     host->_prefs = engine::Preferences::Open(options.dataDir);
     if (!host->_prefs) {
         *error = "cannot open the stored preferences in " + options.dataDir.string();
         return nullptr;
     }
     host->_store = std::make_unique<DataLoadSave>(*host->_prefs);
+    mark("store");
     host->MakeAds();
     host->_haptics = options.makeHaptics ? options.makeHaptics() : nullptr;
     if (!host->_haptics) {
@@ -119,10 +129,12 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
                                : std::make_unique<engine::SdlAddressOpener>();
     }
     host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
+    mark("ads and haptics");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->_ui = std::make_shared<const ToolkitBuilder>(
         RegisterToolkitTemplates(*host->_world, GameSprites::Create(&host->_playerData.Skins)));
-    host->AddServices();
+    mark("sprites");
+    host->AddServices(mark);
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
@@ -147,7 +159,9 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     HealthBarViewTemplate::Register(*host->_world, ui);
     UnlockSkinViewTemplate::Register(*host->_world, ui);
     ShopViewTemplate::Register(*host->_world, ui);
+    mark("screens");
     host->_world->LoadSceneNow("Start");
+    mark("start scene");
     return host;
 }
 
@@ -169,8 +183,11 @@ void GameHost::MakeAds() {
 }
 
 const engine::UiDrawList* GameHost::uiDrawList() const {
-    engine::GameObject* root = _world ? _world->Find("UI Root") : nullptr;
-    const auto* ui = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
+    if (!_uiRoot && _world) {
+        engine::GameObject* root = _world->Find("UI Root");
+        _uiRoot = root != nullptr ? root->GetComponent<engine::ui::UIRoot>() : nullptr;
+    }
+    const engine::ui::UIRoot* ui = _uiRoot.Get();
     return ui != nullptr ? &ui->renderList() : nullptr;
 }
 
@@ -245,11 +262,12 @@ bool GameHost::LoadContent(std::string* error) {
     return error->empty();
 }
 
-void GameHost::AddServices() {
+void GameHost::AddServices(const std::function<void(const char*)>& mark) {
     auto& screen = _world->AddService<engine::Screen>(_options.screenSize.x, _options.screenSize.y);
     screen.SetSafeArea(_options.safeArea);
     _world->AddService<engine::TouchInput>();
     _world->AddService<engine::ui::UISystem>();
+    mark("fonts");
     _world->AddService<engine::PhysicsWorld>();
     _world->AddService<engine::TweenManager>();
     _world->AddService<engine::ParticleSystemsService>();
@@ -267,6 +285,7 @@ void GameHost::AddServices() {
     if (auto* house = dynamic_cast<engine::review::HouseReviewService*>(_review.get())) {
         _world->AddService<engine::review::HouseReviewDialog>(*house, std::make_unique<HouseReviewTexts>(*_world));
     }
+    mark("services");
     RegisterHeroTemplates(*_world);
 #if DUSKVEIL_DEBUG_CONSOLE
     _world->AddService<engine::console::DebugConsole>();
@@ -274,6 +293,7 @@ void GameHost::AddServices() {
     RegisterLookTemplates(*_world, &_playerData.Skins);
     EnemyFactory::RegisterEnemyTemplate(*_world, _options.contentDir);
     LevelObjectAssets::Register(*_world, _options.contentDir);
+    mark("templates");
 }
 
 void GameHost::BuildStartScene(engine::Scene& scene) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include "engine/ads/HouseVideoSettings.h"
 #include "engine/ads/RewardedVideoSdk.h"
 #include "engine/app/AddressOpener.h"
@@ -18,20 +19,24 @@
 #include "engine/haptics/HapticsDevice.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/social/SocialSdk.h"
 #include "game/data/DataLoadSave.h"
 #include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
-#include "game/services/LanguageId.h"
-#include "game/services/AdSettingsContent.h"
-#include "engine/social/SocialSdk.h"
-#include "game/services/AnalyticsSettings.h"
 #include "game/flow/WorldPalettes.h"
+#include "game/services/AdSettingsContent.h"
+#include "game/services/AnalyticsSettings.h"
+#include "game/services/LanguageId.h"
 #include "game/services/LocalizationTable.h"
 #include "game/services/RemoteConfigContent.h"
 
 namespace engine {
+class StartupClock;
 class UiDrawList;
+namespace ui {
+class UIRoot;
 }
+}  // namespace engine
 
 namespace duskveil {
 
@@ -68,6 +73,8 @@ struct GameHostOptions {
     engine::review::HouseReviewMode reviewMode = engine::review::HouseReviewMode::Dialog;
     // Makes the open-address call; unset: the system browser in a window, none headless.
     std::function<std::unique_ptr<engine::AddressOpener>()> makeAddressOpener;
+    // When given, Create marks its start-up phases on it (content, store, fonts, sprites, ...).
+    engine::StartupClock* startup = nullptr;
 };
 
 // Everything one run of the game owns: the store, the content, the world with
@@ -99,7 +106,7 @@ class GameHost {
   private:
     GameHost() = default;
     bool LoadContent(std::string* error);
-    void AddServices();
+    void AddServices(const std::function<void(const char*)>& mark);
     void MakeAds();
     void BuildStartScene(engine::Scene& scene);
     void BuildGameFlow(EntityRegistrator& registrator);
@@ -125,6 +132,8 @@ class GameHost {
     LevelsPreset _levels;
     WorldPalettes _palettes;
     std::unique_ptr<engine::World> _world;
+    // Found once: the UI root lives as long as the start scene.
+    mutable engine::Ref<engine::ui::UIRoot> _uiRoot;
 };
 
 }  // namespace duskveil

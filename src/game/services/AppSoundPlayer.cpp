@@ -1,11 +1,14 @@
 #include "game/services/AppSoundPlayer.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/World.h"
 #include "game/data/GameSettings.h"
 #include "game/services/GameSounds.h"
@@ -54,24 +57,36 @@ void AppSoundPlayer::OnDestroy() {
 }
 
 void AppSoundPlayer::BuildSources() {
-    const auto make = [this](const char* name, std::string_view sound, bool loop) {
-        engine::GameObject& child = world().CreateObject(name, &gameObject());
-        auto& source = child.AddComponent<engine::AudioSource>();
-        source.SetClip(GameSounds::Clip(sound));
-        source.SetLoop(loop);
-        return engine::Ref<engine::AudioSource>(&source);
+    struct Source {
+        const char* name;
+        std::string_view sound;
+        bool loop;
+        engine::Ref<engine::AudioSource>* into;
     };
-    KillSound = make("KillSound", GameSounds::BodyFall, false);
-    WalkSound = make("WalkSound", GameSounds::Footsteps, true);
-    WinSound = make("WinSound", GameSounds::WinJingle, false);
-    LoseSound = make("LoseSound", GameSounds::LoseSting, false);
-    RevealSound = make("RevealSound", GameSounds::ChestChime, false);
-    ButtonTap = make("ButtonTap", GameSounds::ButtonTap, false);
-    LiftSound = make("LiftSound", GameSounds::Lift, false);
-    ShootPistol = make("ShootPistol", GameSounds::Pistol, false);
-    ShootRifle = make("ShootRifle", GameSounds::Rifle, false);
-    ShootUzi = make("ShootUzi", GameSounds::Uzi, false);
-    MeleeAttack = make("MeleeAttack", GameSounds::BladeSwish, false);
+    const std::array<Source, 11> sources{{
+        {"KillSound", GameSounds::BodyFall, false, &KillSound},
+        {"WalkSound", GameSounds::Footsteps, true, &WalkSound},
+        {"WinSound", GameSounds::WinJingle, false, &WinSound},
+        {"LoseSound", GameSounds::LoseSting, false, &LoseSound},
+        {"RevealSound", GameSounds::ChestChime, false, &RevealSound},
+        {"ButtonTap", GameSounds::ButtonTap, false, &ButtonTap},
+        {"LiftSound", GameSounds::Lift, false, &LiftSound},
+        {"ShootPistol", GameSounds::Pistol, false, &ShootPistol},
+        {"ShootRifle", GameSounds::Rifle, false, &ShootRifle},
+        {"ShootUzi", GameSounds::Uzi, false, &ShootUzi},
+        {"MeleeAttack", GameSounds::BladeSwish, false, &MeleeAttack},
+    }};
+    // Each clip is synthesised on its own, so they share the work out between threads.
+    std::array<std::shared_ptr<const engine::AudioClip>, sources.size()> clips;
+    engine::ParallelFor(sources.size(), engine::WorkerThreads(sources.size()),
+                        [&](std::size_t i) { clips[i] = GameSounds::Clip(sources[i].sound); });
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        engine::GameObject& child = world().CreateObject(sources[i].name, &gameObject());
+        auto& source = child.AddComponent<engine::AudioSource>();
+        source.SetClip(clips[i]);
+        source.SetLoop(sources[i].loop);
+        *sources[i].into = engine::Ref<engine::AudioSource>(&source);
+    }
 }
 
 bool AppSoundPlayer::SoundOn() {

@@ -101,7 +101,7 @@ TEST_F(PhysicsTest, RaycastTakesTheNearestOfSeveralAndIgnoresWhatItStartsIn) {
 }
 
 TEST_F(PhysicsTest, RaysFromOnePointSeeEveryChangeBetweenThem) {
-    // Fans of rays from one origin reuse their candidates; changes must still show.
+    // Rays cast again and again from one origin (as the bot and the scans do) see every change.
     const glm::vec3 eye(0, 1, 0);
     RaycastHit hit;
     auto nearest = [&](float reach) { return physics.Raycast(eye, {1, 0, 0}, reach, kAllLayers, &hit); };

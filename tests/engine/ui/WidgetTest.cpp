@@ -101,5 +101,50 @@ TEST(DrawList, BackToFrontByDepthInPlatformPixelsWithFinalAlpha) {
     EXPECT_FALSE(s.root.renderList().empty());
 }
 
+// The draw list keeps each widget's quads while nothing they depend on changes, and must still
+// follow every change: a fill's amount, a size from an anchor, a sprite name, a colour (but not
+// an alpha, which is applied later), moves and fades, a widget switched off.
+TEST(DrawList, KeptQuadsFollowEveryChangeOfTheirWidget) {
+    UITestScene s;
+    struct Counted : Widget {
+        int made = 0;
+        void AppendGeometry(const GeometryContext&, std::vector<LocalQuad>& out) override {
+            ++made;
+            const UIRect r = localRect();
+            const glm::vec4 opaque(glm::vec3(color()), 1.0f);  // alpha comes with the draw list
+            out.push_back(
+                {{r.min, glm::vec2{r.min.x, r.max.y}, r.max, glm::vec2{r.max.x, r.min.y}}, {}, opaque, {}});
+        }
+    };
+    Counted& w = s.Add<Counted>("Counted", {0, 0}, {100, 40});
+    s.Frame();
+    s.Frame();
+    EXPECT_EQ(w.made, 1) << "nothing changed: the quads are kept";
+    const glm::vec2 wide = s.root.drawList()[0].positions[2];
+
+    w.SetAlpha(0.5f);
+    w.transform().SetLocalPosition({10, 0, 0});
+    s.Frame();
+    EXPECT_EQ(w.made, 1) << "a fade and a move need no new quads";
+    EXPECT_FLOAT_EQ(s.root.drawList()[0].color.a, 0.5f);
+    EXPECT_EQ(s.root.drawList()[0].positions[2], wide + glm::vec2(10, 0));
+
+    w.SetSize({200, 40});
+    s.Frame();
+    EXPECT_EQ(w.made, 2);
+    EXPECT_EQ(s.root.drawList()[0].positions[2].x, wide.x + 10 + 50);
+    w.SetColor({1, 0, 0, 0.5f});
+    s.Frame();
+    EXPECT_EQ(w.made, 3);
+    EXPECT_EQ(s.root.drawList()[0].color, glm::vec4(1, 0, 0, 0.5f));
+
+    w.gameObject().SetActive(false);
+    s.Frame();
+    EXPECT_TRUE(s.root.drawList().empty());
+    w.gameObject().SetActive(true);
+    s.Frame();
+    EXPECT_EQ(s.root.drawList().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -186,13 +186,14 @@ TEST_F(GameControllerTest, ReplayReloadsTheLevelAndWaitsForTheTouch) {
     flow.LevelEnemies()[0]->Die();
     flow.hero->dead.Raise();
     ASSERT_EQ(State(), GameState::LevelFailed);
-    const BaseLevel* before = flow.Level();
+    // A handle, not an address: the new level may be built where the old one was.
+    const engine::Ref<BaseLevel> before(flow.Level());
 
     flow.controller->OnFailContinueClicked();
     flow.Frames(2);
     EXPECT_EQ(State(), GameState::LevelReplay);
     ASSERT_NE(flow.Level(), nullptr);
-    EXPECT_NE(flow.Level(), before);
+    EXPECT_EQ(before.Get(), nullptr) << "the failed level is gone";
     EXPECT_EQ(flow.manager->loadedSceneName(), "A3");
     EXPECT_EQ(flow.Session().CurrentKills(), 0);
     EXPECT_EQ(flow.controller->Enemies().size(), 2u);

@@ -50,10 +50,11 @@ TEST_F(LevelManagerTest, ExchangeUnloadsTheOldLevelAndWrapsAroundTheList) {
     Load(1);
     flow.Frames(2);
     Load(16);  // 15 levels: level 16 is level 1's scene again, freshly loaded
-    const BaseLevel* old = flow.Level();
+    // A handle, not an address: the new level may be built where the old one was.
+    const engine::Ref<BaseLevel> old(flow.Level());
     flow.Frames(2);
     EXPECT_EQ(manager().loadedSceneName(), "A1");
-    EXPECT_NE(flow.Level(), old);
+    EXPECT_EQ(old.Get(), nullptr) << "the old level is gone";
     EXPECT_EQ(flow.world.FindObjectsOfType<BaseLevel>().size(), 1u);
 
     Load(12);

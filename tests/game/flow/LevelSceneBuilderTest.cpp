@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBaker.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,6 +16,7 @@
 #include "game/flow/LevelNavMesh.h"
 #include "game/flow/LevelSceneBuilder.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/flow/level_format/LevelMapParser.h"
 
 namespace duskveil {
 namespace {
@@ -89,6 +96,72 @@ TEST_F(LevelSceneBuilderTest, ABrokenMapBuildsNoLevel) {
     world.LoadSceneNow("BrokenLevel");
     EXPECT_EQ(world.FindObjectOfType<BaseLevel>(true), nullptr);
     EXPECT_EQ(navigation->navMesh(), nullptr);
+}
+
+}  // namespace
+}  // namespace duskveil
+
+namespace duskveil {
+namespace {
+
+// Every shipped level's file and the navigation input the game bakes from it.
+std::vector<std::pair<std::string, engine::NavMeshBuildInput>> ShippedLevelInputs() {
+    LevelsPreset preset;
+    EXPECT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
+    const auto folder = LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR).parent_path();
+    std::vector<std::pair<std::string, engine::NavMeshBuildInput>> inputs;
+    for (const Biom& biom : preset.bioms) {
+        for (const std::string& file : biom.levelsScenes) {
+            const LevelMapParseResult parsed = LevelMapParser::LoadFile(folder / file);
+            EXPECT_TRUE(parsed.Ok()) << file;
+            if (parsed.Ok()) {
+                inputs.emplace_back(file, LevelSceneBuilder::NavigationInput(*parsed.map));
+            }
+        }
+    }
+    EXPECT_FALSE(inputs.empty());
+    return inputs;
+}
+
+// The levels bake at the coarse cell, and a level as big as a large map would bake coarse in
+// tiles; against the fine cell each must keep its walkable area and its islands: the coarser
+// bake changes how fast a mesh is made, not where one may walk.
+TEST(ShippedLevelNavigation, TheCoarseBakesKeepEachLevelsWalkableAreaAndIslands) {
+    for (const auto& [file, input] : ShippedLevelInputs()) {
+        engine::NavMeshBuildInput fineInput = input;
+        fineInput.settings.cellSize = engine::NavMeshSettings{}.cellSize;
+        engine::NavMeshBuildInput tiledInput = input;
+        tiledInput.settings.largeMapCells = 0;
+        std::string error;
+        const auto fine = engine::NavMesh::Build(fineInput, &error);
+        ASSERT_NE(fine, nullptr) << file << ": " << error;
+        const std::pair<const char*, const engine::NavMeshBuildInput*> bakes[] = {
+            {"coarse", &input}, {"coarse in tiles", &tiledInput}};
+        for (const auto& [bake, coarseInput] : bakes) {
+            const auto coarse = engine::NavMesh::Build(*coarseInput, &error);
+            ASSERT_NE(coarse, nullptr) << file << ", " << bake << ": " << error;
+            EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f)
+                << file << ", " << bake;
+            EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file << ", " << bake;
+        }
+    }
+}
+
+// Sharing a bake's work among threads must not change a byte of any shipped level's mesh.
+TEST(ShippedLevelNavigation, ABakeOnSeveralThreadsMakesTheSameMeshAsOneThread) {
+    for (auto [file, input] : ShippedLevelInputs()) {
+        std::string error;
+        input.settings.bakeOnThreads = true;
+        const auto shared = engine::BakeNavMesh(input, &error);
+        ASSERT_TRUE(shared.has_value()) << file << ": " << error;
+        input.settings.bakeOnThreads = false;
+        const auto alone = engine::BakeNavMesh(input, &error);
+        ASSERT_TRUE(alone.has_value()) << file << ": " << error;
+        ASSERT_EQ(shared->tiles.size(), alone->tiles.size()) << file;
+        for (std::size_t t = 0; t < alone->tiles.size(); ++t) {
+            EXPECT_TRUE(shared->tiles[t].data == alone->tiles[t].data) << file << ", tile " << t;
+        }
+    }
 }
 
 }  // namespace

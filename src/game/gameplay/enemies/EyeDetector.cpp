@@ -139,7 +139,8 @@ void EyeDetector::DropUnseen() {
 }
 
 void EyeDetector::LateUpdate() {
-    if (!NoMesh && _startedUp) {
+    // A hidden sector is not drawn, so it is not rebuilt either; showing it again rebuilds it.
+    if (!NoMesh && _startedUp && _meshEnabled) {
         DrawFieldOfView();
     }
 }
@@ -157,36 +158,77 @@ ViewCastInfo EyeDetector::ViewCast(float localAngle) const {
     return {false, origin + direction * viewRadius, viewRadius, localAngle};
 }
 
+void EyeDetector::PrepareRays(int rays) {
+    if (rays == _preparedRays && viewAngle == _preparedAngle) {
+        return;
+    }
+    _preparedRays = rays;
+    _preparedAngle = viewAngle;
+    const float step = viewAngle / static_cast<float>(rays);
+    const auto casts = static_cast<std::size_t>(rays) + 1;
+    _localRays.resize(casts);
+    for (std::size_t i = 0; i < casts; ++i) {
+        const float radians = glm::radians(step * static_cast<float>(i) - viewAngle * 0.5f);
+        _localRays[i] = glm::vec3(std::sin(radians), 0.0f, std::cos(radians));
+    }
+    _rayDirections.resize(casts);
+    _rayEnds.resize(casts);
+    _vertices.resize(casts + 1);
+    _triangles.clear();
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(rays); ++j) {
+        _triangles.insert(_triangles.end(), {0, j + 1, j + 2});
+    }
+}
+
 void EyeDetector::DrawFieldOfView() {
     if (_viewMesh == nullptr) {
         return;
     }
     const int rays = std::max(1, static_cast<int>(std::lround(viewAngle * meshResolution)));
-    const float step = viewAngle / static_cast<float>(rays);
-    const glm::mat4 toLocal = transform().worldToLocalMatrix();
-    _vertices.clear();
-    _vertices.reserve(static_cast<std::size_t>(rays) + 2);
-    _vertices.emplace_back(0.0f);
-    for (int i = 0; i <= rays; ++i) {
-        const ViewCastInfo cast = ViewCast(step * static_cast<float>(i) - viewAngle * 0.5f);
-        _vertices.emplace_back(toLocal * glm::vec4(cast.point, 1.0f));
+    // One look up the hierarchy for the whole fan; each ray is what ViewCast would cast.
+    const engine::Transform& t = transform();
+    const glm::quat rotation = t.rotation();
+    const auto* physics = world().GetService<engine::PhysicsWorld>();
+    const DrawnSector sector{t.localToWorldMatrix(),
+                             rotation,
+                             viewAngle,
+                             viewRadius,
+                             rays,
+                             obstacleMask,
+                             physics != nullptr,
+                             physics != nullptr ? physics->GeometryVersion(obstacleMask) : 0};
+    if (_drawn == sector) {
+        return;  // the cone and everything its rays can meet stood still: the mesh is as it was
     }
-    _triangles.clear();
-    _triangles.reserve(static_cast<std::size_t>(rays) * 3);
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(rays); ++j) {
-        _triangles.push_back(0);
-        _triangles.push_back(j + 1);
-        _triangles.push_back(j + 2);
+    _drawn = sector;
+    PrepareRays(rays);
+    const glm::vec3 origin = t.position();
+    const glm::mat4 toLocal = t.worldToLocalMatrix();
+    for (std::size_t i = 0; i < _localRays.size(); ++i) {
+        _rayDirections[i] = rotation * _localRays[i];
     }
-    _viewMesh->Clear();
-    // Copies keep the scratch buffers' capacity for the next frame.
-    _viewMesh->SetVertices(_vertices);
-    _viewMesh->SetTriangles(_triangles);
+    if (physics != nullptr) {
+        physics->RaycastFanEnds(origin, _rayDirections, viewRadius, _rayEnds, obstacleMask);
+    } else {
+        for (std::size_t i = 0; i < _rayEnds.size(); ++i) {
+            _rayEnds[i] = origin + _rayDirections[i] * viewRadius;
+        }
+    }
+    _vertices[0] = glm::vec3(0.0f);
+    for (std::size_t i = 0; i < _rayEnds.size(); ++i) {
+        _vertices[i + 1] = glm::vec3(toLocal * glm::vec4(_rayEnds[i], 1.0f));
+    }
+    _viewMesh->AssignVertices(_vertices);
+    _viewMesh->AssignTriangles(_triangles);
     _viewMesh->RecalculateNormals();
 }
 
 void EyeDetector::SetMeshEnabled(bool enabled) {
+    const bool shown = enabled && !_meshEnabled;
     _meshEnabled = enabled;
+    if (shown && !NoMesh && _startedUp) {
+        DrawFieldOfView();  // it was not kept up while hidden
+    }
     if (engine::MeshRenderer* renderer = _renderer.Get()) {
         renderer->SetMesh(enabled ? _viewMesh : nullptr);
     }

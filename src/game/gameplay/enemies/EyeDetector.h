@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -68,7 +72,7 @@ class EyeDetector : public engine::Component {
 
     // One scan now (the loop calls it every 0.2 s).
     void FindVisibleTargets();
-    // Rebuilds the sector mesh now (LateUpdate calls it every frame while enabled and drawn).
+    // Rebuilds the sector mesh now (LateUpdate calls it every frame while enabled and shown).
     void DrawFieldOfView();
     ViewCastInfo ViewCast(float localAngle) const;
     // The sector as last built; exists from start-up on.
@@ -88,6 +92,8 @@ class EyeDetector : public engine::Component {
     void ConsiderCollider(engine::Collider& collider, const glm::vec3& origin, const glm::vec3& forward);
     void DropUnseen();
     void ApplyColor(const glm::vec4& color);
+    // The fan's directions in the cone's own frame, and the buffers sized for them.
+    void PrepareRays(int rays);
 
     std::vector<engine::Ref<EyeDetectableObject>> _visible;
     std::vector<EyeDetectableObject*> _stillSeen;
@@ -97,6 +103,25 @@ class EyeDetector : public engine::Component {
 
     std::shared_ptr<engine::Mesh> _viewMesh;
     engine::Ref<engine::MeshRenderer> _renderer;
+    // What the mesh was last built from. While none of it changes, neither would the mesh.
+    struct DrawnSector {
+        glm::mat4 world{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float angle = 0.0f;
+        float radius = 0.0f;
+        int rays = 0;
+        int mask = 0;
+        bool withPhysics = false;
+        std::uint64_t geometry = 0;
+        bool operator==(const DrawnSector&) const = default;
+    };
+    std::optional<DrawnSector> _drawn;
+    // Drawing scratch, kept between frames: the fan of the last shape, its rays this frame.
+    int _preparedRays = 0;
+    float _preparedAngle = 0.0f;
+    std::vector<glm::vec3> _localRays;
+    std::vector<glm::vec3> _rayDirections;
+    std::vector<glm::vec3> _rayEnds;
     std::vector<glm::vec3> _vertices;
     std::vector<std::uint32_t> _triangles;
     glm::vec4 _startMeshColor{1.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -124,6 +125,7 @@ void ProceduralPoseAnimator::CaptureRest() {
         Rest& rest = _rest[static_cast<std::size_t>(i)];
         engine::GameObject* o = looks::FindDeep(gameObject(), names[static_cast<std::size_t>(i)]);
         rest.object = o;
+        rest.placed = false;
         if (o != nullptr) {
             rest.position = o->transform().localPosition();
             rest.rotation = o->transform().localRotation();
@@ -138,13 +140,18 @@ engine::Transform* ProceduralPoseAnimator::part(Part p) const {
 }
 
 void ProceduralPoseAnimator::Place(Part p, const glm::vec3& offset, const glm::vec3& eulerDegrees) {
-    const Rest& rest = _rest[static_cast<std::size_t>(p)];
+    Rest& rest = _rest[static_cast<std::size_t>(p)];
     engine::GameObject* o = rest.object.Get();
     if (o == nullptr) {
         return;
     }
+    if (!rest.placed || std::memcmp(&rest.lastEuler, &eulerDegrees, sizeof eulerDegrees) != 0) {
+        rest.lastEuler = eulerDegrees;
+        rest.lastRotation = rest.rotation * engine::math::EulerDegrees(eulerDegrees);
+        rest.placed = true;
+    }
     o->transform().SetLocalPosition(rest.position + offset);
-    o->transform().SetLocalRotation(rest.rotation * engine::math::EulerDegrees(eulerDegrees));
+    o->transform().SetLocalRotation(rest.lastRotation);
 }
 
 void ProceduralPoseAnimator::ApplyPose(std::string_view pose, float phase, float time) {

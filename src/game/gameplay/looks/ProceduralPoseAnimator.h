@@ -40,6 +40,11 @@ class ProceduralPoseAnimator : public engine::Component {
         engine::Ref<engine::GameObject> object;
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        // The last angles placed and the rotation they gave: a pose held still
+        // (a guard standing) needs no trigonometry frame after frame.
+        glm::vec3 lastEuler{0.0f};
+        glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool placed = false;
     };
     void CaptureRest();
     void Place(Part p, const glm::vec3& offset, const glm::vec3& eulerDegrees);

@@ -38,7 +38,7 @@ bool HidesPoint(const Box& box, const glm::vec3& eye, const glm::vec3& point) {
 }
 
 bool HidesFigure(const Box& box, const glm::vec3& eye, const Figure& figure) {
-    const float heights[] = {0.15f, figure.height * 0.5f, figure.height};
+    const float heights[] = {kLowestSightHeight, figure.height * 0.5f, figure.height};
     return std::any_of(std::begin(heights), std::end(heights),
                        [&](float h) { return HidesPoint(box, eye, figure.feet + glm::vec3(0.0f, h, 0.0f)); });
 }

@@ -22,6 +22,9 @@ struct Figure {
 // point. A point inside the box counts as hidden; a box behind the point never hides it.
 bool HidesPoint(const Box& box, const glm::vec3& eye, const glm::vec3& point);
 
+// How far above the feet the lowest sight line to a figure ends.
+inline constexpr float kLowestSightHeight = 0.15f;
+
 // Whether the box hides any of the figure from the eye: its feet (a little above the floor,
 // where the floor itself would hide them), its middle or the top of its head. This decides
 // which walls are cut open for a character.

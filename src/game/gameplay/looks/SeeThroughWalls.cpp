@@ -1,5 +1,10 @@
 #include "game/gameplay/looks/SeeThroughWalls.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,41 +34,106 @@ void SeeThroughWalls::SetWalls(engine::GameObject& walls) {
         auto* box = child->GetComponent<engine::BoxCollider>();
         auto* renderer = child->GetComponent<engine::MeshRenderer>();
         if (box != nullptr && renderer != nullptr) {
-            _walls.push_back(
-                {engine::Ref<engine::BoxCollider>(box), engine::Ref<engine::MeshRenderer>(renderer)});
+            _walls.push_back({engine::Ref<engine::BoxCollider>(box),
+                              engine::Ref<engine::MeshRenderer>(renderer),
+                              {},
+                              {},
+                              {},
+                              0.0f,
+                              glm::mat4(0.0f),
+                              {},
+                              {}});
         }
     }
 }
 
+void SeeThroughWalls::FindTargets() {
+    _targets.clear();
+    world().ForEachObject([this](engine::GameObject& object) {
+        object.ForEachComponent<SeeThroughTarget>(
+            [this](SeeThroughTarget& target) { _targets.emplace_back(&target); });
+    });
+    _targetsVersion = world().structureVersion();
+}
+
 void SeeThroughWalls::LateUpdate() {
-    for (const Wall& wall : _walls) {
-        if (engine::MeshRenderer* renderer = wall.renderer.Get()) {
+    float highestTop = std::numeric_limits<float>::lowest();
+    for (Wall& wall : _walls) {
+        engine::MeshRenderer* renderer = wall.renderer.Get();
+        engine::BoxCollider* box = wall.box.Get();
+        if (renderer != nullptr) {
             renderer->ClearCutouts();
         }
+        if (box != nullptr && (box->transform().localToWorldMatrix() != wall.placedFrom ||
+                               box->center() != wall.placedCenter || box->size() != wall.placedSize)) {
+            // Placed again only when the wall has moved or changed: most never do.
+            wall.placedFrom = box->transform().localToWorldMatrix();
+            wall.placedCenter = box->center();
+            wall.placedSize = box->size();
+            wall.placed = BoxOf(*box);
+            // The footprint's bounds: the box's half size turned into the floor's axes.
+            const glm::mat3 turn = glm::mat3_cast(wall.placed.rotation);
+            const glm::vec3 reach = glm::abs(turn[0]) * wall.placed.halfSize.x +
+                                    glm::abs(turn[1]) * wall.placed.halfSize.y +
+                                    glm::abs(turn[2]) * wall.placed.halfSize.z;
+            wall.min = glm::vec2(wall.placed.centre.x - reach.x, wall.placed.centre.z - reach.z);
+            wall.max = glm::vec2(wall.placed.centre.x + reach.x, wall.placed.centre.z + reach.z);
+            wall.top = wall.placed.centre.y + reach.y;
+        }
+        if (box != nullptr) {
+            highestTop = std::max(highestTop, wall.top);
+        }
     }
-    const engine::Camera* camera = engine::Camera::FindMain(world());
+    // The camera and the characters are looked for again only when the world's objects or
+    // components have changed since the last look.
+    const bool changed = _targetsVersion != world().structureVersion();
+    const engine::Camera* camera = _camera.Get();
+    if ((camera == nullptr && changed) || (camera != nullptr && !camera->IsActiveAndEnabled())) {
+        _camera = engine::Camera::FindMain(world());
+        camera = _camera.Get();
+    }
+    if (changed) {
+        FindTargets();
+    }
     if (camera == nullptr) {
         return;
     }
     const glm::vec3 eye = camera->transform().position();
-    world().ForEachObject([&](engine::GameObject& object) {
-        const auto* target = object.activeInHierarchy() ? object.GetComponent<SeeThroughTarget>() : nullptr;
-        if (target == nullptr || !target->enabled()) {
-            return;
+    for (const engine::Ref<SeeThroughTarget>& ref : _targets) {
+        const SeeThroughTarget* target = ref.Get();
+        if (target == nullptr || !target->gameObject().activeInHierarchy() || !target->enabled()) {
+            continue;
         }
         const engine::Transform& t = target->transform();
         if (t.lossyScale().y < 0.01f) {
-            return;  // hidden
+            continue;  // hidden
         }
         const see_through::Figure figure{t.position(), target->height() * t.lossyScale().y};
+        // The sight lines from the eye to the figure all run over the floor along one line, from
+        // the eye's spot to the feet. A wall can only hide the figure where a sight line has come
+        // down below the walls' top, which is near the figure when the eye is high: a wall off
+        // the rest of that floor line cannot hide it.
+        const glm::vec2 eyeSpot(eye.x, eye.z);
+        const glm::vec2 feetSpot(figure.feet.x, figure.feet.z);
+        const float lowest =
+            figure.feet.y + std::min({see_through::kLowestSightHeight, figure.height * 0.5f, figure.height});
+        const float drop = eye.y - lowest;
+        const float along = drop > 0.0f ? std::clamp((eye.y - highestTop) / drop, 0.0f, 1.0f) : 0.0f;
+        const glm::vec2 from = eyeSpot + (feetSpot - eyeSpot) * along;
+        const glm::vec2 lineMin = glm::min(from, feetSpot);
+        const glm::vec2 lineMax = glm::max(from, feetSpot);
         for (const Wall& wall : _walls) {
-            engine::BoxCollider* box = wall.box.Get();
+            if (wall.max.x < lineMin.x || wall.min.x > lineMax.x || wall.max.y < lineMin.y ||
+                wall.min.y > lineMax.y) {
+                continue;
+            }
             engine::MeshRenderer* renderer = wall.renderer.Get();
-            if (box != nullptr && renderer != nullptr && see_through::HidesFigure(BoxOf(*box), eye, figure)) {
+            if (wall.box.Get() != nullptr && renderer != nullptr &&
+                see_through::HidesFigure(wall.placed, eye, figure)) {
                 renderer->AddCutout(see_through::CutoutCentre(figure), see_through::CutoutRadius(figure));
             }
         }
-    });
+    }
 }
 
 }  // namespace duskveil

@@ -5,12 +5,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "game/gameplay/looks/SeeThroughRule.h"
+
 namespace engine {
 class BoxCollider;
+class Camera;
 class MeshRenderer;
 }  // namespace engine
 
 namespace duskveil {
+
+class SeeThroughTarget;
 
 // On the root of a level: every frame, after the characters have moved, each wall and
 // obstacle that stands between the main camera and a character (SeeThroughTarget) is cut open
@@ -28,8 +39,22 @@ class SeeThroughWalls : public engine::Component {
     struct Wall {
         engine::Ref<engine::BoxCollider> box;
         engine::Ref<engine::MeshRenderer> renderer;
+        // The box in the world, its footprint's bounds on the floor (x, z) and its top, and what
+        // they were worked out from.
+        see_through::Box placed;
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        float top = 0.0f;
+        glm::mat4 placedFrom{0.0f};
+        glm::vec3 placedCenter{0.0f};
+        glm::vec3 placedSize{0.0f};
     };
+    void FindTargets();
+
     std::vector<Wall> _walls;
+    std::vector<engine::Ref<SeeThroughTarget>> _targets;
+    std::uint64_t _targetsVersion = 0;
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace duskveil

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/data/HeroSkinsSettings.h"
@@ -277,7 +278,7 @@ void PaintRays(Canvas& c) {
             const std::vector<Point> wedge = {
                 o, o + Point(std::cos(angle - half), std::sin(angle - half)) * length,
                 o + Point(std::cos(angle + half), std::sin(angle + half)) * length};
-            c.Fill([&](Point p) { return Polygon(p, wedge); }, Color(1.0f, 1.0f, 1.0f, 0.2f));
+            c.FillPolygon(wedge, Color(1.0f, 1.0f, 1.0f, 0.2f));
         }
     }
 }
@@ -605,12 +606,19 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSki
     int height = 0;
     const std::vector<glm::ivec2> positions = Pack(recipes, &height);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
+    // Each sprite is painted on its own canvas, so they share the painting out between threads;
+    // laying them into the atlas stays in order.
+    std::vector<Canvas> canvases;
+    canvases.reserve(recipes.size());
+    for (const SpriteRecipe& r : recipes) {
+        canvases.emplace_back(r.size.x, r.size.y);
+    }
+    engine::ParallelFor(recipes.size(), engine::WorkerThreads(recipes.size()),
+                        [&](std::size_t i) { recipes[i].paint(canvases[i]); });
     std::vector<engine::ui::SpriteFrame> frames;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const SpriteRecipe& r = recipes[i];
-        Canvas canvas(r.size.x, r.size.y);
-        r.paint(canvas);
-        canvas.CopyInto(rgba, kAtlasWidth, positions[i]);
+        canvases[i].CopyInto(rgba, kAtlasWidth, positions[i]);
         Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
         frame.name = r.name.text;

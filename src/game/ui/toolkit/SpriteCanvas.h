@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -106,8 +107,20 @@ class Canvas {
 
     // Lays a shape over what is there, with one pixel of soft edge.
     void Fill(const std::function<float(Point)>& distance, Color color) {
-        for (int y = 0; y < _h; ++y) {
-            for (int x = 0; x < _w; ++x) {
+        FillWithin(distance, color, Point(0.0f), Point(static_cast<float>(_w), static_cast<float>(_h)));
+    }
+
+    // The same for a shape that lies inside the box from `min` to `max`: only the pixels within
+    // its soft edge of that box are looked at, which paints the same pixels as Fill.
+    void FillWithin(const std::function<float(Point)>& distance, Color color, Point min, Point max) {
+        // A pixel's centre further than half a pixel outside the shape gets no coverage; the
+        // margin of 1.5 keeps clear of rounding.
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(min.x, max.x) - 1.5f)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(min.y, max.y) - 1.5f)));
+        const int x1 = std::min(_w, static_cast<int>(std::ceil(std::max(min.x, max.x) + 1.5f)));
+        const int y1 = std::min(_h, static_cast<int>(std::ceil(std::max(min.y, max.y) + 1.5f)));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
                 const float coverage = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
                 if (coverage > 0.0f) {
                     Over(_pixels[static_cast<std::size_t>(y * _w + x)],
@@ -121,19 +134,7 @@ class Canvas {
     // the sprite: only the box's pixels are visited.
     template <class Distance>
     void FillIn(Point min, Point max, const Distance& distance, Color color) {
-        const int x0 = std::max(0, static_cast<int>(std::floor(min.x)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(min.y)) - 1);
-        const int x1 = std::min(_w, static_cast<int>(std::ceil(max.x)) + 1);
-        const int y1 = std::min(_h, static_cast<int>(std::ceil(max.y)) + 1);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const float coverage = std::clamp(0.5f - distance(Point{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    Over(_pixels[static_cast<std::size_t>(y * _w + x)],
-                         {color.r, color.g, color.b, color.a * coverage});
-                }
-            }
-        }
+        FillWithin(distance, color, min, max);
     }
 
     // Every pixel turned to its grey, scaled by `brightness` and moved `amount` of the way to
@@ -144,6 +145,17 @@ class Canvas {
             const glm::vec3 rgb = glm::mix(glm::vec3(c), glm::vec3(grey), amount);
             c = Color(glm::clamp(rgb, 0.0f, 1.0f), c.a);
         }
+    }
+
+    // A polygon (see Polygon), looked at only within its bounds.
+    void FillPolygon(const std::vector<Point>& v, Color color) {
+        Point min(std::numeric_limits<float>::max());
+        Point max(std::numeric_limits<float>::lowest());
+        for (const Point& q : v) {
+            min = glm::min(min, q);
+            max = glm::max(max, q);
+        }
+        FillWithin([&v](Point p) { return Polygon(p, v); }, color, min, max);
     }
 
     void CopyInto(std::vector<std::uint8_t>& atlas, int atlasWidth, glm::ivec2 at) const {

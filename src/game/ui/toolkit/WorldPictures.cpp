@@ -1,5 +1,7 @@
 #include "game/ui/toolkit/WorldPictures.h"
 
+#include <vector>
+
 #include "game/ui/toolkit/SpriteCanvas.h"
 
 namespace duskveil::world_pictures {
@@ -23,35 +25,27 @@ struct Frame {
     void Box(float x0, float y0, float x1, float y1, float r, Color color) const {
         const Point a = At(x0, y0);
         const Point b = At(x1, y1);
-        const float radius = Len(r);
-        c.FillIn(glm::min(a, b), glm::max(a, b),
-                 [a, b, radius](Point p) { return RoundedBox(p, (a + b) * 0.5f, glm::abs(b - a) * 0.5f, radius); },
-                 color);
+        c.FillWithin([&, a, b](Point p) { return RoundedBox(p, (a + b) * 0.5f, (b - a) * 0.5f, Len(r)); },
+                     color, a, b);
     }
     void Disc(float x, float y, float r, Color color) const {
         const Point m = At(x, y);
-        const float radius = Len(r);
-        c.FillIn(m - Point(radius), m + Point(radius), [m, radius](Point p) { return Circle(p, m, radius); }, color);
+        c.FillWithin([&, m](Point p) { return Circle(p, m, Len(r)); }, color, m - Point(Len(r)),
+                     m + Point(Len(r)));
     }
     void Line(float x0, float y0, float x1, float y1, float w, Color color) const {
         const Point a = At(x0, y0);
         const Point b = At(x1, y1);
-        const float radius = Len(w) * 0.5f;
-        c.FillIn(glm::min(a, b) - Point(radius), glm::max(a, b) + Point(radius),
-                 [a, b, radius](Point p) { return Capsule(p, a, b, radius); }, color);
+        const Point reach(Len(w) * 0.5f);
+        c.FillWithin([&, a, b](Point p) { return Capsule(p, a, b, Len(w) * 0.5f); }, color,
+                     glm::min(a, b) - reach, glm::max(a, b) + reach);
     }
     void Shape(const std::vector<Point>& unit, Color color) const {
         std::vector<Point> v;
         for (const Point& q : unit) {
             v.push_back(At(q.x, q.y));
         }
-        Point lo = v.front();
-        Point hi = v.front();
-        for (const Point& q : v) {
-            lo = glm::min(lo, q);
-            hi = glm::max(hi, q);
-        }
-        c.FillIn(lo, hi, [&v](Point p) { return Polygon(p, v); }, color);
+        c.FillPolygon(v, color);
     }
 };
 
