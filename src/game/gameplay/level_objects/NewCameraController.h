@@ -38,8 +38,10 @@ public:
     float mouseY = 0.0f;  // extra pitch of the orbit, degrees
     float StartCameraDist = 5.4f;
     glm::vec3 CameraLookAtOffset{0.0f, 0.8f, 0.0f};
-    // Units of floor shown beyond the level's farthest cone, to each side of the hero.
-    float SightMargin = 0.4f;
+    // Units of floor shown beyond the level's farthest cone, to each side of the hero. Enough
+    // that the cone's reach stays on screen when KeepLevelInView moves the camera on, which
+    // narrows the view at the hero by up to a tenth.
+    float SightMargin = 1.0f;
     // Units shown to each side at the least (a level of short cones, or none).
     float MinSideReach = 4.0f;
     // The lowest the hero's feet go on screen, as a fraction of its height from the bottom.
