@@ -1,6 +1,6 @@
 # The ways in. Each target installs what is missing first.
 JOBS ?= $(shell nproc)
-DEMO_LEVELS ?= 1-10
+DEMO_LEVELS ?= 1-35
 
 .PHONY: deps play test demo bench release debug format clean deps-web web-libs web serve-web web-test
 
