@@ -28,8 +28,12 @@ function(duskveil_tests name dir)
   target_compile_definitions(${name} PRIVATE
     DUSKVEIL_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
     DUSKVEIL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  # Each build tree has its own scratch folder, so test runs of two clones at once never share
+  # the fixed folder names some tests use.
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-tmp")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1")
+    PROPERTIES ENVIRONMENT
+      "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/")
 endfunction()
 
 function(duskveil_bench name)

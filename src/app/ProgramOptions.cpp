@@ -1,25 +1,107 @@
 #include "ProgramOptions.h"
 
-#include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+
+#include "game/data/UserGameProgressData.h"
 #include "game/services/LanguageSelection.h"
 
 namespace duskveil {
+namespace {
 
-std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    char x = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X') ||
-        width < 1 || height < 1) {
+// A whole decimal number from min to max, all of the text; nullopt otherwise (a sign, a fraction,
+// an exponent, blanks, or a number out of range).
+template <class T>
+std::optional<T> WholeNumber(const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end || value < min || value > max) {
         return std::nullopt;
     }
-    return std::pair{width, height};
+    return value;
+}
+
+// A finite decimal number from min to max, all of the text ("0.5", "12"); nullopt otherwise (an
+// infinity, not a number, blanks, or a number out of range). strtod, since not every standard
+// library the game is built with reads floating-point numbers with from_chars.
+std::optional<double> Decimal(const std::string& text, double min, double max) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// What the flag wants, for its error; CLI11 puts the flag's name in front.
+template <class T>
+CLI::Validator Whole(T min, T max) {
+    const std::string wanted =
+        "wants a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, wanted](const std::string& text) -> std::string {
+            return WholeNumber<T>(text, min, max) ? std::string() : wanted + ", not \"" + text + "\"";
+        },
+        "INT");
+}
+
+CLI::Validator Seconds(double min, double max) {
+    std::ostringstream wanted;
+    wanted << "wants seconds from " << min << " to " << max;
+    return CLI::Validator(
+        [min, max, wanted = wanted.str()](const std::string& text) -> std::string {
+            return Decimal(text, min, max) ? std::string() : wanted + ", not \"" + text + "\"";
+        },
+        "SECONDS");
+}
+
+// A file the program reads whole: a FIFO would wait for a writer for ever, a device such as
+// /dev/zero would never end. stat, unlike open, does not block on a FIFO.
+CLI::Validator RegularFile() {
+    return CLI::Validator(
+        [](const std::string& path) -> std::string {
+            struct stat info {};
+            if (::stat(path.c_str(), &info) != 0) {
+                return "\"" + path + "\" does not exist";
+            }
+            return S_ISREG(info.st_mode) ? std::string() : "\"" + path + "\" is not a regular file";
+        },
+        "FILE");
+}
+
+CLI::Validator NotEmpty() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            return text.empty() ? "must not be empty" : std::string();
+        },
+        "DIR");
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto width = WholeNumber<int>(text.substr(0, x), 1, ProgramOptions::kMaxWindowSide);
+    const auto height = WholeNumber<int>(text.substr(x + 1), 1, ProgramOptions::kMaxWindowSide);
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
 }
 
 std::optional<std::array<float, 4>> ParseSafeArea(const std::string& text) {
@@ -27,12 +109,11 @@ std::optional<std::array<float, 4>> ParseSafeArea(const std::string& text) {
     std::stringstream in(text);
     std::string part;
     while (std::getline(in, part, ',')) {
-        char* end = nullptr;
-        const float value = std::strtof(part.c_str(), &end);
-        if (part.empty() || end == part.c_str() || *end != '\0' || !(value >= 0.0f)) {
+        const std::optional<double> value = Decimal(part, 0.0, ProgramOptions::kMaxInset);
+        if (!value) {
             return std::nullopt;
         }
-        values.push_back(value);
+        values.push_back(static_cast<float>(*value));
     }
     switch (values.size()) {
         case 1:
@@ -47,14 +128,25 @@ std::optional<std::array<float, 4>> ParseSafeArea(const std::string& text) {
 }
 
 std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& out) {
+    constexpr int kMaxLevel = UserGameProgressData::kMaxLevelNumber;
     CLI::App app{"Duskveil: a stealth-action game"};
-    app.add_flag("--headless", out.headless, "Run without window or audio on a virtual clock");
-    app.add_option("--frames", out.frames,
-                   "Stop after N frames (headless default: 600; in a window: run until closed)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--data-dir", out.dataDir, "Folder for saved progress and the log");
-    app.add_option("--seed", out.seed, "Seed of the game's random generator");
-    app.add_option("--level", out.level, "Development start level (1 and up)")->check(CLI::NonNegativeNumber);
+    std::string frames;
+    std::string seed;
+    std::string level;
+    std::string monkey;
+    std::string dataDir;
+    std::string remoteDelay;
+    auto* headless =
+        app.add_flag("--headless", out.headless, "Run without window or audio on a virtual clock");
+    auto* framesOption =
+        app.add_option("--frames", frames,
+                       "Stop after N frames (headless default: 600; in a window: run until closed)")
+            ->check(Whole<std::int64_t>(1, ProgramOptions::kMaxFrames));
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir, "Folder for saved progress and the log")->check(NotEmpty());
+    app.add_option("--seed", seed, "Seed of the game's random generator")
+        ->check(Whole<std::uint64_t>(0, UINT64_MAX));
+    app.add_option("--level", level, "Development start level (1 and up)")->check(Whole<int>(0, kMaxLevel));
     app.add_option("--lang", out.lang,
                    "Interface language for this run: " + LanguageCodes() +
                        " (default: English, or Chinese on a Chinese device)")
@@ -64,29 +156,50 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--device-lang", out.deviceLang,
                    "The device's language, e.g. de or zh-TW (default: from the locale)");
     app.add_option("--remote-config", out.remoteConfig, "JSON file of remote configuration values")
-        ->check(CLI::ExistingFile);
-    app.add_option("--remote-delay", out.remoteDelay,
+        ->check(RegularFile());
+    app.add_option("--remote-delay", remoteDelay,
                    "Seconds until remote values arrive (default 0.5; the file is re-read when it changes)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)");
-    app.add_flag("--validate-levels", out.validateLevels,
-                 "Load every level headless and check it, and check the text table");
-    app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
+        ->check(Seconds(0.0, ProgramOptions::kMaxRemoteDelay));
+    auto* screenshot =
+        app.add_option("--screenshot", out.screenshot, "Write the last frame as PNG (with --frames)")
+            ->needs(framesOption)
+            ->excludes(headless);
+    auto* validate = app.add_flag("--validate-levels", out.validateLevels,
+                                  "Load every level headless and check it, and check the text table");
+    auto* autoplay =
+        app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
     app.add_option("--window", out.window, "Window size in points, e.g. 390x844 (default 414x896)")
         ->check([](const std::string& text) {
-            return ParseWindowSize(text) ? std::string() : "wants WIDTHxHEIGHT, e.g. 390x844";
+            return ParseWindowSize(text) ? std::string()
+                                         : "wants WIDTHxHEIGHT, each from 1 to " +
+                                               std::to_string(ProgramOptions::kMaxWindowSide) + ", e.g. 390x844";
         });
     app.add_option("--safe-area", out.safeArea,
                    "Insets of a notched phone in pixels: TOP[,BOTTOM] or TOP,RIGHT,BOTTOM,LEFT")
         ->check([](const std::string& text) {
-            return ParseSafeArea(text) ? std::string() : "wants TOP, TOP,BOTTOM or TOP,RIGHT,BOTTOM,LEFT";
+            return ParseSafeArea(text) ? std::string()
+                                       : "wants TOP, TOP,BOTTOM or TOP,RIGHT,BOTTOM,LEFT, each from 0 to " +
+                                             std::to_string(ProgramOptions::kMaxInset);
         });
     app.add_option("--ads", out.ads,
                    "Rewarded videos for this run: Normal, NeverReady (no video ever comes), FailShow (every "
                    "show fails) or Instant (always ready, pays at once)")
         ->check(CLI::IsMember({"Normal", "NeverReady", "FailShow", "Instant"}));
+    auto* monkeyOption =
+        app.add_option(
+               "--monkey", monkey,
+               "Play N frames of random touches; fail on a crash, an error or a screen with no way on")
+            ->check(Whole<std::int64_t>(1, ProgramOptions::kMaxFrames))
+            ->needs(headless)
+            ->excludes(autoplay);
+    auto* record = app.add_option("--record", out.record, "Write the run's inputs to FILE (see --replay)");
+    auto* replay =
+        app.add_option("--replay", out.replay, "Play back a recording headless and check its state")
+            ->check(RegularFile())
+            ->excludes(record, autoplay, monkeyOption, framesOption, screenshot);
+    validate->excludes(autoplay, monkeyOption, record, replay);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -95,6 +208,28 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "duskveil: %s (try --help)\n", e.what());
         return 2;
+    }
+    // The checks above passed, so every conversion below succeeds.
+    if (!frames.empty()) {
+        out.frames = WholeNumber<std::int64_t>(frames, 1, ProgramOptions::kMaxFrames);
+    }
+    if (!seed.empty()) {
+        out.seed = *WholeNumber<std::uint64_t>(seed, 0, UINT64_MAX);
+    }
+    if (!level.empty()) {
+        out.level = *WholeNumber<int>(level, 0, kMaxLevel);
+    }
+    if (!remoteDelay.empty()) {
+        out.remoteDelay = static_cast<float>(*Decimal(remoteDelay, 0.0, ProgramOptions::kMaxRemoteDelay));
+    }
+    if (!monkey.empty()) {
+        out.monkey = WholeNumber<std::int64_t>(monkey, 1, ProgramOptions::kMaxFrames);
+    }
+    if (dataDirOption->count() > 0) {
+        out.dataDir = dataDir;
+    }
+    if (!out.replay.empty()) {
+        out.headless = true;  // a replay runs on the virtual clock it was recorded with
     }
     return std::nullopt;
 }

@@ -10,9 +10,16 @@ namespace duskveil {
 
 // Everything the command line can set.
 struct ProgramOptions {
+    // Upper bounds of the numeric flags, stated in the errors as they are (never as a
+    // floating-point limit hundreds of digits long).
+    static constexpr std::int64_t kMaxFrames = 1'000'000'000;  // about 193 days at 60 frames a second
+    static constexpr int kMaxWindowSide = 8192;                // points; beyond any screen
+    static constexpr int kMaxInset = 4096;                     // pixels
+    static constexpr double kMaxRemoteDelay = 3600.0;          // seconds
+
     bool headless = false;
-    std::optional<long> frames;
-    std::string dataDir;
+    std::optional<std::int64_t> frames;
+    std::optional<std::string> dataDir;  // set: the folder given; it may not be empty
     std::uint64_t seed = 1;
     int level = 0;           // development start level; 0 keeps the stored one
     std::string lang;        // interface language for the run ("ar", "ja"); empty: the device's picks
@@ -29,6 +36,9 @@ struct ProgramOptions {
     std::string window;
     std::string safeArea;
     std::string ads;  // the house video provider's mode for this run; empty: the ad settings'
+    std::optional<std::int64_t> monkey;  // frames of random touches
+    std::string record;                  // file to write the run's inputs to
+    std::string replay;                  // file of inputs to play back
 };
 
 // "390x844" as width and height, both at least 1; nullopt otherwise.
@@ -37,7 +47,9 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 std::optional<std::array<float, 4>> ParseSafeArea(const std::string& text);
 
 // Parses argv. On a bad flag prints one line to stderr and returns the exit
-// code (2); on --help prints usage and returns 0; otherwise nullopt.
+// code (2); on --help prints usage and returns 0; otherwise nullopt. Every
+// check that needs no game content happens here, so a bad flag is reported
+// before anything is loaded.
 std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& out);
 
 }  // namespace duskveil

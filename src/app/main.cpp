@@ -1,27 +1,24 @@
 // duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "ProgramOptions.h"
+#include "ProgramRuns.h"
+#include "RecordingSession.h"
 #include "engine/ads/HouseVideoSettings.h"
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/ui/UIRoot.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/data/UserGameProgressData.h"
 #include "game/flow/LevelValidation.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/frame/GameHost.h"
 #include "game/services/LanguageSelection.h"
-#include "game/services/LocalizationTable.h"
-
-#if DUSKVEIL_DEBUG_CONSOLE
-#include "engine/console/DebugConsole.h"
-#include "engine/console/DebugConsoleOverlay.h"
-#endif
 
 #ifndef DUSKVEIL_CONTENT_DIR
 #define DUSKVEIL_CONTENT_DIR "content"
@@ -29,80 +26,26 @@
 
 namespace {
 
-constexpr float kVirtualFrame = 1.0f / 60.0f;
-
 std::filesystem::path ContentDir(const duskveil::ProgramOptions& options) {
     if (!options.contentDir.empty()) {
         return options.contentDir;
     }
     // Next to the executable's install first, then the source tree it was built from.
-    if (std::filesystem::exists("content/localization/texts.csv")) {
+    std::error_code ec;
+    if (std::filesystem::exists("content/localization/texts.csv", ec)) {
         return "content";
     }
     return DUSKVEIL_CONTENT_DIR;
 }
 
-// The content check of the text table: every cell filled in every language (the game itself
-// shows a missing translation as "%key%" and goes on).
-int CheckTexts(const std::filesystem::path& contentDir) {
-    duskveil::Duskveil3DLocalization table;
-    const auto result = table.LoadFile(duskveil::Duskveil3DLocalization::DefaultPath(contentDir));
-    if (!result.Ok()) {
-        std::fprintf(stdout, "texts FAILED: %s\n", result.error.c_str());
-        return 1;
+std::string RunMode(const duskveil::ProgramOptions& options) {
+    if (options.monkey) {
+        return "monkey " + std::to_string(*options.monkey) + " seed " + std::to_string(options.seed);
     }
-    std::fprintf(stdout, "texts ok: %zu keys in every language\n", table.dataArray().size());
-    return 0;
-}
-
-int RunHeadless(duskveil::GameHost& host, const duskveil::ProgramOptions& options) {
-    const long frames = options.frames.value_or(600);
-    for (long i = 0; i < frames; ++i) {
-        host.Frame(kVirtualFrame);
+    if (options.autoplay) {
+        return "autoplay " + options.levels;
     }
-    engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
-    return 0;
-}
-
-int RunAutoplayHeadless(duskveil::GameHost& host, duskveil::LevelRange range) {
-    duskveil::AutoplayRun run(host.world(), range, stdout);
-    while (run.Tick()) {
-        host.Frame(kVirtualFrame);
-    }
-    return run.result().AllWon() ? 0 : 1;
-}
-
-int RunWindowed(duskveil::GameHost& host, const duskveil::ProgramOptions& options,
-                std::optional<duskveil::LevelRange> autoplay) {
-    engine::AppOptions app;
-    app.frames = options.frames.value_or(0);
-    app.screenshotPath = options.screenshot;
-    app.windowSize = {host.options().screenSize.x, host.options().screenSize.y};
-    if (!options.safeArea.empty()) {
-        app.safeAreaOverride = host.options().safeArea;
-    }
-    auto runner = std::make_unique<engine::App>(app);
-    engine::World& world = host.world();
-#if DUSKVEIL_DEBUG_CONSOLE
-    if (auto* console = world.GetService<engine::console::DebugConsole>()) {
-        runner->SetOverlay(std::make_unique<engine::console::DebugConsoleOverlay>(*console));
-    }
-#endif
-    runner->SetUiProvider([&host](engine::World&) { return host.uiDrawList(); });
-    runner->SetOverlayProvider([&host](engine::World&) { return host.adsOverlay(); });
-    if (autoplay) {
-        // Owned by the hook: in a browser this function's stack is gone once the frames run.
-        auto bot = std::make_shared<duskveil::AutoplayRun>(world, *autoplay, stdout);
-        runner->SetFrameHook([bot](engine::World&) mutable {
-            if (bot && !bot->Tick()) {
-                bot.reset();
-            }
-        });
-    }
-    if (!runner->Init(world)) {
-        return 1;
-    }
-    return engine::App::Run(std::move(runner));
+    return options.headless ? "headless" : "window";
 }
 
 }  // namespace
@@ -117,8 +60,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path content = ContentDir(options);
         const int levels =
             duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
-        const int texts = CheckTexts(content);
+        const int texts = duskveil::program::CheckTexts(content);
         return levels != 0 ? levels : texts;
+    }
+    if (!options.replay.empty()) {
+        return duskveil::program::RunReplay(options, ContentDir(options));
     }
 
     // A bad flag is reported before anything is loaded.
@@ -126,15 +72,20 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         autoplay = duskveil::LevelRange::Parse(options.levels);
         if (!autoplay) {
-            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M, not \"%s\"\n",
-                         options.levels.c_str());
+            std::fprintf(stderr, "duskveil: --levels wants N or N-M with 1 <= N <= M <= %d, not \"%s\"\n",
+                         duskveil::UserGameProgressData::kMaxLevelNumber, options.levels.c_str());
             return 2;
         }
     }
 
-    const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
+    const auto dataDir = engine::DataFolder::Resolve(options.dataDir.value_or(""));
     if (!dataDir) {
-        std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        if (options.dataDir) {
+            std::fprintf(stderr, "duskveil: --data-dir \"%s\" cannot be used (see the line above)\n",
+                         options.dataDir->c_str());
+        } else {
+            std::fprintf(stderr, "duskveil: no usable data folder (set --data-dir)\n");
+        }
         return 1;
     }
     engine::log::SetFile(*dataDir / "duskveil.log");
@@ -167,8 +118,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskveil: cannot start: %s\n", error.c_str());
         return 1;
     }
-    if (options.headless) {
-        return autoplay ? RunAutoplayHeadless(*host, *autoplay) : RunHeadless(*host, options);
+    // The bot's runs always record (into the data folder unless --record names a file), so that a
+    // lost level can be written out and watched again.
+    std::unique_ptr<duskveil::RecordingSession> recording;
+    if (!options.record.empty() || autoplay) {
+        const std::filesystem::path file =
+            options.record.empty() ? *dataDir / "autoplay.rec" : std::filesystem::path(options.record);
+        recording = std::make_unique<duskveil::RecordingSession>(*host, file, RunMode(options));
     }
-    return RunWindowed(*host, options, autoplay);
+
+    int exitCode = 0;
+    if (!options.headless) {
+        exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get());
+    } else if (options.monkey) {
+        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
+    } else if (autoplay) {
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording);
+    } else {
+        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600));
+    }
+    if (recording) {
+        const std::string hash = recording->StateHashHex();
+        const bool saved = recording->Finish();
+        if (!options.record.empty()) {
+            std::printf("recording: %s\n", saved ? options.record.c_str() : "NOT WRITTEN");
+            std::printf("state hash: %s\n", hash.c_str());
+            exitCode = saved ? exitCode : std::max(exitCode, 1);
+        }
+    }
+    return exitCode;
 }

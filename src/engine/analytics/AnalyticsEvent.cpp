@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/StrictJson.h"
+
 namespace engine::analytics {
 
 std::string AnalyticsEvent::ToJsonLine() const {
@@ -30,8 +32,14 @@ std::string AnalyticsEvent::ToJsonLine() const {
 }
 
 std::optional<AnalyticsEvent> AnalyticsEvent::FromJson(std::string_view line) {
-    const auto json = nlohmann::ordered_json::parse(line, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    // The outbox lives in the player's data folder: whatever is found there is read as carefully
+    // as content (no deep nesting, no member twice, no number the field cannot hold).
+    const StrictJsonResult<nlohmann::ordered_json> parsed = ParseStrictJson<nlohmann::ordered_json>(line);
+    if (!parsed.value || !parsed.value->is_object()) {
+        return std::nullopt;
+    }
+    const nlohmann::ordered_json& json = *parsed.value;
+    if (const auto seq = json.find("seq"); seq != json.end() && !seq->is_number_integer()) {
         return std::nullopt;
     }
     AnalyticsEvent event;

@@ -156,7 +156,12 @@ bool EventUploader::SendBatches() {
 }
 
 bool EventUploader::SendBatch(const std::filesystem::path& batch) {
-    const std::vector<std::string> lines = Outbox::ReadBatch(batch);
+    const std::optional<std::vector<std::string>> read = Outbox::ReadBatch(batch);
+    if (!read) {
+        _outbox.Reject(batch);  // kept aside, never tried again
+        return true;
+    }
+    const std::vector<std::string>& lines = *read;
     if (lines.empty()) {
         _outbox.Remove(batch);
         return true;

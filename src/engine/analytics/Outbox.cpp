@@ -1,11 +1,12 @@
 #include "engine/analytics/Outbox.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/analytics/AnalyticsEvent.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace engine::analytics {
 
@@ -119,9 +120,16 @@ std::vector<std::filesystem::path> Outbox::Batches() const {
     return batches;
 }
 
-std::vector<std::string> Outbox::ReadBatch(const std::filesystem::path& batch) {
+std::optional<std::vector<std::string>> Outbox::ReadBatch(const std::filesystem::path& batch) {
+    // A batch holds a few dozen lines; what is no small regular file (a FIFO would block the
+    // uploader for ever, a device never end) is no batch of ours.
+    const TextFileResult file = ReadTextFile(batch, kMaxBatchBytes);
+    if (!file.Ok()) {
+        log::Warning("Analytics: cannot read " + batch.filename().string() + " (" + file.error + ")");
+        return std::nullopt;
+    }
     std::vector<std::string> lines;
-    std::ifstream in(batch);
+    std::istringstream in(file.text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) {

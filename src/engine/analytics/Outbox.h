@@ -22,6 +22,8 @@ namespace engine::analytics {
 // outbox's lock only for its own file operation.
 class Outbox {
   public:
+    static constexpr std::size_t kMaxBatchBytes = 4u << 20;
+
     Outbox(std::filesystem::path folder, std::string session);
     ~Outbox();
     Outbox(const Outbox&) = delete;
@@ -39,8 +41,9 @@ class Outbox {
     void SealPending();
     // The batches waiting to be sent, oldest first.
     std::vector<std::filesystem::path> Batches() const;
-    // The batch's events, one JSON line each; a line cut short by a crash is skipped.
-    static std::vector<std::string> ReadBatch(const std::filesystem::path& batch);
+    // The batch's events, one JSON line each; a line cut short by a crash is skipped. Nullopt
+    // (logged) when the file cannot be read or is larger than any batch the game makes.
+    static std::optional<std::vector<std::string>> ReadBatch(const std::filesystem::path& batch);
     void Remove(const std::filesystem::path& batch);
     // A batch the collector refused for good moves to "rejected/" (kept, never sent again).
     void Reject(const std::filesystem::path& batch);

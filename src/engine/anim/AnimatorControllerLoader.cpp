@@ -1,12 +1,14 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -29,6 +31,8 @@ std::string Child(const std::string& path, std::string_view key) {
 std::string Item(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
+
+constexpr double kMaxNumber = 1e6;
 
 // Walks one JSON object, naming every field by its path for error messages.
 class Fields {
@@ -64,7 +68,12 @@ class Fields {
         if (!v.is_number()) {
             throw ContentError(PathOf(key), "expected a number");
         }
-        return v.get<float>();
+        // Seconds, speeds and parameter values: nothing needs more, and float cannot hold much more.
+        const double value = v.get<double>();
+        if (!(std::abs(value) <= kMaxNumber)) {
+            throw ContentError(PathOf(key), "must lie within -1000000 and 1000000");
+        }
+        return static_cast<float>(value);
     }
     float Number(std::string_view key, float fallback) const { return Has(key) ? Number(key) : fallback; }
     bool Bool(std::string_view key, bool fallback) const {
@@ -357,10 +366,13 @@ std::shared_ptr<const AnimatorController> ParseController(const Json& json) {
 AnimatorControllerLoadResult AnimatorControllerLoader::Parse(std::string_view text,
                                                              const std::string& fileName) {
     AnimatorControllerLoadResult result;
+    StrictJsonResult<Json> parsed = ParseStrictJson<Json>(text);
+    if (!parsed.value) {
+        result.error = fileName + ": " + parsed.error;
+        return result;
+    }
     try {
-        result.controller = ParseController(Json::parse(text));
-    } catch (const Json::parse_error& e) {
-        result.error = fileName + ": not valid JSON: " + e.what();
+        result.controller = ParseController(*parsed.value);
     } catch (const std::exception& e) {
         result.error = fileName + ": " + e.what();
     }
@@ -368,22 +380,22 @@ AnimatorControllerLoadResult AnimatorControllerLoader::Parse(std::string_view te
 }
 
 AnimatorControllerLoadResult AnimatorControllerLoader::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {nullptr, path.string() + ": cannot be opened"};
+    const TextFileResult file = ReadTextFile(path);
+    if (!file.Ok()) {
+        return {nullptr, path.string() + ": cannot be opened (" + file.error + ")"};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 AnimatorControllerLibrary AnimatorControllerLoader::LoadFolder(const std::filesystem::path& folder) {
     AnimatorControllerLibrary library;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    // The error-code forms throughout: an unreadable entry is reported, never thrown.
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && it->path().extension() == ".json") {
+            files.push_back(it->path());
         }
     }
     if (ec) {

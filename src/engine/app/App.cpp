@@ -73,7 +73,7 @@ int App::Run(std::unique_ptr<App> app) {
     while (app->RunFrame()) {
     }
     app->Shutdown();
-    return 0;
+    return app->Succeeded() ? 0 : 1;
 }
 
 int RunApp(const AppOptions& options, World& world, Runner::FrameHook perFrameHook) {

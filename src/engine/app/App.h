@@ -38,10 +38,14 @@ class App {
     bool Init(World& world);
     bool RunFrame();
     void Shutdown();
-    // RunFrame until it reports the end, then Shutdown; 0. In a browser the page's animation frames
+    // RunFrame until it reports the end, then Shutdown; 0, or 1 when the run did not succeed (see
+    // Succeeded). In a browser the page's animation frames
     // call RunFrame instead and the page keeps the App; this call then never returns, and the frame
     // hook and UI provider must not refer to anything on the caller's stack.
     static int Run(std::unique_ptr<App> app);
+
+    // See Runner::Succeeded.
+    bool Succeeded() const { return _runner->Succeeded(); }
 
     void SetFrameHook(Runner::FrameHook hook);
     void SetUiProvider(Runner::UiProvider provider);
@@ -56,7 +60,7 @@ class App {
     std::unique_ptr<Runner> _runner;
 };
 
-// Runs until the end; 0 on success, 1 when the platform could not start.
+// Runs until the end; 0 on success, 1 when the platform could not start or the run did not succeed.
 int RunApp(const AppOptions& options, World& world, Runner::FrameHook perFrameHook = {});
 
 }  // namespace engine

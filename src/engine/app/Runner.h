@@ -38,10 +38,15 @@ class Runner {
     // A second list drawn over the UI (a platform service's full-screen overlay); may give null.
     void SetOverlayProvider(UiProvider provider) { _overlayUi = std::move(provider); }
 
+    // False when the run could not do all it was asked (the screenshot could not be written); the
+    // reason is logged. The program's exit code says so.
+    bool Succeeded() const { return _succeeded; }
+
   protected:
     FrameHook _hook;
     UiProvider _ui;
     UiProvider _overlayUi;
+    bool _succeeded = true;
 };
 
 }  // namespace engine

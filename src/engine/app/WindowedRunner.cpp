@@ -196,9 +196,12 @@ bool WindowedRunner::RunFrame() {
     }
     ++_framesRun;
     const bool last = _options.frames > 0 && _framesRun >= _options.frames;
-    if (last && !_options.screenshotPath.empty() &&
-        screenshot::Capture(drawable.x, drawable.y, _options.screenshotPath)) {
-        log::Info("Screenshot written to " + _options.screenshotPath.string());
+    if (last && !_options.screenshotPath.empty()) {
+        if (screenshot::Capture(drawable.x, drawable.y, _options.screenshotPath)) {
+            log::Info("Screenshot written to " + _options.screenshotPath.string());
+        } else {
+            _succeeded = false;
+        }
     }
     if (!_requestedShot.empty()) {
         if (screenshot::Capture(drawable.x, drawable.y, _requestedShot)) {

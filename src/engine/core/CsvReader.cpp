@@ -1,11 +1,10 @@
 #include "engine/core/CsvReader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 namespace {
@@ -204,14 +203,13 @@ CsvResult CsvReader::Parse(std::string_view text, std::string_view sourceName) {
 }
 
 CsvResult CsvReader::ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const TextFileResult file = ReadTextFile(path);
+    if (!file.Ok()) {
         CsvResult result;
-        result.error = path.string() + ": cannot open file";
+        result.error = path.string() + ": cannot read the file (" + file.error + ")";
         return result;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    CsvResult result = Parse(text, path.string());
+    CsvResult result = Parse(file.text, path.string());
     if (result.Ok()) {
         log::Debug("CSV " + path.string() + ": " + std::to_string(result.rows.size()) + " records");
     }

@@ -19,15 +19,22 @@
 // stored text. Nlohmann's own NLOHMANN_DEFINE_TYPE_* macros (3.11.2) only convert nlohmann::json,
 // whose objects are sorted by name, hence this macro for ordered_json.
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/core/JsonNesting.h"
 
 #define ENGINE_JSON_RECORD_WRITE_MEMBER(field) engine_json_out[#field] = engine_json_record.field;
 #define ENGINE_JSON_RECORD_READ_MEMBER(field) \
-    engine_json_record.field = engine_json_in.value(#field, engine_json_defaults.field);
+    engine_json_record.field =                \
+        ::engine::json_record::Member(engine_json_in, #field, engine_json_defaults.field);
 
 #define ENGINE_JSON_RECORD(Type, ...)                                                           \
     template <class BasicJson>                                                                  \
@@ -43,6 +50,37 @@
 
 namespace engine {
 
+namespace json_record {
+
+// One member of a record, or its default when the text lacks it. A number the member's type cannot
+// hold (1e300 for an int, 1e39 for a float) is refused like a member of the wrong type: nlohmann
+// would convert it with undefined behaviour, and stored text may be damaged or edited by hand.
+template <class T, class BasicJson>
+T Member(const BasicJson& in, const char* name, const T& fallback) {
+    if (!in.is_object()) {
+        throw std::invalid_argument("a record must be a JSON object");
+    }
+    const auto it = in.find(name);
+    if (it == in.end()) {
+        return fallback;
+    }
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (it->is_number()) {
+            const long double value =
+                it->is_number_unsigned()  ? static_cast<long double>(it->template get<std::uint64_t>())
+                : it->is_number_integer() ? static_cast<long double>(it->template get<std::int64_t>())
+                                          : static_cast<long double>(it->template get<double>());
+            if (!(value >= static_cast<long double>(std::numeric_limits<T>::lowest()) &&
+                  value <= static_cast<long double>(std::numeric_limits<T>::max()))) {
+                throw std::out_of_range(std::string("member \"") + name + "\" is out of range");
+            }
+        }
+    }
+    return it->template get<T>();
+}
+
+}  // namespace json_record
+
 // Compact text (no spaces). Strings that are not valid UTF-8 have the bad bytes replaced rather
 // than making the write fail.
 template <class T>
@@ -51,10 +89,16 @@ std::string ToJson(const T& record) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// Never throws: malformed text, a non-object, or a member of the wrong type gives nullopt, with
-// nlohmann's reason in *error when asked for.
+// Never throws: malformed text, text nested deeper than kJsonMaxDepth, a non-object, or a member of
+// the wrong type gives nullopt, with the reason in *error when asked for.
 template <class T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    if (LineNestedTooDeep(text)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+        }
+        return std::nullopt;
+    }
     try {
         return nlohmann::ordered_json::parse(text).template get<T>();
     } catch (const std::exception& e) {

@@ -1,23 +1,71 @@
 #include "engine/input/TouchInput.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+namespace {
+
+// Far beyond any screen, yet small enough that differences of two positions stay finite.
+constexpr float kMaxPixel = 1.0e6f;
+
+bool IsFinite(glm::vec2 position) {
+    return std::isfinite(position.x) && std::isfinite(position.y);
+}
+
+glm::vec2 Bounded(glm::vec2 position) {
+    return glm::clamp(position, glm::vec2(-kMaxPixel), glm::vec2(kMaxPixel));
+}
+
+}  // namespace
+
+// Positions come from the platform, which we do not control: a NaN or an infinity would travel
+// through the stick into physics and navigation, so it stops here. A press or move without a
+// position is dropped; a release still ends its touch, where the touch last was.
+bool TouchInput::Admit(int id, glm::vec2& position, bool isRelease) {
+    if (IsFinite(position)) {
+        position = Bounded(position);
+        return true;
+    }
+    if (!_warnedNonFinite) {
+        _warnedNonFinite = true;
+        log::Warning("[TouchInput] ignoring a touch position that is not a number (touch " +
+                     std::to_string(id) + "); further ones are ignored silently");
+    }
+    if (!isRelease) {
+        return false;
+    }
+    const Held* held = FindHeld(id);
+    position = held != nullptr ? held->position : glm::vec2(0.0f);
+    return true;
+}
+
 void TouchInput::PointerDown(int id, glm::vec2 position) {
-    _pending.push_back({RawKind::Down, id, position});
+    if (Admit(id, position, false)) {
+        _pending.push_back({RawKind::Down, id, position});
+    }
 }
 void TouchInput::PointerMove(int id, glm::vec2 position) {
-    _pending.push_back({RawKind::Move, id, position});
+    if (Admit(id, position, false)) {
+        _pending.push_back({RawKind::Move, id, position});
+    }
 }
 void TouchInput::PointerUp(int id, glm::vec2 position) {
-    _pending.push_back({RawKind::Up, id, position});
+    if (Admit(id, position, true)) {
+        _pending.push_back({RawKind::Up, id, position});
+    }
 }
 
 void TouchInput::MouseMove(glm::vec2 position) {
-    _mousePosition = position;
+    if (!IsFinite(position)) {
+        return;
+    }
+    _mousePosition = Bounded(position);
     PointerMove(kMouseId, position);
 }
 
@@ -65,9 +113,13 @@ void TouchInput::Apply(const RawEvent& e) {
 }
 
 void TouchInput::BeginFrame(World& world, float unscaledDelta) {
-    (void)unscaledDelta;
     for (auto& source : _sources) {
         source->Pump(*this, world.time());
+    }
+    if (_observer) {
+        const std::vector<RawEvent> arrived(_pending.begin() + static_cast<std::ptrdiff_t>(_heldBackEvents),
+                                            _pending.end());
+        _observer(world.time().frameCount, unscaledDelta, arrived);
     }
     // Touches that ended last frame are gone now (whether or not someone consumed them).
     std::erase_if(_held, [](const Held& h) { return h.ended; });
@@ -91,6 +143,7 @@ void TouchInput::BeginFrame(World& world, float unscaledDelta) {
         }
     }
     _pending = std::move(deferred);
+    _heldBackEvents = _pending.size();
 
     _touches.clear();
     for (Held& h : _held) {

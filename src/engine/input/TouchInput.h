@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,7 +26,8 @@ namespace engine {
 // A press and release between two frames is not lost: the touch shows as
 // Began in one frame and Ended in the next.
 // Ids are the feeder's: the mouse is always kMouseId, the app gives fingers
-// small ids from 1 up. Positions are pixels, origin top-left, y down.
+// small ids from 1 up. Positions are pixels, origin top-left, y down; a
+// position that is not a number never gets in (see Admit).
 class TouchInput : public Subsystem {
   public:
     static constexpr int kMouseId = 0;
@@ -63,13 +66,21 @@ class TouchInput : public Subsystem {
     // Last known mouse position (hover), pixels.
     glm::vec2 mousePosition() const { return _mousePosition; }
 
-  private:
+    // ---- recording ------------------------------------------------------------
     enum class RawKind { Down, Move, Up };
     struct RawEvent {
         RawKind kind;
         int id;
         glm::vec2 position;
     };
+    // Called at the start of every frame with the frame's number, its delta and the raw events
+    // that arrived since the previous frame, from every feeder (platform, bot, sources), in the
+    // order they arrived. Feeding exactly those events back before the same frames replays the run.
+    using Observer =
+        std::function<void(std::int64_t frame, float unscaledDelta, const std::vector<RawEvent>&)>;
+    void SetObserver(Observer observer) { _observer = std::move(observer); }
+
+  private:
     struct Held {
         int id;
         glm::vec2 position;
@@ -82,12 +93,17 @@ class TouchInput : public Subsystem {
 
     void Apply(const RawEvent& e);
     Held* FindHeld(int id);
+    // Whether a raw event may enter; clamps its position, or gives a release one.
+    bool Admit(int id, glm::vec2& position, bool isRelease);
 
     std::vector<std::unique_ptr<TouchSource>> _sources;
     std::vector<RawEvent> _pending;
     std::vector<Held> _held;  // in order of going down
     std::vector<Touch> _touches;
     glm::vec2 _mousePosition{0.0f};
+    bool _warnedNonFinite = false;
+    std::size_t _heldBackEvents = 0;  // events at the front of _pending kept from the previous frame
+    Observer _observer;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/prefs/DataFolder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -15,6 +19,18 @@ constexpr const char* kAppFolder = "duskveil";
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// Permission bits do not tell (root passes them, /proc refuses files to root too): making a file does.
+std::string WriteProblem(const std::filesystem::path& folder) {
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 }  // namespace
@@ -46,6 +62,10 @@ std::optional<std::filesystem::path> DataFolder::Resolve(const std::filesystem::
     if (ec || !std::filesystem::is_directory(folder, ec)) {
         log::Error("[DataFolder] cannot create '" + folder.string() +
                    "': " + (ec ? ec.message() : std::string("a file is in the way")));
+        return std::nullopt;
+    }
+    if (const std::string problem = WriteProblem(folder); !problem.empty()) {
+        log::Error("[DataFolder] cannot write in '" + folder.string() + "': " + problem);
         return std::nullopt;
     }
     return folder;

@@ -15,8 +15,9 @@ class DataFolder {
     // folder nor $XDG_DATA_HOME nor $HOME gives one.
     static std::filesystem::path Locate(const std::filesystem::path& explicitFolder = {});
 
-    // Locate, then create the folder. Nullopt (with the reason logged) when there is no folder or
-    // it cannot be created; the caller then runs without stored data.
+    // Locate, then create the folder and check that a file can be made in it. Nullopt (with the
+    // reason logged) when there is no folder, it cannot be created, or nothing can be written in it
+    // (a read-only mount, /proc); the caller then runs without stored data.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& explicitFolder = {});
 };
 

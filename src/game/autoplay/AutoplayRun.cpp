@@ -1,14 +1,19 @@
 #include "game/autoplay/AutoplayRun.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "engine/core/ResidentMemory.h"
 #include "engine/core/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/data/GameData.h"
+#include "game/data/GameSettings.h"
+#include "game/data/UserGameProgressData.h"
 #include "game/flow/GameController.h"
+#include "game/flow/LevelsPreset.h"
+#include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailViewTemplate.h"
-#include "game/gameplay/level_objects/HostagesHandler.h"
 
 namespace duskveil {
 namespace {
@@ -55,10 +60,14 @@ std::optional<LevelRange> LevelRange::Parse(std::string_view text) {
     const auto dash = text.find('-');
     const auto first = ToInt(text.substr(0, dash));
     const auto last = dash == std::string_view::npos ? first : ToInt(text.substr(dash + 1));
-    if (!first || !last || *first < 1 || *last < *first) {
+    if (!first || !last || *first < 1 || *last < *first || *last > UserGameProgressData::kMaxLevelNumber) {
         return std::nullopt;
     }
     return LevelRange{*first, *last};
+}
+
+bool AutoplayResult::MemoryHeld() const {
+    return laterPeakBytes <= firstWorldBytes + AutoplayRun::kMaxMemoryGrowthBytes;
 }
 
 AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
@@ -66,7 +75,12 @@ AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
       _range(range),
       _out(out),
       _bot(std::make_unique<AutoplayBot>(world)),
-      _level(range.first) {}
+      _level(range.first) {
+    const GameSettings* settings = GameSettings::Current();
+    if (settings != nullptr && settings->LevelsPreset != nullptr) {
+        _firstWorldLevels = settings->LevelsPreset->GetLevelsNumberInCurrentBiom(0);
+    }
+}
 
 AutoplayRun::~AutoplayRun() {
     if (GameController* controller = _watched.Get()) {
@@ -86,6 +100,9 @@ bool AutoplayRun::Tick() {
             Watch(*controller);
             BeginLevel();
             if (StoredLevel() != _level) {
+                if (_onLevelJump) {
+                    _onLevelJump(_level);
+                }
                 controller->DevGotoLevel(_level);
             }
             return true;
@@ -160,6 +177,10 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s\n", _level, won ? "won " : "LOST", seconds,
                  Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str());
     std::fflush(_out);
+    if (!won && _onLevelLost) {
+        _onLevelLost(_level);
+    }
+    SampleMemory();
     _lastWon = won;
     _tappedOn = false;
     _loadsAtLevelEnd = _loadsFinished;
@@ -189,13 +210,49 @@ void AutoplayRun::GoPastScreens() {
 void AutoplayRun::NextLevel() {
     if (_level >= _range.last) {
         _phase = Phase::Done;
-        std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,
-                     _result.won + _result.lost, _result.seconds);
-        std::fflush(_out);
+        PrintSummary();
         return;
     }
     ++_level;
     _phase = Phase::StartLevel;
+}
+
+// Levels of one world load the same way as any other's; the first world is where every cache and
+// pool the game keeps is filled, so its end is the baseline.
+void AutoplayRun::SampleMemory() {
+    const std::optional<std::uint64_t> bytes = engine::ResidentMemoryBytes();
+    if (!bytes || _firstWorldLevels <= 0) {
+        return;
+    }
+    const int played = _level - _range.first + 1;
+    if (played < _firstWorldLevels) {
+        return;
+    }
+    if (played == _firstWorldLevels) {
+        _result.firstWorldBytes = *bytes;
+    } else {
+        _result.laterPeakBytes = std::max(_result.laterPeakBytes, *bytes);
+    }
+    if (played % _firstWorldLevels == 0) {
+        std::fprintf(_out, "memory: %.1f MB resident after %d levels\n",
+                     static_cast<double>(*bytes) / (1 << 20), played);
+        std::fflush(_out);
+    }
+}
+
+void AutoplayRun::PrintSummary() {
+    std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,
+                 _result.won + _result.lost, _result.seconds);
+    if (_result.laterPeakBytes > 0) {
+        const double growth =
+            (static_cast<double>(_result.laterPeakBytes) - static_cast<double>(_result.firstWorldBytes)) /
+            (1 << 20);
+        std::fprintf(_out, "memory: %.1f MB after the first world, at most %.1f MB after it (%+.1f MB)%s\n",
+                     static_cast<double>(_result.firstWorldBytes) / (1 << 20),
+                     static_cast<double>(_result.laterPeakBytes) / (1 << 20), growth,
+                     _result.MemoryHeld() ? "" : " - FAILED: memory keeps growing");
+    }
+    std::fflush(_out);
 }
 
 }  // namespace duskveil

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +33,12 @@ struct AutoplayResult {
     double seconds = 0.0;
     // The screens after a level never let the bot on to the next one.
     bool stuck = false;
+    // Resident memory after the first world's last level, and the most it reached after that.
+    std::uint64_t firstWorldBytes = 0;
+    std::uint64_t laterPeakBytes = 0;
     bool AllWon() const { return lost == 0 && won > 0 && !stuck; }
+    // True unless memory grew by more than AutoplayRun::kMaxMemoryGrowthBytes after the first world.
+    bool MemoryHeld() const;
 };
 
 // Plays a range of levels one after another with the bot, printing a line
@@ -42,18 +49,31 @@ struct AutoplayResult {
 // already on it.
 // Tick() runs before each frame, so the same run works headless (a loop of
 // Tick and Frame) and in a window (Tick as the app's frame hook).
+//
+// It also watches memory, so that a long run is a soak test: the resident
+// memory is sampled after every level and reported per world; a run that goes
+// on past the first world fails when memory grows after it by more than
+// kMaxMemoryGrowthBytes (the level list wraps, so the same levels load again
+// and again: whatever grows is a leak).
 class AutoplayRun {
   public:
     static constexpr double kLevelTimeLimit = 180.0;  // game seconds before a level counts as lost
     static constexpr double kLoadTimeLimit = 15.0;
     static constexpr double kScreensTimeLimit = 30.0;  // game seconds for the screens after a level
+    static constexpr std::uint64_t kMaxMemoryGrowthBytes = 8u << 20;
 
     AutoplayRun(engine::World& world, LevelRange range, std::FILE* out);
     ~AutoplayRun();
 
+    // Called with the level just before the bot jumps to it (a recording writes it down).
+    void SetOnLevelJump(std::function<void(int level)> callback) { _onLevelJump = std::move(callback); }
+    // Called when a level is lost, with its number and the line printed for it.
+    void SetOnLevelLost(std::function<void(int level)> callback) { _onLevelLost = std::move(callback); }
+
     // False once every level has been played (the summary is printed then).
     bool Tick();
     const AutoplayResult& result() const { return _result; }
+    bool Succeeded() const { return _result.AllWon() && _result.MemoryHeld(); }
 
   private:
     enum class Phase { StartLevel, Loading, Playing, AfterLevel, Done };
@@ -63,6 +83,8 @@ class AutoplayRun {
     void FinishLevel(bool won, const std::string& why);
     void GoPastScreens();
     void NextLevel();
+    void SampleMemory();
+    void PrintSummary();
 
     engine::World& _world;
     LevelRange _range;
@@ -83,7 +105,10 @@ class AutoplayRun {
     engine::Ref<GameController> _watched;
     engine::SubscriptionId _startSubscription = 0;
     engine::SubscriptionId _loadedSubscription = 0;
+    int _firstWorldLevels = 0;  // levels of the first world, from the level list
     AutoplayResult _result;
+    std::function<void(int)> _onLevelJump;
+    std::function<void(int)> _onLevelLost;
 };
 
 }  // namespace duskveil

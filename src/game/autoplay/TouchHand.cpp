@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
+#include "game/autoplay/MonkeyTargets.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
 
 namespace duskveil {
@@ -121,10 +122,7 @@ bool TouchHand::TapWidget(std::string_view objectName, int touchId, bool whenSho
     if (root == nullptr || (whenShown && widget->finalAlpha() < kShownAlpha)) {
         return false;
     }
-    const engine::ui::UIRect rect =
-        engine::ui::space::ConvertRect(button->transform(), widget->localRect(), &root->transform());
-    const glm::vec2 pixel = root->UnitsToPixel(rect.center());
-    const glm::vec2 platform(pixel.x, ScreenSize().y - pixel.y);
+    const glm::vec2 platform = WidgetOnScreen(*root, *widget).center;
     input->PointerDown(touchId, platform);
     input->PointerUp(touchId, platform);
     return true;

@@ -1,27 +1,13 @@
 #include "game/data/ContentJson.h"
 
 #include <algorithm>
-#include <fstream>
-#include <set>
+#include <limits>
 #include <sstream>
-#include <vector>
+
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 
 namespace duskveil {
-namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    out.append(text).append("\"");
-    return out;
-}
-
-int LineOfByte(std::string_view text, std::size_t byte) {
-    const std::size_t end = std::min(byte, text.size());
-    return 1 +
-           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-}
-
-}  // namespace
 
 std::string ContentJson::Path(std::string_view where, std::string_view name) {
     std::string out(where);
@@ -50,47 +36,20 @@ bool ContentJson::Fail(std::string_view where, std::string_view what) {
 }
 
 std::optional<ContentJson::Json> ContentJson::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail("", "cannot open the file");
+    const engine::TextFileResult file = engine::ReadTextFile(path);
+    if (!file.Ok()) {
+        Fail("", "cannot open the file (" + file.error + ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(file.text);
 }
 
 std::optional<ContentJson::Json> ContentJson::Parse(std::string_view text) {
-    // One set of member names per object being read, innermost last.
-    std::vector<std::set<std::string>> open;
-    std::string duplicate;
-    const Json::parser_callback_t watch = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == Json::parse_event_t::object_end && !open.empty()) {
-            open.pop_back();
-        } else if (event == Json::parse_event_t::key && !open.empty() && duplicate.empty()) {
-            const std::string name = parsed.get<std::string>();
-            if (!open.back().insert(name).second) {
-                duplicate = name;
-            }
-        }
-        return true;
-    };
-    try {
-        Json json = Json::parse(text.begin(), text.end(), watch);
-        if (!duplicate.empty()) {
-            Fail("", "duplicate key " + Quoted(duplicate));
-            return std::nullopt;
-        }
-        return json;
-    } catch (const Json::parse_error& e) {
-        Fail("line " + std::to_string(LineOfByte(text, e.byte)),
-             std::string("not valid JSON (") + e.what() + ")");
-    } catch (const std::exception& e) {
-        Fail("", std::string("not valid JSON (") + e.what() + ")");
+    engine::StrictJsonResult<Json> parsed = engine::ParseStrictJson<Json>(text);
+    if (!parsed.value) {
+        Fail(parsed.line > 0 ? "line " + std::to_string(parsed.line) : std::string(), parsed.error);
     }
-    return std::nullopt;
+    return std::move(parsed.value);
 }
 
 bool ContentJson::IsObject(const Json& value, std::string_view where) {
@@ -125,10 +84,16 @@ bool ContentJson::Int(const Json& object, std::string_view where, std::string_vi
     if (!value->is_number_integer()) {
         return Fail(Path(where, name), "must be an integer");
     }
+    // A number above what a signed 64-bit integer holds would wrap when read as one.
+    if (value->is_number_unsigned() &&
+        value->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
+        return Fail(Path(where, name),
+                    value->dump() + " is out of range (at most " + std::to_string(INT_MAX) + ")");
+    }
     const auto number = value->get<long long>();
     if (number < min || number > INT_MAX) {
-        return Fail(Path(where, name),
-                    std::to_string(number) + " is out of range (at least " + std::to_string(min) + ")");
+        return Fail(Path(where, name), std::to_string(number) + " is out of range (" + std::to_string(min) +
+                                           " to " + std::to_string(INT_MAX) + ")");
     }
     out = static_cast<int>(number);
     return true;
@@ -144,6 +109,11 @@ bool ContentJson::Float(const Json& object, std::string_view where, std::string_
         return Fail(Path(where, name), "must be a number");
     }
     const auto number = value->get<double>();
+    if (!(number <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        std::ostringstream why;
+        why << number << " is out of range (at most " << std::numeric_limits<float>::max() << ")";
+        return Fail(Path(where, name), why.str());
+    }
     if (!(number >= min)) {
         std::ostringstream why;
         why << number << " is out of range (at least " << min << ")";

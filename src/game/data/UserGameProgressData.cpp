@@ -14,15 +14,28 @@ UserGameProgressData::UserGameProgressData(DataLoadSave& store)
       RouletteBonusData(store),
       ShopAndItems(store) {}
 
-// Level numbers start at 1; a smaller stored number (a damaged or hand-edited store) would make
-// the level lookup index before the first level, so it reads as 1.
-int UserGameProgressData::LoadCurLevelNumber(const DataLoadSave& store) {
-    const int level = store.GetInt(StoredKeys::CurrentLevel, 1);
+namespace {
+
+// Level numbers start at 1; a smaller one (a damaged or hand-edited store, a development jump)
+// would make the level lookup index before the first level, and one past the highest would
+// overflow when the level after it is counted.
+int Bounded(int level, const char* what) {
     if (level < 1) {
-        engine::log::Warning("Stored level number " + std::to_string(level) + " is below 1; using level 1");
+        engine::log::Warning(std::string(what) + " " + std::to_string(level) + " is below 1; using level 1");
         return 1;
     }
+    if (level > UserGameProgressData::kMaxLevelNumber) {
+        engine::log::Warning(std::string(what) + " " + std::to_string(level) + " is above the highest, " +
+                             std::to_string(UserGameProgressData::kMaxLevelNumber) + "; using that");
+        return UserGameProgressData::kMaxLevelNumber;
+    }
     return level;
+}
+
+}  // namespace
+
+int UserGameProgressData::LoadCurLevelNumber(const DataLoadSave& store) {
+    return Bounded(store.GetInt(StoredKeys::CurrentLevel, 1), "Stored level number");
 }
 
 void UserGameProgressData::SetPrefsCoins(int coins) {
@@ -35,6 +48,7 @@ void UserGameProgressData::SetPrefsCoins(int coins) {
 }
 
 void UserGameProgressData::SetPrefsCurrentLevel(int level) {
+    level = Bounded(level, "Level number");
     if (level == _currentLevel) {
         return;
     }

@@ -29,7 +29,12 @@ class UserGameProgressData {
     // An unchanged value writes nothing and raises nothing; otherwise store, flush, then raise.
     void SetPrefsCoins(int coins);
 
-    // The level (from 1) the player is to play next.
+    // The highest level number. Level numbers keep counting past the last level (the list wraps),
+    // so one is needed: the number after it must still fit an int, and a player never gets near it.
+    static constexpr int kMaxLevelNumber = 1'000'000'000;
+
+    // The level (from 1) the player is to play next. A number outside 1..kMaxLevelNumber is
+    // stored as the nearest of the two, with a warning.
     int PrefsCurrentLevel() const { return _currentLevel; }
     void SetPrefsCurrentLevel(int level);
 

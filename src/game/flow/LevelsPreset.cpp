@@ -1,12 +1,13 @@
 #include "game/flow/LevelsPreset.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 
 namespace duskveil {
 namespace {
@@ -83,13 +84,12 @@ class PresetReader {
 
     std::vector<Biom> Read(std::string_view text) {
         std::vector<Biom> bioms;
-        json root;
-        try {
-            root = json::parse(text);
-        } catch (const json::exception& e) {
-            Error("(json)", e.what());
+        engine::StrictJsonResult<json> parsed = engine::ParseStrictJson<json>(text);
+        if (!parsed.value) {
+            Error("(json)", parsed.error);
             return bioms;
         }
+        const json& root = *parsed.value;
         if (!root.is_object() || !root.contains("bioms") || !root["bioms"].is_array()) {
             Error("bioms", "the file must be an object with a list \"bioms\"");
             return bioms;
@@ -99,7 +99,7 @@ class PresetReader {
                 Error(key, "unknown field");
             }
         }
-        const json& list = root["bioms"];
+        const json& list = root.at("bioms");
         for (std::size_t i = 0; i < list.size(); ++i) {
             bioms.push_back(ReadBiom(list[i], "bioms[" + std::to_string(i) + "]"));
         }
@@ -191,24 +191,25 @@ LevelsPresetLoadResult LevelsPreset::Parse(std::string_view jsonText, std::strin
 }
 
 LevelsPresetLoadResult LevelsPreset::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::TextFileResult file = engine::ReadTextFile(path);
+    if (!file.Ok()) {
         bioms.clear();
-        return {{path.string() + ": (file): cannot be opened"}};
+        return {{path.string() + ": (file): cannot be opened (" + file.error + ")"}};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    LevelsPresetLoadResult result = Parse(text.str(), path.string());
+    LevelsPresetLoadResult result = Parse(file.text, path.string());
     if (!result.Ok()) {
         return result;
     }
     const std::filesystem::path folder = path.parent_path();
     for (std::size_t b = 0; b < bioms.size(); ++b) {
         for (std::size_t l = 0; l < bioms[b].levelsScenes.size(); ++l) {
-            if (!std::filesystem::is_regular_file(folder / bioms[b].levelsScenes[l])) {
+            // The overload that reports instead of throwing: a name the file system refuses (longer
+            // than a file name may be, say) is a content error like any missing map.
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(folder / bioms[b].levelsScenes[l], error)) {
                 result.errors.push_back(path.string() + ": bioms[" + std::to_string(b) + "].levelsScenes[" +
                                         std::to_string(l) + "]: no map file \"" + bioms[b].levelsScenes[l] +
-                                        "\" beside the list");
+                                        "\" beside the list" + (error ? " (" + error.message() + ")" : ""));
             }
         }
     }

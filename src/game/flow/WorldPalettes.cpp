@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "game/data/ContentJson.h"
 #include "game/flow/LevelsPreset.h"
 #include "game/flow/level_format/PropertyReader.h"
@@ -228,14 +228,12 @@ std::string WorldPalettes::Parse(std::string_view jsonText, std::string_view fil
 }
 
 std::string WorldPalettes::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::TextFileResult file = engine::ReadTextFile(path);
+    if (!file.Ok()) {
         palettes.clear();
-        return path.string() + ": cannot open the file";
+        return path.string() + ": cannot open the file (" + file.error + ")";
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 std::vector<std::string> WorldPalettes::CheckAgainst(const LevelsPreset& levels,

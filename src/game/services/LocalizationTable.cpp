@@ -1,5 +1,6 @@
 #include "game/services/LocalizationTable.h"
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -70,9 +71,26 @@ std::string CheckHeader(const engine::CsvRow& header, std::string_view source) {
     return {};
 }
 
-// The first problem of a row, or "". Empty translation cells go to `warnings` instead when
-// they may show as "%key%".
-std::string CheckRecord(const engine::CsvRow& record, std::string_view source, EmptyCells emptyCells,
+// What a spreadsheet export slips into a cell that no player should see: a control character (a NUL
+// would even cut the text short on screen) or a cell that only looks filled. Line breaks are text.
+std::string CellProblem(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", byte);
+            return std::string("holds the control character ") + code;
+        }
+    }
+    if (text.find_first_not_of(" \n\t") == std::string_view::npos) {
+        return "holds only blanks";
+    }
+    return {};
+}
+
+// The first problem of a row, or "". Translation cells that are not filled go to `warnings`
+// instead, and are emptied, when they may show as "%key%".
+std::string CheckRecord(engine::CsvRow& record, std::string_view source, EmptyCells emptyCells,
                         std::vector<std::string>& warnings) {
     const std::string at = At(source, record.line);
     const std::vector<std::string>& fields = record.fields;
@@ -82,15 +100,20 @@ std::string CheckRecord(const engine::CsvRow& record, std::string_view source, E
                std::to_string(Row::kFieldCount) + keyNote;
     }
     for (std::size_t i = 0; i < Row::kFieldCount; ++i) {
-        if (!fields[i].empty()) {
+        const std::string cell = Quoted(Row::kFieldNames[i]) + " cell (column " + std::to_string(i + 1) + ")";
+        std::string problem;
+        if (fields[i].empty()) {
+            problem = at + "empty " + cell + keyNote;
+        } else if (std::string content = CellProblem(fields[i]); !content.empty()) {
+            problem = at + cell + " " + content + keyNote;
+        } else {
             continue;
         }
-        std::string problem = at + "empty " + Quoted(Row::kFieldNames[i]) + " cell (column " +
-                              std::to_string(i + 1) + ")" + keyNote;
         const bool translation = i >= Row::kFirstLanguageField;
         if (!translation || emptyCells == EmptyCells::Reject) {
             return problem;
         }
+        record.fields[i].clear();
         warnings.push_back(problem + "; it shows as " + Enclosed(fields[1], '%'));
     }
     return {};

@@ -1,12 +1,12 @@
 #include "game/services/RemoteValuesService.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 
 namespace duskveil {
@@ -73,17 +73,16 @@ bool RemoteValuesService::Load() {
         NotReady();
         return false;
     };
-    std::ifstream in(_file, std::ios::binary);
-    if (!in.is_open()) {
-        return fail("cannot open the file");
+    engine::TextFileResult file = engine::ReadTextFile(_file, kMaxFileBytes);
+    if (!file.Ok()) {
+        return fail("cannot be read (" + file.error + ")");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    const nlohmann::json json = nlohmann::json::parse(content, nullptr, false);
-    if (json.is_discarded()) {
-        return fail("not valid JSON");
+    const engine::StrictJsonResult<nlohmann::json> parsed =
+        engine::ParseStrictJson<nlohmann::json>(file.text);
+    if (!parsed.value) {
+        return fail(parsed.error);
     }
+    const nlohmann::json& json = *parsed.value;
     if (!json.is_object()) {
         return fail("must be a JSON object of string values");
     }
@@ -95,7 +94,7 @@ bool RemoteValuesService::Load() {
         values.emplace(key, value.get<std::string>());
     }
     _values = std::move(values);
-    _text = content;
+    _text = std::move(file.text);
     _ready = true;
     OnValuesUpdated.Raise();
     return true;

@@ -30,6 +30,9 @@ class RemoteValuesService : public engine::Component {
   public:
     explicit RemoteValuesService(std::filesystem::path file) : _file(std::move(file)) {}
 
+    // A remote configuration is a few dozen short values; anything near this size is not one.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
     static std::filesystem::path DefaultPath(const std::filesystem::path& dataDir) {
         return dataDir / "remote-config.json";
     }

@@ -1,9 +1,11 @@
 #include "engine/analytics/EventUploader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -182,6 +184,34 @@ TEST(EventUploaderTest, ABatchRefusedForGoodIsKeptAsideAndTheRestGoesOn) {
     ASSERT_TRUE(WaitFor(collector, 3));
     EXPECT_EQ(collector.Accepted().count("run1:6"), 1u);
     EXPECT_FALSE(std::filesystem::is_empty(dir / "rejected"));
+}
+
+// The outbox is in the player's data folder, which anything may have written to: a FIFO under a
+// batch's name must not block the uploader, and lines that no run of the game writes (nested past
+// any stack, a number no sequence holds, a member twice) are skipped while the rest is sent.
+TEST(EventUploaderTest, WhatNoRunOfTheGameWroteIsSetAsideAndTheRestIsSent) {
+    Collector collector;
+    const auto dir = Folder();
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "batch-00000000000001-old-0001.jsonl").c_str(), 0600), 0);
+    std::ofstream(dir / "batch-00000000000002-old-0002.jsonl")
+        << "{\"session\":\"old\",\"seq\":7,\"event\":\"Deep\",\"properties\":" << std::string(10000, '[')
+        << std::string(10000, ']') << "}\n"
+        << "{\"session\":\"old\",\"seq\":1e300,\"event\":\"Vast\"}\n"
+        << "{\"session\":\"old\",\"seq\":8,\"seq\":9,\"event\":\"Twice\"}\n"
+        << "{\"session\":\"old\",\"seq\":1,\"event\":\"GameStarted\"}\n";
+    std::string error;
+    auto uploader = EventUploader::Start(dir, "run1", Fast(), &error, collector.Poster());
+    ASSERT_NE(uploader, nullptr) << error;
+    for (int i = 1; i <= 3; ++i) {
+        uploader->Enqueue(Event("run1", i));
+    }
+    ASSERT_TRUE(WaitFor(collector, 4));
+    const auto accepted = collector.Accepted();
+    EXPECT_EQ(accepted.size(), 4u);
+    EXPECT_EQ(accepted.count("old:1"), 1u);
+    EXPECT_EQ(accepted.count("run1:3"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "rejected" / "batch-00000000000001-old-0001.jsonl"));
 }
 
 TEST(EventUploaderTest, RefusesAnUnusableAddressOrKey) {

@@ -88,8 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "layers[0].states[1].name: duplicate"},
         BrokenCase{"UnknownDefault",
                    R"({"name":"A","layers":[{"name":"L","default":"X","states":[{"name":"S"}]}]})",
-                   "layers[0].default:"}),
+                   "layers[0].default:"},
+        // A plain JSON reader keeps one of two same-named members without a word.
+        BrokenCase{"DuplicateMember",
+                   R"({"name":"A","name":"B","layers":[{"name":"L","states":[{"name":"S"}]}]})",
+                   "duplicate key \"name\""},
+        BrokenCase{"DuplicateMemberDeepInside",
+                   R"({"name":"A","layers":[{"name":"L","states":[{"name":"S","speed":1,"speed":2}]}]})",
+                   "duplicate key \"speed\""},
+        BrokenCase{
+            "NumberBeyondFloat",
+            R"({"name":"A","clips":[{"name":"C","length":1e39}],"layers":[{"name":"L","states":[{"name":"S"}]}]})",
+            "clips[0].length: must lie within"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnimatorControllerLoader, RefusesDeepNestingWithoutExhaustingTheStack) {
+    const std::string deep =
+        R"({"name":"A","layers":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const AnimatorControllerLoadResult r = AnimatorControllerLoader::Parse(deep, "x.json");
+    ASSERT_FALSE(r.Ok());
+    EXPECT_EQ(r.error, "x.json: nested deeper than 64 levels at line 1");
+}
 
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -14,9 +15,27 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {
+
+// Runs the world in a window for `frames` frames, then writes the screenshot; nullopt when no GL
+// context can be had, else whether the run succeeded.
+std::optional<bool> RunWindowed(World& world, int frames, const std::filesystem::path& screenshot) {
+    AppOptions options;
+    options.frames = frames;
+    options.screenshotPath = screenshot;
+    options.silentAudio = true;
+    App app(options);
+    if (!app.Init(world)) {
+        return std::nullopt;
+    }
+    while (app.RunFrame()) {
+    }
+    app.Shutdown();
+    return app.Succeeded();
+}
 
 // Renders a red unlit box under a tilted camera through the real window path
 // and reads the PNG back. Needs a GL context: SDL's offscreen driver gives
@@ -38,17 +57,9 @@ TEST(ScreenshotTest, BoxInTheMiddleOverTheClearColour) {
     right.transform().SetPosition({3, 0, 0});
     right.AddComponent<MeshRenderer>(Mesh::Box(), std::make_shared<Material>(glm::vec4(0, 1, 0, 1), true));
 
-    AppOptions options;
-    options.frames = 3;
-    options.screenshotPath = path;
-    options.silentAudio = true;
-    App app(options);
-    if (!app.Init(world)) {
+    if (!RunWindowed(world, 3, path)) {
         GTEST_SKIP() << "no GL context with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER");
     }
-    while (app.RunFrame()) {
-    }
-    app.Shutdown();
 
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(path.string().c_str(), &w, &h, &n, 4);
@@ -67,6 +78,30 @@ TEST(ScreenshotTest, BoxInTheMiddleOverTheClearColour) {
     }
     EXPECT_TRUE(greenOnTheRight);
     stbi_image_free(pixels);
+}
+
+// /dev/full takes the file open and then refuses the bytes; an unchecked writer (stb's own) says it
+// succeeded. The run must end with a failure, and the log must say which file.
+TEST(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    Image image;
+    image.width = 2;
+    image.height = 2;
+    image.rgba.assign(16, 200);
+    const auto good = std::filesystem::temp_directory_path() / "duskveil_screenshot_write_test.png";
+    EXPECT_TRUE(screenshot::WritePng(image, good));
+    EXPECT_GT(std::filesystem::file_size(good), 8u);
+    std::filesystem::remove(good);
+    EXPECT_FALSE(screenshot::WritePng(image, "/dev/full"));
+    EXPECT_FALSE(screenshot::WritePng(image, "/no/such/folder/shot.png"));
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    World world;
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+    const std::optional<bool> succeeded = RunWindowed(world, 2, "/dev/full");
+    if (!succeeded) {
+        GTEST_SKIP() << "no GL context with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_FALSE(*succeeded);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,16 @@ TEST(JsonRecord, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_FALSE(empty->isClaimed);
 }
 
+TEST(JsonRecord, NumbersAtTheBoundsOfTheirTypeReadBack) {
+    const auto low = FromJson<WeaponSaveData>(R"({"currentPoints":-2147483648})");
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->currentPoints, INT_MIN);
+    const auto high = FromJson<Progress>(R"({"zeta":2147483647,"speed":3.4e38})");
+    ASSERT_TRUE(high);
+    EXPECT_EQ(high->zeta, INT_MAX);
+    EXPECT_FALSE(FromJson<Progress>(R"({"speed":1e39})")) << "beyond float";
+}
+
 TEST(JsonRecord, BadTextGivesNulloptWithAReasonAndNeverThrows) {
     const char* bad[] = {
         "",                           // what an absent key reads as; the caller decides what that means
@@ -88,8 +99,14 @@ TEST(JsonRecord, BadTextGivesNulloptWithAReasonAndNeverThrows) {
         "null",                       //
         "{\"currentPoints\":\"3\"}",  // a member of the wrong type
         "{\"currentPoints\":3} trailing",
+        "{\"currentPoints\":1e300}",                 // no int holds it; converting it is undefined
+        "{\"currentPoints\":2147483648}",            //
+        "{\"currentPoints\":18446744073709551615}",  //
     };
-    for (const char* text : bad) {
+    // A stored record nested far deeper than any record is refused before it is parsed.
+    std::vector<std::string> texts(std::begin(bad), std::end(bad));
+    texts.push_back("{\"currentPoints\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (const std::string& text : texts) {
         std::string error;
         std::optional<WeaponSaveData> read;
         EXPECT_NO_THROW(read = FromJson<WeaponSaveData>(text, &error)) << text;

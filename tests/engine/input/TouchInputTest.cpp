@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/World.h"
 #include "engine/input/ScriptedTouchSource.h"
 
@@ -152,6 +155,38 @@ TEST_F(TouchInputTest, AConsumedTouchStillEndsAndItsIdIsFreeAgain) {
     Step();
     ASSERT_NE(input.FindTouch(3), nullptr);
     EXPECT_EQ(input.FindTouch(3)->phase, TouchPhase::Began);
+}
+
+// The platform's positions reach the stick, physics and navigation; a NaN there aborts Box2D.
+TEST_F(TouchInputTest, PositionsThatAreNotNumbersNeverGetIn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    input.PointerDown(1, {nan, 5});
+    input.PointerDown(2, {5, -inf});
+    input.MouseMove({inf, inf});
+    Step();
+    EXPECT_EQ(input.touchCount(), 0) << "a press without a position does not start a touch";
+    EXPECT_EQ(input.mousePosition(), glm::vec2(0.0f));
+
+    input.PointerDown(3, {10, 20});
+    Step();
+    input.PointerMove(3, {nan, nan});
+    Step();
+    EXPECT_EQ(Only().position, glm::vec2(10, 20)) << "a move without a position is dropped";
+    EXPECT_EQ(Only().phase, TouchPhase::Stationary);
+    input.PointerUp(3, {inf, nan});
+    Step();
+    EXPECT_EQ(Only().phase, TouchPhase::Ended) << "a release without a position still ends the touch";
+    EXPECT_EQ(Only().position, glm::vec2(10, 20));
+}
+
+TEST_F(TouchInputTest, FarOffPositionsAreHeldWhereTheirDifferencesStayFinite) {
+    input.PointerDown(1, {-3.0e38f, 3.0e38f});
+    Step();
+    input.PointerMove(1, {3.0e38f, -3.0e38f});
+    Step();
+    EXPECT_TRUE(std::isfinite(Only().deltaPosition.x) && std::isfinite(Only().deltaPosition.y));
+    EXPECT_EQ(Only().position, glm::vec2(1.0e6f, -1.0e6f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/HeadlessGame.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/data/GameSettings.h"
 #include "game/data/StoredKeys.h"
@@ -16,34 +17,7 @@
 namespace duskveil {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The real game, headless, on a fresh data folder.
-struct HeadlessGame : ::testing::Test {
-    int startLevel = 0;
-    void SetUp() override { Start(); }
-    void Start() {
-        GameHostOptions options;
-        options.contentDir = DUSKVEIL_CONTENT_DIR;
-        options.dataDir = ::testing::TempDir() + "/duskveil-scenario-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        options.headless = true;
-        options.startLevel = startLevel;
-        std::string error;
-        host = GameHost::Create(options, &error);
-        ASSERT_TRUE(host) << error;
-    }
-    GameController* Controller() { return host->world().FindObjectOfType<GameController>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->Frame(kFrame);
-        }
-    }
-
-    std::unique_ptr<GameHost> host;
-};
+using testing::HeadlessGame;
 
 // After the win the bot declines the multiplier on the debriefing, as a player without a video
 // would: the level's coins are paid and the next level waits in the lobby.
@@ -52,7 +26,7 @@ TEST_F(HeadlessGame, TheBotWinsTheFirstLevelThroughTheTouchScreenAndTheDebriefin
     AutoplayRun run(host->world(), LevelRange{1, 1}, out);
     int frames = 0;
     while (run.Tick() && frames < 60 * 120) {
-        host->Frame(kFrame);
+        host->Frame(HeadlessGame::kFrame);
         ++frames;
     }
     std::fclose(out);
@@ -102,7 +76,7 @@ TEST_F(HeadlessGame, AnArmedGuardShootsTheHeroDownAndTheLevelIsLost) {
     ASSERT_NE(hero, nullptr);
     hero->transform().SetPosition(gunman->transform().position() + gunman->transform().forward() * 3.0f);
     for (int i = 0; i < 60 * 20 && controller->State() == GameState::Gameplay; ++i) {
-        host->Frame(kFrame);
+        host->Frame(HeadlessGame::kFrame);
     }
     EXPECT_EQ(controller->State(), GameState::LevelFailed);
 }

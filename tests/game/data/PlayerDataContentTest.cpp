@@ -160,6 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"StartLevelNum": 0, "RateUsLevelPopup": 5, "CommonPriceStep": 1, "RarePriceStep": 1,
                        "LegendaryPriceStep": 1, "UnlockRareLevel": 30, "UnlockLegendaryLevel": 60})",
                    {"PrivacyPoliceURL", "missing field"}},
+        BrokenCase{"CooldownBeyondFloat",
+                   "weapons.json",
+                   Replaced(ShippedWeapons(), "0.9}", "1e39}"),
+                   {"weapons[1].cooldown", "out of range (at most"}},
+        // 2^64 - 1 would wrap to -1 read as a signed number, which StartLevelNum accepts.
+        BrokenCase{"IntegerBeyondSigned",
+                   "game-settings.json",
+                   R"({"StartLevelNum": 18446744073709551615, "RateUsLevelPopup": 5, "CommonPriceStep": 1,
+                       "RarePriceStep": 1, "LegendaryPriceStep": 1, "UnlockRareLevel": 30,
+                       "UnlockLegendaryLevel": 60, "PrivacyPoliceURL": "https://x"})",
+                   {"StartLevelNum", "out of range (at most 2147483647)"}},
+        BrokenCase{"NestedTooDeep",
+                   "weapons.json",
+                   "{\"weapons\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                   {"nested deeper than 64 levels at line 1"}},
+        BrokenCase{"NestedObjectsTooDeep",
+                   "money-settings.json",
+                   [] {
+                       std::string deep;
+                       for (int i = 0; i < 100000; ++i) {
+                           deep += "{\"a\":";
+                       }
+                       return deep + "1" + std::string(100000, '}');
+                   }(),
+                   {"nested deeper than 64 levels"}},
         BrokenCase{"LegendaryBeforeRare",
                    "game-settings.json",
                    R"({"StartLevelNum": 0, "RateUsLevelPopup": 5, "CommonPriceStep": 1, "RarePriceStep": 1,

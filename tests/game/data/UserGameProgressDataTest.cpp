@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -97,6 +98,42 @@ TEST_F(UserGameProgressDataTest, StoredLevelBelowOneReadsAsOne) {
         prefs->SetInt("CurrentLevel_2", stored);
         EXPECT_EQ(UserGameProgressData(store).PrefsCurrentLevel(), expected);
     }
+}
+
+// A stored level the game cannot play as it stands reads as the nearest playable one, and says so.
+TEST_F(UserGameProgressDataTest, StoredLevelOutsideTheLevelNumbersIsBoundedWithAWarning) {
+    constexpr int kMax = UserGameProgressData::kMaxLevelNumber;
+    struct Case {
+        const char* name;
+        std::function<void(engine::Preferences&)> store;
+        int expected;
+    };
+    const Case cases[] = {
+        {"AboveTheHighest", [](engine::Preferences& p) { p.SetInt("CurrentLevel_2", INT_MAX); }, kMax},
+        {"FarBelowOne", [](engine::Preferences& p) { p.SetInt("CurrentLevel_2", INT_MIN); }, 1},
+        {"AStringNotANumber", [](engine::Preferences& p) { p.SetString("CurrentLevel_2", "5"); }, 1},
+        {"AFloatNotAnInt", [](engine::Preferences& p) { p.SetFloat("CurrentLevel_2", 5.0f); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<engine::Preferences> damaged = engine::Preferences::OpenInMemory();
+        c.store(*damaged);
+        DataLoadSave damagedStore(*damaged);
+        log.Clear();
+        EXPECT_EQ(UserGameProgressData(damagedStore).PrefsCurrentLevel(), c.expected);
+        EXPECT_EQ(log.Warnings({"CurrentLevel_2"}) + log.Warnings({"Stored level number"}), 1);
+    }
+}
+
+// Completing the highest level must not count past what an int holds (it once became negative).
+TEST_F(UserGameProgressDataTest, TheLevelAfterTheHighestIsTheHighest) {
+    UserGameProgressData progress(store);
+    progress.SetPrefsCurrentLevel(UserGameProgressData::kMaxLevelNumber);
+    progress.SetPrefsCurrentLevel(progress.PrefsCurrentLevel() + 1);
+    EXPECT_EQ(progress.PrefsCurrentLevel(), UserGameProgressData::kMaxLevelNumber);
+    EXPECT_EQ(prefs->GetInt("CurrentLevel_2"), UserGameProgressData::kMaxLevelNumber);
+    progress.SetPrefsCurrentLevel(-3);
+    EXPECT_EQ(prefs->GetInt("CurrentLevel_2"), 1);
 }
 
 TEST_F(UserGameProgressDataTest, ChangesStoreThenAnnounceAndEqualValuesDoNothing) {

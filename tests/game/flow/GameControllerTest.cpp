@@ -210,6 +210,22 @@ TEST_F(GameControllerTest, ALevelNumberBelowOnePlaysLevelOne) {
     EXPECT_EQ(State(), GameState::Gameplay);  // plays as level 1: no roulette
 }
 
+// Completing the highest level once made the stored level negative (the next number overflowed).
+TEST_F(GameControllerTest, CompletingTheHighestLevelStaysOnIt) {
+    StartOn(UserGameProgressData::kMaxLevelNumber);
+    flow.controller->StartLevel();
+    for (auto* enemy : flow.LevelEnemies()) {
+        enemy->Die();
+    }
+    ASSERT_EQ(State(), GameState::LevelCompleted);
+    EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), UserGameProgressData::kMaxLevelNumber);
+    EXPECT_EQ(flow.Progress().LastCompletedLevel, UserGameProgressData::kMaxLevelNumber);
+    flow.controller->OnNextLevelClicked();
+    flow.Frames(2);
+    EXPECT_EQ(State(), GameState::StartMenu) << "the next level, the same number, loads";
+    EXPECT_EQ(flow.Progress().PrefsCurrentLevel(), UserGameProgressData::kMaxLevelNumber);
+}
+
 TEST_F(GameControllerTest, EqualDistancesKeepTheEarlierEnemyNearest) {
     flow.enemyDistances = {4.0f, -4.0f, 6.0f};
     StartOn(2);

@@ -135,7 +135,7 @@ TEST(LevelValidation, WorldsNeedTheirPicturesAndTheirNames) {
     std::filesystem::remove(palettes);
     const auto without = LevelValidation::Validate(list);
     ASSERT_EQ(without.listErrors.size(), 1u);
-    EXPECT_EQ(without.listErrors[0], palettes.string() + ": cannot open the file");
+    EXPECT_EQ(without.listErrors[0], palettes.string() + ": cannot open the file (No such file or directory)");
     std::filesystem::remove_all(content);
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/PlayerDataFixture.h"
+#include "game/flow/LevelValidation.h"
 
 namespace duskveil {
 namespace {
@@ -127,6 +130,29 @@ TEST(LevelsPresetParse, TheGamesListLoadsAndEveryMapExists) {
     EXPECT_NE(bad.errors[0].find("bioms[0].levelsScenes[1]: no map file \"nowhere.tmj\""), std::string::npos)
         << bad.errors[0];
     EXPECT_TRUE(missing.bioms.empty());
+}
+
+// The file system refuses a name longer than a file name may be; the throwing form of its calls
+// turned that into an uncaught error that ended both the level check and the game.
+TEST(LevelsPresetParse, AMapNameTheFileSystemRefusesIsAContentErrorNotACrash) {
+    testing::TempFolder folder;
+    const std::string longName = std::string(300, 'x') + ".tmj";
+    const std::filesystem::path list = folder.Write(
+        "biomes.json", R"({"bioms":[{"biomName":"A","spriteName":"s","bigSpriteName":"b","levelsScenes":[")" +
+                           longName + R"("],"levelSceneNames":["A1"]}]})");
+    LevelsPreset preset;
+    LevelsPresetLoadResult result;
+    ASSERT_NO_THROW(result = preset.LoadFile(list));
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find("bioms[0].levelsScenes[0]: no map file"), std::string::npos)
+        << result.errors[0];
+    EXPECT_NE(result.errors[0].find("File name too long"), std::string::npos) << result.errors[0];
+
+    std::FILE* out = std::tmpfile();
+    int exitCode = 0;
+    ASSERT_NO_THROW(exitCode = LevelValidation::Run(list, out));
+    std::fclose(out);
+    EXPECT_EQ(exitCode, 1);
 }
 
 }  // namespace

@@ -83,6 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "palettes[0].objects.keys", "unknown field"}),
     [](const ::testing::TestParamInfo<BadPalette>& info) { return std::string(info.param.name); });
 
+// The palettes are content like any other: read only from a small regular file, never nested
+// deeper than a stack survives, never with a number a float cannot hold.
+TEST(WorldPalettes, AreReadWithTheLimitsOfEveryContentFile) {
+    WorldPalettes palettes;
+    const std::string device = palettes.LoadFile("/dev/zero");
+    EXPECT_EQ(device, "/dev/zero: cannot open the file (not a regular file)");
+
+    const std::string deep = palettes.Parse("{\"palettes\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+                                            "p.json");
+    EXPECT_NE(deep.find("nest"), std::string::npos) << deep;
+
+    const std::string vast =
+        palettes.Parse(Replace(kGood, "\"tileSize\": 3.0", "\"tileSize\": 1e39"), "p.json");
+    EXPECT_NE(vast.find("palettes[0].floor.tileSize: 1e+39 is out of range"), std::string::npos) << vast;
+    EXPECT_TRUE(palettes.palettes.empty());
+}
+
 TEST(WorldPalettes, TwoPalettesForOneWorldAreRefused) {
     const std::string one = kGood.substr(kGood.find('['), kGood.rfind(']') - kGood.find('[') + 1);
     const std::string twice =

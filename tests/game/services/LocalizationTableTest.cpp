@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "texts.csv:2:", "empty 'thai' cell (column 13) (key 'Go')"},
         BrokenTable{"EmptyKey", kHeader + "1,,en,ru,es,de,fr,it,pt,zh,ja,ko,th,ar\n",
                     "texts.csv:2:", "empty 'key' cell"},
+        // A NUL would cut the text short on screen; a lone space looks filled but shows nothing.
+        BrokenTable{
+            "NulInCell", kHeader + std::string("1,Go,en,ru,es,de,fr,it,p\0t,zh,ja,ko,th,ar\n", 42),
+            "texts.csv:2:", "'portuguese' cell (column 9) holds the control character U+0000 (key 'Go')"},
+        BrokenTable{"LoneSpaceCell", kHeader + "1,Go,en,ru,es,de, ,it,pt,zh,ja,ko,th,ar\n",
+                    "texts.csv:2:", "'french' cell (column 7) holds only blanks (key 'Go')"},
+        BrokenTable{"BlanksAndLineBreakCell", kHeader + "1,Go,en,ru,es,de,fr,it,pt,zh,\" \n \",ko,th,ar\n",
+                    "texts.csv:2:", "'japanese' cell (column 11) holds only blanks"},
+        BrokenTable{"TabInCell", kHeader + "1,Go,en,ru,es,de,fr,it,pt,zh,ja,k\to,th,ar\n",
+                    "texts.csv:2:", "'korean' cell (column 12) holds the control character U+0009"},
         // The quote opens on line 3; the report must point there although the file ends later.
         BrokenTable{"UnterminatedQuote",
                     kHeader + RowFor("1", "Title") + "2,Go,\"en,ru\n" + RowFor("3", "Fail"),
@@ -113,6 +123,17 @@ TEST(LocalizationTableParse, ForTheRunningGameAnEmptyTranslationIsAWarningNaming
     EXPECT_EQ(result.warnings[0], "texts.csv:3: empty 'thai' cell (column 13) (key 'Go'); it shows as %Go%");
     ASSERT_NE(table.Find("Go"), nullptr);
     EXPECT_EQ(table.Find("Go")->Text(LanguageId::Thai), "");
+
+    // A cell that only looks filled is not filled either: it shows as "%key%" too, never as a NUL
+    // that cuts the text short or as a blank.
+    const LocalizationLoadResult unfilled = table.Parse(
+        kHeader + std::string("1,Go,en,ru,es,de, ,it,p\0t,zh,ja,ko,th,ar\n", 41), "texts.csv", EmptyCells::ShowKey);
+    ASSERT_TRUE(unfilled.Ok()) << unfilled.error;
+    ASSERT_EQ(unfilled.warnings.size(), 2u);
+    EXPECT_EQ(unfilled.warnings[0], "texts.csv:2: 'french' cell (column 7) holds only blanks (key 'Go'); it shows as %Go%");
+    EXPECT_NE(unfilled.warnings[1].find("holds the control character U+0000"), std::string::npos);
+    EXPECT_EQ(table.Find("Go")->Text(LanguageId::French), "");
+    EXPECT_EQ(table.Find("Go")->Text(LanguageId::Portuguese), "");
 
     const LocalizationLoadResult noKey =
         table.Parse(kHeader + "1,,en,ru,es,de,fr,it,pt,zh,ja,ko,th,ar\n", "texts.csv", EmptyCells::ShowKey);

@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DuplicateMember",
                    R"({"kind": "Config", "name": "EveryNLevel", "name": "AppTracking", "defaultValue": "3",
                        "isOpened": false})",
-                   {"duplicate key \"name\""}}),
+                   {"duplicate key \"name\""}},
+        BrokenCase{"NestedTooDeep",
+                   kRequired + ",\n" + std::string(100000, '[') + std::string(100000, ']'),
+                   {"nested deeper than 64 levels at line 5"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

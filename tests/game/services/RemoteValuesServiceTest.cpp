@@ -1,6 +1,7 @@
 #include "game/services/RemoteValuesService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/World.h"
 #include "game/data/PlayerDataFixture.h"
@@ -52,10 +53,15 @@ TEST_F(RemoteValuesServiceTest, MalformedFilesAreLoggedWithFileAndReasonAndNotRe
         const char* reason;
     };
     RemoteValuesService& service = Make();
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = "{\"a\": \"" + std::string(RemoteValuesService::kMaxFileBytes, 'x') + "\"}";
     for (const Case& c :
          {Case{"{\"AutoAttack\": ", "not valid JSON"}, Case{"", "not valid JSON"},
-          Case{"[\"Auto\"]", "JSON object"}, Case{"{\"EveryNLevel\": 2}", "\"EveryNLevel\""}}) {
-        SCOPED_TRACE(c.text);
+          Case{"[\"Auto\"]", "JSON object"}, Case{"{\"EveryNLevel\": 2}", "\"EveryNLevel\""},
+          Case{R"({"AutoAttack": "Auto", "AutoAttack": "Button"})", "duplicate key \"AutoAttack\""},
+          Case{deep.c_str(), "nested deeper than 64 levels"},
+          Case{huge.c_str(), "larger than 1048576 bytes"}}) {
+        SCOPED_TRACE(std::string(c.text).substr(0, 60));
         folder.Write("remote-config.json", R"({"AutoAttack": "Auto"})");
         ASSERT_TRUE(service.Load());
         log.Clear();
@@ -79,6 +85,20 @@ TEST_F(RemoteValuesServiceTest, EachSuccessfulReloadRaisesTheUpdateWithNewValues
     service.Load();
     EXPECT_EQ(updates, 2);
     EXPECT_FALSE(service.IsReady());
+}
+
+// Not a file the service can read whole: a FIFO would block the first frame for ever, and a
+// device such as /dev/zero (given with --remote-config) would be read until memory runs out.
+TEST_F(RemoteValuesServiceTest, AFileThatIsNoRegularFileIsRefusedWithoutBlocking) {
+    const std::filesystem::path fifo = folder.Path() / "remote-fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        log.Clear();
+        auto& service = world.CreateObject("sdk").AddComponent<RemoteValuesService>(path);
+        EXPECT_FALSE(service.Load());
+        EXPECT_FALSE(service.IsReady());
+        EXPECT_EQ(log.Errors({path.string(), "not a regular file"}), 1);
+    }
 }
 
 }  // namespace

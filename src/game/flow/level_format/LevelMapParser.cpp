@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <glm/trigonometric.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/core/StrictJson.h"
+#include "engine/core/TextFile.h"
 #include "game/flow/level_format/LevelErrorList.h"
 #include "game/flow/level_format/LevelMapValidator.h"
 #include "game/flow/level_format/LevelObjectTypes.h"
@@ -28,7 +30,28 @@ std::string Format(float value) {
 
 float Number(const json& node, const char* key) {
     const auto it = node.find(key);
-    return it != node.end() && it->is_number() ? it->get<float>() : 0.0f;
+    if (it == node.end() || !it->is_number()) {
+        return 0.0f;
+    }
+    // Beyond float range the conversion is undefined; such a value is reported by OutOfExtent.
+    const double value = it->get<double>();
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
+}
+
+// A number the map may hold in `key`, or the reason it may not: beyond the level's extent it would
+// reach physics and the navigation bake as an infinite or vast value, which neither survives.
+std::optional<std::string> OutOfExtent(const json& node, const char* key, double limit, const char* unit) {
+    const auto it = node.find(key);
+    if (it == node.end() || !it->is_number()) {
+        return std::nullopt;
+    }
+    const double value = it->get<double>();
+    if (std::isfinite(value) && std::abs(value) <= limit) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << "must lie within -" << limit << " and " << limit << " " << unit << ", is " << value;
+    return text.str();
 }
 
 std::string Text(const json& node, const char* key) {
@@ -90,8 +113,10 @@ void ReadProperties(const json& node, TiledObject& object, LevelErrorList& error
 std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& layer,
                                            LevelErrorList& errors) {
     if (!node.is_object() || !node.contains("id") || !node["id"].is_number_integer() ||
-        node["id"].get<long long>() <= 0) {
-        errors.OnLayer(layer, "id", "every object needs a positive integer id");
+        node["id"].get<long long>() <= 0 || node["id"].get<long long>() > kMaxObjectId) {
+        errors.OnLayer(
+            layer, "id",
+            "every object needs a positive integer id (at most " + std::to_string(kMaxObjectId) + ")");
         return std::nullopt;
     }
     TiledObject object;
@@ -105,6 +130,15 @@ std::optional<TiledObject> ReadTiledObject(const json& node, const std::string& 
     object.height = Number(node, "height");
     object.rotation = Number(node, "rotation");
     object.shape = ShapeOf(node);
+    for (const char* field : {"x", "y", "width", "height"}) {
+        if (std::optional<std::string> problem =
+                OutOfExtent(node, field, LevelUnits::kMaxMapPixels, "pixels")) {
+            errors.OnObject(object, field, *problem);
+        }
+    }
+    if (std::optional<std::string> problem = OutOfExtent(node, "rotation", 360.0, "degrees")) {
+        errors.OnObject(object, "rotation", *problem);
+    }
     if (node.contains("template")) {
         errors.OnObject(object, "template",
                         "object templates are not supported; detach the template in Tiled");
@@ -441,6 +475,13 @@ class MapReader {
             Number(root, "tileheight") != LevelUnits::kPixelsPerUnit) {
             _errors.OnMap("tilewidth", "the grid must be 32 x 32 pixels (one cell is one world unit)");
         }
+        const double maxTiles = LevelUnits::kMaxMapPixels / LevelUnits::kPixelsPerUnit;
+        for (const char* field : {"width", "height"}) {
+            if (std::optional<std::string> problem = OutOfExtent(root, field, maxTiles, "tiles")) {
+                _errors.OnMap(field, *problem);
+                return false;
+            }
+        }
         _map.width = static_cast<int>(Number(root, "width"));
         _map.height = static_cast<int>(Number(root, "height"));
         if (root.contains("properties") && root["properties"].is_array()) {
@@ -548,7 +589,12 @@ LevelMapParseResult LevelMapParser::Parse(std::string_view jsonText, std::string
     LevelMap map;
     map.fileName = std::string(fileName);
     try {
-        const json root = json::parse(jsonText);
+        engine::StrictJsonResult<json> parsed = engine::ParseStrictJson<json>(jsonText);
+        if (!parsed.value) {
+            errors.OnMap("(json)", parsed.error);
+            return {std::nullopt, errors.Take(), {}};
+        }
+        const json& root = *parsed.value;
         MapReader(map, errors).Read(root);
         if (errors.Empty()) {
             LevelMapValidator::Validate(map, errors);
@@ -567,15 +613,13 @@ LevelMapParseResult LevelMapParser::Parse(std::string_view jsonText, std::string
 }
 
 LevelMapParseResult LevelMapParser::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::TextFileResult file = engine::ReadTextFile(path);
+    if (!file.Ok()) {
         LevelErrorList errors{path.string()};
-        errors.OnMap("(file)", "cannot be opened");
+        errors.OnMap("(file)", "cannot be opened (" + file.error + ")");
         return {std::nullopt, errors.Take(), {}};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 }  // namespace duskveil

@@ -12,6 +12,9 @@ namespace duskveil {
 // of the map, +z; 90 = towards the right, +x).
 struct LevelUnits {
     static constexpr float kPixelsPerUnit = 32.0f;
+    // How far from the map's origin anything may lie or reach, pixels (256 units: several times the
+    // largest room, and a floor the navigation bake still handles in memory a phone has).
+    static constexpr double kMaxMapPixels = 8192.0;
 
     static glm::vec3 ToWorld(float mapX, float mapY) {
         return {mapX / kPixelsPerUnit, 0.0f, -mapY / kPixelsPerUnit};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace duskveil {
 namespace {
@@ -23,6 +25,18 @@ bool TypeMatches(const TiledProperty& property, PropertyKind kind) {
         default:
             return property.value.is_string();  // string, color
     }
+}
+
+// The value as the error shows it: cut short, so that a long or deeply nested value does not bury
+// the message (the parser has already refused values nested too deep to print).
+std::string Shown(const nlohmann::json& value) {
+    constexpr std::size_t kShown = 60;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kShown) {
+        text.resize(kShown);
+        text += "...";
+    }
+    return text;
 }
 
 std::string JoinNames(std::span<const std::string_view> names) {
@@ -54,10 +68,16 @@ bool PropertyReader::IsPresent(std::string_view name) const {
                        [name](const TiledProperty& p) { return p.name == name; });
 }
 
+nlohmann::json PropertyReader::DefaultOf(std::string_view name, PropertyKind kind) const {
+    const PropertySchema* declared = _type.Find(name);
+    return declared != nullptr && declared->kind == kind ? declared->DefaultJson()
+                                                         : PropertySchema{name, kind, ""}.DefaultJson();
+}
+
 nlohmann::json PropertyReader::Value(std::string_view name, PropertyKind kind) {
     const PropertySchema* declared = Declared(name, kind);
     if (declared == nullptr) {
-        return PropertySchema{name, kind, ""}.DefaultJson();
+        return DefaultOf(name, kind);
     }
     for (const TiledProperty& property : _object.properties) {
         if (property.name != name) {
@@ -66,7 +86,7 @@ nlohmann::json PropertyReader::Value(std::string_view name, PropertyKind kind) {
         if (!TypeMatches(property, kind)) {
             _errors.OnObject(_object, name,
                              "must be a " + std::string(PropertyKindName(kind)) + " property, is " +
-                                 property.type + " (" + property.value.dump() + ")");
+                                 property.type + " (" + Shown(property.value) + ")");
             break;
         }
         return property.value;
@@ -79,11 +99,27 @@ bool PropertyReader::Bool(std::string_view name) {
 }
 
 int PropertyReader::Int(std::string_view name) {
-    return Value(name, PropertyKind::Int).get<int>();
+    const nlohmann::json value = Value(name, PropertyKind::Int);
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<unsigned long long>() <= INT_MAX
+                          : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+    if (!fits) {
+        _errors.OnObject(_object, name,
+                         "must lie within " + std::to_string(INT_MIN) + " and " + std::to_string(INT_MAX) +
+                             ", is " + Shown(value));
+        return DefaultOf(name, PropertyKind::Int).get<int>();
+    }
+    return static_cast<int>(value.get<long long>());
 }
 
 float PropertyReader::Float(std::string_view name) {
-    return Value(name, PropertyKind::Float).get<float>();
+    const nlohmann::json value = Value(name, PropertyKind::Float);
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= kMaxFloatProperty)) {
+        _errors.OnObject(_object, name, "must lie within -1000000 and 1000000, is " + Shown(value));
+        return DefaultOf(name, PropertyKind::Float).get<float>();
+    }
+    return static_cast<float>(number);
 }
 
 std::optional<float> PropertyReader::RequiredFloat(std::string_view name) {
@@ -128,6 +164,10 @@ glm::vec4 PropertyReader::Colour(std::string_view name) {
 std::optional<ObjectId> PropertyReader::Object(std::string_view name) {
     const long long id = Value(name, PropertyKind::Object).get<long long>();
     if (id == 0) {
+        return std::nullopt;
+    }
+    if (id < 0 || id > kMaxObjectId) {
+        _errors.OnObject(_object, name, "links to " + std::to_string(id) + ", which is no object id");
         return std::nullopt;
     }
     return static_cast<ObjectId>(id);

@@ -24,6 +24,10 @@ class PropertyReader {
     PropertyReader(const TiledObject& object, const ObjectTypeSchema& type, LevelErrorList& errors)
         : _object(object), _type(type), _errors(errors) {}
 
+    // No float property of a level means anything beyond this; larger values (and the ones float
+    // cannot hold) would reach physics, the cones and the navigation bake as vast or infinite.
+    static constexpr double kMaxFloatProperty = 1e6;
+
     bool Bool(std::string_view name);
     int Int(std::string_view name);
     float Float(std::string_view name);
@@ -60,6 +64,8 @@ class PropertyReader {
     const PropertySchema* Declared(std::string_view name, PropertyKind kind);
     // The map's value of a declared property: its own when set and well typed, else the default.
     nlohmann::json Value(std::string_view name, PropertyKind kind);
+    // The type's default of a property, also for one it does not declare.
+    nlohmann::json DefaultOf(std::string_view name, PropertyKind kind) const;
     bool IsPresent(std::string_view name) const;
     std::string EnumText(std::string_view name, std::span<const std::string_view> names);
 

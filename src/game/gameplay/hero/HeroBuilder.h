@@ -6,7 +6,7 @@
 #include <string>
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class GameObject;
 class ParticleSystem;
 }  // namespace engine

@@ -294,6 +294,60 @@ TEST(LevelMapParser, HostileStructuresGiveErrorsNotCrashes) {
         HasError(LevelMapParser::LoadFile(kData + "no_such_map.tmj"), "map: field (file): cannot be opened"));
 }
 
+// A coordinate, size or number beyond what a level can hold would reach Box2D as infinite (which
+// aborts on its validity assertion) or the navigation bake as vast.
+TEST(LevelMapParser, NumbersBeyondWhatALevelHoldsAreRefused) {
+    using Edit = std::function<void(json&)>;
+    const auto guard = [](json& map) -> json& { return Layer(map, "enemies")["objects"][0]; };
+    const std::pair<Edit, const char*> cases[] = {
+        {[&](json& m) { guard(m)["x"] = 1e308; },
+         "object 3 (Guard): field x: must lie within -8192 and 8192 pixels, is 1e+308"},
+        {[&](json& m) { guard(m)["y"] = -1e39; }, "object 3 (Guard): field y: must lie within"},
+        {[](json& m) { Layer(m, "floor")["objects"][0]["width"] = 1e39; },
+         "object 1 (Room): field width: must lie"},
+        {[](json& m) { Layer(m, "floor")["objects"][0]["height"] = 9000; },
+         "object 1 (Room): field height: must lie"},
+        {[](json& m) { Layer(m, "floor")["objects"][0]["rotation"] = 1e308; },
+         "object 1 (Room): field rotation: must lie within -360 and 360 degrees"},
+        {[](json& m) { m["width"] = 1e308; }, "map: field width: must lie within -256 and 256 tiles"},
+        {[&](json& m) { guard(m)["properties"].push_back(Prop("facing", "float", 1e39)); },
+         "object 3 (Guard): field facing: must lie within -1000000 and 1000000, is 1e+39"},
+        {[&](json& m) { guard(m)["properties"].push_back(Prop("health", "int", 1000000000000LL)); },
+         "object 3 (Guard): field health: must lie within -2147483648 and 2147483647"},
+        {[&](json& m) { guard(m)["properties"].push_back(Prop("health", "int", 18446744073709551615ULL)); },
+         "object 3 (Guard): field health: must lie within"},
+        {[&](json& m) { guard(m)["id"] = 1099511627776LL; },
+         "layer \"enemies\": field id: every object needs a positive integer id (at most 2147483647)"},
+        {[&](json& m) { guard(m)["properties"][0] = Prop("firstAction", "object", 1099511627776LL); },
+         "object 3 (Guard): field firstAction: links to 1099511627776, which is no object id"},
+        {[&](json& m) { guard(m)["properties"].push_back(Prop("coneResolution", "float", 1000000)); },
+         "object 3 (Guard): field coneResolution: draws 7e+07 rays (angle x resolution); at most 120"},
+    };
+    for (const auto& [edit, expected] : cases) {
+        json map = Minimal();
+        edit(map);
+        LevelMapParseResult result;
+        ASSERT_NO_THROW(result = LevelMapParser::Parse(map.dump(), "m.tmj")) << expected;
+        EXPECT_FALSE(result.Ok()) << expected;
+        EXPECT_TRUE(HasError(result, std::string("m.tmj: ") + expected))
+            << "expected \"" << expected << "\", got:\n"
+            << result.ErrorText();
+    }
+}
+
+// The value of a property is copied, compared and printed in errors, each recursively: nesting
+// it 100,000 deep overflowed the stack while the loader printed it.
+TEST(LevelMapParser, DeeplyNestedValuesAreRefusedBeforeAnythingRecurses) {
+    json map = Minimal();
+    Layer(map, "enemies")["objects"][0]["properties"].push_back(Prop("facing", "float", "DEEP"));
+    std::string text = map.dump();
+    text.replace(text.find("\"DEEP\""), 6, std::string(100000, '[') + std::string(100000, ']'));
+    const LevelMapParseResult result = LevelMapParser::Parse(text, "m.tmj");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_TRUE(HasError(result, "m.tmj: map: field (json): nested deeper than 64 levels at line 1"))
+        << result.ErrorText();
+}
+
 // Content checks of the game's own levels: each one loads, and the level is fair to start: no
 // enemy can see the hero's spawn from anywhere its chain takes it (walls aside, so this errs on
 // the safe side).

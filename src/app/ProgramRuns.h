@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "game/autoplay/AutoplayRun.h"
+
+namespace duskveil {
+
+class GameHost;
+class RecordingSession;
+struct ProgramOptions;
+
+// The ways the program drives a started game; each returns the program's exit code. A recording
+// session, when given, sees every frame.
+namespace program {
+
+// Headless runs use a virtual clock of this many seconds per frame.
+inline constexpr float kVirtualFrame = 1.0f / 60.0f;
+
+int RunHeadless(GameHost& host, std::int64_t frames);
+// The bot over a range of levels. Every lost level writes the run's recording so far to
+// "lost-level-<N>.rec" in the data folder (the session is always given).
+int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording);
+int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed);
+// The game in a window (or, in the browser build, on the page, where this call never returns).
+int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<LevelRange> autoplay,
+                RecordingSession* recording);
+
+// The content check of the translation table (`--validate-levels`): every cell filled.
+int CheckTexts(const std::filesystem::path& contentDir);
+
+// Plays a recording back headless (options.replay) on a fresh data folder holding the store it
+// started from, prints "state hash: <hex>" and fails when that is not the recorded hash.
+int RunReplay(const ProgramOptions& options, const std::filesystem::path& contentDir);
+
+}  // namespace program
+}  // namespace duskveil
