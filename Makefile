@@ -1,6 +1,6 @@
 # The ways in. Each target installs what is missing first.
 JOBS ?= $(shell nproc)
-DEMO_LEVELS ?= 1-10
+DEMO_LEVELS ?= 1-35
 # make fuzz: seconds per fuzz target, and how many run at once.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= 1

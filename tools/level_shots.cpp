@@ -4,7 +4,7 @@
 // its virtual clock, so the camera, the palettes and the characters are the game's own.
 // Run with SDL_VIDEODRIVER=offscreen on a machine without a display.
 //
-//   level_shots --out levels.png [--content content] [--columns 4] [--frames 90]
+//   level_shots --out levels.png [--content content] [--columns 4] [--frames 90] [--levels 11-20]
 
 #include <CLI/CLI.hpp>
 
@@ -173,7 +173,9 @@ int main(int argc, char** argv) {
     std::filesystem::path content = "content";
     int columns = 4;
     int frames = 90;
+    std::string range;
     cli.add_option("--out", out, "PNG to write");
+    cli.add_option("--levels", range, "Only these levels of the list, e.g. 11-20 or 7");
     cli.add_option("--content", content, "Content folder");
     cli.add_option("--columns", columns, "Levels side by side")->check(CLI::PositiveNumber);
     cli.add_option("--frames", frames, "Frames each level runs before its pictures")
@@ -206,7 +208,23 @@ int main(int argc, char** argv) {
     }
     engine::ui::TextRasterizer text;
 
-    const int count = levels.LevelsNumber();
+    int first = 1;
+    int last = levels.LevelsNumber();
+    if (!range.empty()) {
+        const std::size_t dash = range.find('-');
+        try {
+            first = std::stoi(range.substr(0, dash));
+            last = dash == std::string::npos ? first : std::stoi(range.substr(dash + 1));
+        } catch (const std::exception&) {
+            first = 0;
+        }
+        if (first < 1 || last < first || last > levels.LevelsNumber()) {
+            std::fprintf(stderr, "level_shots: --levels %s: give levels from 1 to %d, e.g. 1-%d\n", range.c_str(),
+                         levels.LevelsNumber(), levels.LevelsNumber());
+            return 1;
+        }
+    }
+    const int count = last - first + 1;
     const int rows = (count + columns - 1) / columns;
     const glm::ivec2 tile{kGap + kTopView + kGap + kGameView.x / 2 + kGap, kLabel + kTopView + kGap};
     engine::Image sheet{columns * tile.x, rows * tile.y + kGap, {}};
@@ -216,12 +234,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = duskveil::LevelsPreset::DefaultPath(content).parent_path();
     int failures = 0;
-    for (int n = 1; n <= count; ++n) {
+    for (int n = first; n <= last; ++n) {
         const auto info = levels.GetLevelInfo(n - 1);
         const duskveil::Biom& biom = levels.bioms[static_cast<std::size_t>(info->biomIndex)];
         const auto map =
             duskveil::LevelMapParser::LoadFile(folder / biom.levelsScenes[info->levelIndexInBiom]);
-        std::printf("level_shots: %d/%d %s\n", n, count, info->levelName.c_str());
+        std::printf("level_shots: %d/%d %s\n", n - first + 1, count, info->levelName.c_str());
         std::fflush(stdout);
         Shot shot;
         if (!map.Ok() || !ShootLevel(renderer, content, n, frames, *map.map, shot, error)) {
@@ -230,7 +248,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const glm::ivec2 at{((n - 1) % columns) * tile.x, ((n - 1) / columns) * tile.y};
+        const int slot = n - first;
+        const glm::ivec2 at{(slot % columns) * tile.x, (slot / columns) * tile.y};
         Label(sheet, text, std::to_string(n) + "  " + info->levelName + "  (" + biom.biomName + ")",
               at + glm::ivec2(kGap, 4));
         Paste(sheet, shot.top, at + glm::ivec2(kGap, kLabel), 1);

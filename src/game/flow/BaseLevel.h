@@ -31,6 +31,16 @@ class BaseLevel : public engine::Component {
     // the camera keeps on screen. Empty when the level has no floor.
     const std::vector<glm::vec3>& FloorCorners() const { return _floorCorners; }
     void SetFloorCorners(std::vector<glm::vec3> corners) { _floorCorners = std::move(corners); }
+    // The height of the walls round the floor (0 without walls): a camera looking over the near
+    // wall sees the floor only beyond the wall's top.
+    float EdgeHeight() const { return _edgeHeight; }
+    void SetEdgeHeight(float height) { _edgeHeight = height; }
+
+    // The reach of the level's farthest-seeing vision cone, in units (0 without guards): how much
+    // of the floor round the hero the camera shows, so that a guard is on screen before his
+    // cone can reach the hero.
+    float FarthestSight() const { return _farthestSight; }
+    void SetFarthestSight(float units) { _farthestSight = units; }
 
   protected:
     void Awake() override;
@@ -40,6 +50,8 @@ class BaseLevel : public engine::Component {
     engine::Ref<engine::GameObject> _heroSpawn;
     engine::Ref<engine::GameObject> _startCamera;
     std::vector<glm::vec3> _floorCorners;
+    float _farthestSight = 0.0f;
+    float _edgeHeight = 0.0f;
 };
 
 }  // namespace duskveil

@@ -1,5 +1,7 @@
 #include "game/flow/LevelSceneBuilder.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "game/flow/level_format/LevelObjectSizes.h"
 #include "game/gameplay/looks/LevelAmbience.h"
 #include "game/gameplay/looks/LevelMaterials.h"
+#include "game/gameplay/looks/LevelSurroundings.h"
 #include "game/gameplay/looks/SeeThroughWalls.h"
 #include "game/gameplay/looks/SoftShadows.h"
 
@@ -93,17 +96,73 @@ void BuildEnemies(engine::World& world, engine::GameObject& parent, const LevelM
     }
 }
 
+std::vector<glm::vec2> CornersOf(const glm::vec3& centre, glm::vec2 size, float yaw) {
+    const glm::quat turn = engine::math::EulerDegrees(0.0f, yaw, 0.0f);
+    std::vector<glm::vec2> out;
+    for (const glm::vec2 side : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        const glm::vec3 corner = centre + turn * glm::vec3(side.x * size.x * 0.5f, 0.0f, side.y * size.y * 0.5f);
+        out.emplace_back(corner.x, corner.z);
+    }
+    return out;
+}
+
 std::vector<glm::vec3> FloorCorners(const LevelMap& map) {
     std::vector<glm::vec3> corners;
     for (const FloorSpec& floor : map.floors) {
-        const glm::quat turn = engine::math::EulerDegrees(0.0f, floor.yaw, 0.0f);
-        for (const glm::vec2 side :
-             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-            const glm::vec3 local(side.x * floor.size.x * 0.5f, 0.0f, side.y * floor.size.y * 0.5f);
-            corners.push_back(floor.center + turn * local);
+        for (const glm::vec2& c : CornersOf(floor.center, floor.size, floor.yaw)) {
+            corners.emplace_back(c.x, floor.center.y, c.y);
         }
     }
     return corners;
+}
+
+// The level's outline on the floor (the box round every floor and wall) and the height of its
+// outer walls, where the building round it begins.
+struct Outline {
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    float height = 0.0f;
+};
+
+Outline OutlineOf(const LevelMap& map) {
+    Outline outline;
+    const auto take = [&outline](const std::vector<glm::vec2>& corners) {
+        for (const glm::vec2& c : corners) {
+            outline.low = glm::min(outline.low, c);
+            outline.high = glm::max(outline.high, c);
+        }
+    };
+    for (const FloorSpec& floor : map.floors) {
+        take(CornersOf(floor.center, floor.size, floor.yaw));
+    }
+    for (const BlockSpec& wall : map.walls) {
+        take(CornersOf(wall.center, wall.size, wall.yaw));
+    }
+    // The lowest wall on the outline sets the height, so that the mass never stands higher
+    // than a wall in front of the rooms.
+    constexpr float kOnEdge = 0.05f;
+    for (const BlockSpec& wall : map.walls) {
+        for (const glm::vec2& c : CornersOf(wall.center, wall.size, wall.yaw)) {
+            const bool onEdge = c.x < outline.low.x + kOnEdge || c.y < outline.low.y + kOnEdge ||
+                                c.x > outline.high.x - kOnEdge || c.y > outline.high.y - kOnEdge;
+            if (onEdge) {
+                outline.height = outline.height > 0.0f ? std::min(outline.height, wall.height) : wall.height;
+                break;
+            }
+        }
+    }
+    return outline;
+}
+
+float FarthestSight(const LevelMap& map) {
+    float farthest = 0.0f;
+    for (const EnemySpec& enemy : map.enemies) {
+        farthest = std::max(farthest, enemy.cone.viewRadius);
+        if (enemy.secondCone) {
+            farthest = std::max(farthest, enemy.secondCone->viewRadius);
+        }
+    }
+    return farthest;
 }
 
 // Every wall and obstacle stands in a soft ring of shadow on the floor.
@@ -166,14 +225,11 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
         const SpawnSpec& spawn = map.heroSpawn;
         level.SetHeroSpawnTransform(
             &BuildMarker(world, root, "HeroSpawn", spawn.position, glm::vec3(0.0f, spawn.yaw, 0.0f)));
-        if (map.cameraStart) {
-            level.SetStartLevelCameraTransform(
-                &BuildMarker(world, root, "CameraStart", map.cameraStart->position, map.cameraStart->euler));
-        }
         root.AddComponent<LevelNavMesh>(NavigationInput(map));
 
         BuildFloors(world, world.CreateObject("Floor", &root), map, looks);
         level.SetFloorCorners(FloorCorners(map));
+        level.SetFarthestSight(FarthestSight(map));
         LevelObjectIndex index;
         engine::GameObject& walls = world.CreateObject("Walls", &root);
         for (const BlockSpec& wall : map.walls) {
@@ -182,6 +238,10 @@ engine::GameObject& LevelSceneBuilder::Build(engine::World& world, const LevelMa
         for (const BlockSpec& obstacle : map.obstacles) {
             index.Add(obstacle.id,
                       BuildBlock(world, walls, obstacle, "Obstacle", GameLayers::Obstacles, looks.obstacle));
+        }
+        if (const Outline outline = OutlineOf(map); outline.height > 0.0f) {
+            level_surroundings::Build(root, outline.low, outline.high, outline.height, looks.wall);
+            level.SetEdgeHeight(outline.height);
         }
         BuildLevelObjects(root, map, index);
         soft_shadows::AddRings(root, Footprints(map), palette.shadow);

@@ -19,9 +19,12 @@ class LevelsPreset;
 struct LevelMap;
 
 // Turns level maps into level scenes. A level scene has one root, "Level", carrying the
-// BaseLevel with its two markers (hero spawn, camera start), the level's navigation mesh
-// (LevelNavMesh), "Floor" and "Walls" (static box colliders on the walls and obstacles layers,
-// with their drawings), "Shadows" (the soft shadow round every wall and obstacle), "Traps" and
+// BaseLevel with its hero spawn marker (the camera needs none: it follows the hero and looks the
+// way the hero faces at the start), the floor's corners and the reach of the farthest cone (what
+// the camera keeps on screen), the level's navigation mesh (LevelNavMesh), "Floor" and "Walls"
+// (static box colliders on the walls and obstacles layers, with their drawings),
+// "Surroundings" (the drawn mass of the building round the level's outline, no colliders),
+// "Shadows" (the soft shadow round every wall and obstacle), "Traps" and
 // "Pickups" (the level objects: lasers, spikes, kill volumes, loose keys, chests, cages with
 // their hostages) and "Enemies" (instances of the enemy template with their chains, carried keys
 // and markers). The root also carries what only changes the look: the world's light and

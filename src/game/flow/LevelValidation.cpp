@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -137,7 +138,8 @@ class NavigationCheck {
 // The hero waits at the spawn until the first touch, and the guards' cones open when play
 // starts: a spawn that a cone covers then loses the level before the player has done anything.
 // The test is the cones' own: within reach of the hero's body, strictly inside the opening,
-// and no wall or obstacle on the line.
+// and no wall or obstacle on the line. A guard whose chain begins by standing with a facing
+// turns there at once, so that heading is checked too.
 class StartSightCheck {
   public:
     StartSightCheck(const LevelMap& map, const engine::PhysicsWorld& physics,
@@ -146,31 +148,53 @@ class StartSightCheck {
 
     void Run() {
         for (const EnemySpec& enemy : _map.enemies) {
-            Check(enemy, enemy.cone, "coneRadius");
-            if (enemy.secondCone) {
-                Check(enemy, *enemy.secondCone, "secondConeRadius");
+            if (const auto d = Sees(enemy, enemy.cone, enemy.yaw)) {
+                Lost(enemy.id, enemy.name, "coneRadius", "the enemy's cone covers", *d);
+            } else if (const auto d2 = enemy.secondCone ? Sees(enemy, *enemy.secondCone, enemy.yaw) : std::nullopt) {
+                Lost(enemy.id, enemy.name, "secondConeRadius", "the enemy's cone covers", *d2);
+            } else if (const ActionSpec* first = FirstStand(enemy); first != nullptr && first->facing) {
+                auto turned = Sees(enemy, enemy.cone, *first->facing);
+                if (!turned && enemy.secondCone) {
+                    turned = Sees(enemy, *enemy.secondCone, *first->facing);
+                }
+                if (turned) {
+                    Lost(first->id, first->name, "facing", "turned this way at the start, the enemy's cone covers",
+                         *turned);
+                }
             }
         }
     }
 
   private:
-    void Check(const EnemySpec& enemy, const ConeSpec& cone, const char* field) {
+    const ActionSpec* FirstStand(const EnemySpec& enemy) const {
+        const std::vector<const ActionSpec*> chain = _map.ChainOf(enemy);
+        return !chain.empty() && chain.front() != nullptr && chain.front()->type == ActionType::STAND
+                   ? chain.front()
+                   : nullptr;
+    }
+
+    // The distance to the spawn when the cone, turned to `yaw`, covers it.
+    std::optional<float> Sees(const EnemySpec& enemy, const ConeSpec& cone, float yaw) const {
         const glm::vec3 spawn = _map.heroSpawn.position;
         const glm::vec3 to(spawn.x - enemy.position.x, 0.0f, spawn.z - enemy.position.z);
         const float distance = glm::length(to);
         if (distance > cone.viewRadius + LevelObjectSizes::kHeroRadius || distance < 1e-4f) {
-            return;
+            return std::nullopt;
         }
-        const glm::vec3 forward = engine::math::EulerDegrees(0.0f, enemy.yaw, 0.0f) * engine::math::Forward;
+        const glm::vec3 forward = engine::math::EulerDegrees(0.0f, yaw, 0.0f) * engine::math::Forward;
         if (engine::math::Angle(forward, to) >= cone.viewAngle * 0.5f) {
-            return;
+            return std::nullopt;
         }
         const glm::vec3 eye = enemy.position + glm::vec3(0.0f, 0.3f, 0.0f);
         if (_physics.Raycast(eye, to / distance, distance, GameLayers::SightBlockersMask)) {
-            return;
+            return std::nullopt;
         }
-        ObjectError(_map, _errors, enemy.id, enemy.name, field,
-                    "the enemy's cone covers the hero spawn when the level starts (" + Units(distance) +
+        return distance;
+    }
+
+    void Lost(ObjectId id, const std::string& name, const char* field, const std::string& what, float distance) {
+        ObjectError(_map, _errors, id, name, field,
+                    what + " the hero spawn when the level starts (" + Units(distance) +
                         " units away), so the level is lost before the first touch");
     }
 

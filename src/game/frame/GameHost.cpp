@@ -91,7 +91,7 @@ namespace duskveil {
 
 namespace {
 constexpr float kCameraTiltDegrees = 60.0f;
-constexpr float kCameraLookAhead = 2.0f;
+constexpr float kCameraLookAhead = 3.0f;
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::string* error) {

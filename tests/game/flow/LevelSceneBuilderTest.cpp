@@ -45,9 +45,10 @@ TEST_F(LevelSceneBuilderTest, LevelSceneHasItsRootMarkersWallsAndNavigation) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Type, RavekLevelType::BASIC);
     ASSERT_NE(level->HeroSpawnTransform(), nullptr);
-    ASSERT_NE(level->StartLevelCameraTransform(), nullptr);
     EXPECT_FALSE(level->HeroSpawnTransform()->gameObject().activeSelf());
-    EXPECT_FALSE(level->StartLevelCameraTransform()->gameObject().activeSelf());
+    // The camera follows the hero; a level sets no start view of its own.
+    EXPECT_EQ(level->StartLevelCameraTransform(), nullptr);
+    EXPECT_FLOAT_EQ(level->FarthestSight(), 4.0f);
 
     engine::GameObject* walls = world.Find("Walls");
     ASSERT_NE(walls, nullptr);

@@ -61,6 +61,9 @@ TEST(LevelValidation, BrokenLevelsFailWithAPreciseMessage) {
         {kFlow + "spawn_in_cone.tmj",
          "spawn in a cone",
          {"spawn_in_cone.tmj", "object 3 (Guard)", "field coneRadius", "covers the hero spawn"}},
+        {kFlow + "stand_turns_onto_spawn.tmj",
+         "a first stand turns the guard onto the spawn",
+         {"stand_turns_onto_spawn.tmj", "object 4 (Stand)", "field facing", "turned this way at the start"}},
     };
     for (const Case& c : cases) {
         const auto result = LevelValidation::ValidateLevel("X", c.file);

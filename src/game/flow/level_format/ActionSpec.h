@@ -22,6 +22,9 @@ struct ActionSpec {
     float duration = 0.0f;
     // DO_QUEST: the object the enemy turns to face while doing the task.
     std::optional<ObjectId> faceTarget;
+    // STAND: the heading (degrees, engine yaw) the enemy turns to as he begins to stand; none:
+    // he keeps the heading he arrived with.
+    std::optional<float> facing;
     // Next link; without one the chain starts again at the enemy's first action.
     std::optional<ObjectId> next;
     // The enemy whose chain holds this action (each action belongs to exactly one chain).

@@ -8,7 +8,6 @@
 #include "game/flow/level_format/AreaSpec.h"
 #include "game/flow/level_format/BlockSpec.h"
 #include "game/flow/level_format/CageSpec.h"
-#include "game/flow/level_format/CameraStartSpec.h"
 #include "game/flow/level_format/ChestSpec.h"
 #include "game/flow/level_format/EnemySpec.h"
 #include "game/flow/level_format/FloorSpec.h"
@@ -35,7 +34,6 @@ struct LevelMap {
     std::vector<BlockSpec> walls;
     std::vector<BlockSpec> obstacles;
     SpawnSpec heroSpawn;
-    std::optional<CameraStartSpec> cameraStart;
     std::vector<EnemySpec> enemies;
     std::vector<ActionSpec> actions;
 

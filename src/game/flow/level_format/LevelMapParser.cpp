@@ -194,6 +194,16 @@ void RequirePositive(const TiledObject& object, std::string_view field, float va
     }
 }
 
+// Directions are degrees clockwise from the top of the map; one turn either way is plenty, and a
+// value beyond it is most likely a slip of the keyboard (900 for 90).
+void RequireHeading(const TiledObject& object, std::string_view field, float value, LevelErrorList& errors) {
+    if (!(value >= -360.0f && value <= 360.0f)) {
+        errors.OnObject(object, field,
+                        "a direction in degrees from -360 to 360 (0 = up the map, 90 = right), is " +
+                            Format(value));
+    }
+}
+
 void RequireNotNegative(const TiledObject& object, std::string_view field, float value,
                         LevelErrorList& errors) {
     if (value < 0.0f) {
@@ -222,8 +232,6 @@ class ObjectReader {
             Block(object, p, _map.obstacles);
         } else if (name == "hero_spawn") {
             HeroSpawn(object, p);
-        } else if (name == "camera_start") {
-            CameraStart(object, p);
         } else if (name == "enemy") {
             Enemy(object, p);
         } else if (name == "MOVE" || name == "STAND" || name == "DO_QUEST") {
@@ -239,7 +247,7 @@ class ObjectReader {
                 {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Object("carrier")});
         } else if (name == "chest") {
             _map.chests.push_back(
-                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), p.Float("facing")});
+                {object.id, object.name, LevelUnits::ToWorld(object.x, object.y), Facing(object, p)});
         } else if (name == "cage") {
             Cage(object, p);
         } else if (name == "hostage") {
@@ -249,6 +257,12 @@ class ObjectReader {
     }
 
   private:
+    float Facing(const TiledObject& object, PropertyReader& p) {
+        const float facing = p.Float("facing");
+        RequireHeading(object, "facing", facing, _errors);
+        return facing;
+    }
+
     void Floor(const TiledObject& object) { _map.floors.push_back(AreaOf(object)); }
 
     void Block(const TiledObject& object, PropertyReader& p, std::vector<BlockSpec>& into) {
@@ -259,7 +273,7 @@ class ObjectReader {
     }
 
     void HeroSpawn(const TiledObject& object, PropertyReader& p) {
-        const float facing = p.Float("facing");
+        const float facing = Facing(object, p);
         if (_map.heroSpawn.id != 0) {
             _errors.OnObject(object, "type",
                              "a level has one hero spawn; object " + std::to_string(_map.heroSpawn.id) +
@@ -269,26 +283,12 @@ class ObjectReader {
         _map.heroSpawn = {object.id, LevelUnits::ToWorld(object.x, object.y), facing};
     }
 
-    void CameraStart(const TiledObject& object, PropertyReader& p) {
-        const float facing = p.Float("facing");
-        const float height = p.Float("height");
-        const float pitch = p.Float("pitch");
-        RequirePositive(object, "height", height, _errors);
-        if (_map.cameraStart) {
-            _errors.OnObject(object, "type", "a level has at most one camera start");
-            return;
-        }
-        glm::vec3 position = LevelUnits::ToWorld(object.x, object.y);
-        position.y = height;
-        _map.cameraStart = CameraStartSpec{object.id, position, {pitch, facing, 0.0f}};
-    }
-
     void Enemy(const TiledObject& object, PropertyReader& p) {
         EnemySpec enemy;
         enemy.id = object.id;
         enemy.name = object.name;
         enemy.position = LevelUnits::ToWorld(object.x, object.y);
-        enemy.yaw = p.Float("facing");
+        enemy.yaw = Facing(object, p);
         enemy.usesWeapon = p.Bool("armed");
         enemy.currentWeaponType = p.Enum<EnemyWeapons>("weapon", kEnemyWeaponsNames);
         enemy.modelId = p.Enum<EnemyModelID>("build", kEnemyModelIDNames);
@@ -328,6 +328,12 @@ class ObjectReader {
         if (action.type == ActionType::DO_QUEST) {
             action.faceTarget = p.Object("faceTarget");
         }
+        if (action.type == ActionType::STAND) {
+            action.facing = p.OptionalFloat("facing");
+            if (action.facing) {
+                RequireHeading(object, "facing", *action.facing, _errors);
+            }
+        }
         action.next = p.Object("next");
         _map.actions.push_back(std::move(action));
     }
@@ -362,7 +368,7 @@ class ObjectReader {
         cage.id = object.id;
         cage.name = object.name;
         cage.position = LevelUnits::ToWorld(object.x, object.y);
-        cage.yaw = p.Float("facing");
+        cage.yaw = Facing(object, p);
         cage.hostage = p.RequiredObject("hostage").value_or(0);
         _map.cages.push_back(std::move(cage));
     }
@@ -555,6 +561,10 @@ class MapReader {
 
     void Dispatch(const TiledObject& object) {
         const ObjectTypeSchema* type = LevelObjectTypes::Find(object.type);
+        if (const auto retired = LevelObjectTypes::Retired(object.type); type == nullptr && retired) {
+            _errors.OnObject(object, "type", std::string(*retired));
+            return;
+        }
         if (type == nullptr || type->layer != object.layer) {
             _errors.OnObject(object, "type",
                              "unknown object type \"" + object.type + "\" on layer \"" + object.layer +

@@ -39,9 +39,6 @@ std::map<ObjectId, ObjectRef> IndexObjects(const LevelMap& map) {
     if (map.heroSpawn.id != 0) {
         index[map.heroSpawn.id] = {"", "hero_spawn"};
     }
-    if (map.cameraStart) {
-        index[map.cameraStart->id] = {"", "camera_start"};
-    }
     return index;
 }
 

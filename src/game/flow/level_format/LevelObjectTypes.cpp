@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace duskveil {
 namespace {
@@ -12,11 +13,6 @@ using K = PropertyKind;
 constexpr PropertySchema kHeightWall[] = {{"height", K::Float, "2.5"}};
 constexpr PropertySchema kHeightObstacle[] = {{"height", K::Float, "1"}};
 constexpr PropertySchema kFacing[] = {{"facing", K::Float, "0"}};
-constexpr PropertySchema kCameraStart[] = {
-    {"facing", K::Float, "0"},
-    {"height", K::Float, "9"},
-    {"pitch", K::Float, "50"},
-};
 constexpr PropertySchema kEnemy[] = {
     {"facing", K::Float, "0"},
     {"firstAction", K::Object, "0", true},
@@ -48,6 +44,8 @@ constexpr PropertySchema kEnemy[] = {
 constexpr PropertySchema kMove[] = {{"next", K::Object, "0"}};
 constexpr PropertySchema kStand[] = {
     {"duration", K::Float, "0", true},
+    // Optional: only a facing the map sets turns the enemy.
+    {"facing", K::Float, "0"},
     {"next", K::Object, "0"},
 };
 constexpr PropertySchema kDoQuest[] = {
@@ -74,7 +72,6 @@ constexpr std::array kTypes = {
     ObjectTypeSchema{"wall", "walls", S::Rectangle, "#ff5c5a66", kHeightWall},
     ObjectTypeSchema{"obstacle", "walls", S::Rectangle, "#ff8c6b47", kHeightObstacle},
     ObjectTypeSchema{"hero_spawn", "markers", S::Point, "#ffffc226", kFacing},
-    ObjectTypeSchema{"camera_start", "markers", S::Point, "#ff66ccff", kCameraStart},
     ObjectTypeSchema{"enemy", "enemies", S::Point, "#ffe04040", kEnemy},
     ObjectTypeSchema{"MOVE", "actions", S::Point, "#ff40a0e0", kMove},
     ObjectTypeSchema{"STAND", "actions", S::Point, "#ff4060e0", kStand},
@@ -91,6 +88,15 @@ constexpr std::array kTypes = {
 constexpr std::array<std::string_view, 11> kLayers = {
     "floor",  "walls",        "markers", "enemies", "actions", "lasers",
     "spikes", "kill_volumes", "keys",    "chests",  "cages",
+};
+
+// The camera follows the hero (its distance and tilt are the game's, the same in every level,
+// since steering and the framing of guards depend on them); a start view of its own was never
+// shown, so the marker went.
+constexpr std::pair<std::string_view, std::string_view> kRetiredTypes[] = {
+    {"camera_start",
+     "camera_start is no longer part of the format: the camera follows the hero and looks the way "
+     "the hero_spawn faces; delete this object"},
 };
 
 constexpr std::array<std::string_view, 6> kKindNames = {"bool", "int", "float", "string", "color", "object"};
@@ -153,6 +159,15 @@ const ObjectTypeSchema* LevelObjectTypes::Find(std::string_view type) {
 
 std::span<const std::string_view> LevelObjectTypes::Layers() {
     return kLayers;
+}
+
+std::optional<std::string_view> LevelObjectTypes::Retired(std::string_view type) {
+    for (const auto& [name, note] : kRetiredTypes) {
+        if (name == type) {
+            return note;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace duskveil

@@ -52,6 +52,9 @@ struct LevelObjectTypes {
     static const ObjectTypeSchema* Find(std::string_view type);
     // The layers in the order of the format's table.
     static std::span<const std::string_view> Layers();
+    // For a type the format once had, what became of it (to tell a designer whose map still
+    // holds one); nullopt for any other name.
+    static std::optional<std::string_view> Retired(std::string_view type);
 };
 
 }  // namespace duskveil

@@ -132,6 +132,15 @@ std::optional<float> PropertyReader::RequiredFloat(std::string_view name) {
     return _errors.Count() == before ? std::optional<float>(value) : std::nullopt;
 }
 
+std::optional<float> PropertyReader::OptionalFloat(std::string_view name) {
+    const std::size_t before = _errors.Count();
+    const float value = Float(name);
+    if (!IsPresent(name) || _errors.Count() != before) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string PropertyReader::String(std::string_view name) {
     return Value(name, PropertyKind::String).get<std::string>();
 }

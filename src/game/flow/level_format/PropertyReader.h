@@ -32,6 +32,9 @@ class PropertyReader {
     int Int(std::string_view name);
     float Float(std::string_view name);
     std::optional<float> RequiredFloat(std::string_view name);
+    // A float that means something only when the map sets it: nullopt when it is left out (the
+    // editor then shows the type's default greyed, which stands for "not set").
+    std::optional<float> OptionalFloat(std::string_view name);
     std::string String(std::string_view name);
     glm::vec4 Colour(std::string_view name);
     // A link to another object; nullopt when absent or left empty in the editor (id 0).

@@ -243,6 +243,18 @@ void EnemyController::EnterMove(AIChainAction& action) {
 void EnemyController::EnterStand(AIChainAction& action) {
     SetAgentEnabled(false);
     action.StandingParams.TimestampBegin = Now();
+    if (action.StandingParams.Facing) {
+        TurnToHeading(*action.StandingParams.Facing);
+    }
+}
+
+// A guard told to stand facing a way turns there as fast as he turns while walking.
+void EnemyController::TurnToHeading(float yaw) {
+    const glm::vec3 heading = engine::math::EulerDegrees(0.0f, yaw, 0.0f) * engine::math::Forward;
+    const float angle = engine::math::Angle(engine::math::Flat(transform().forward()), heading);
+    const engine::NavMeshAgent* agent = Agent.Get();
+    const float degreesPerSecond = agent != nullptr && agent->angularSpeed > 0.0f ? agent->angularSpeed : 360.0f;
+    StartTurn(transform().position() + heading, std::max(angle / degreesPerSecond, kMinTurnDuration));
 }
 
 void EnemyController::EnterQuest(AIChainAction& action) {

@@ -48,6 +48,8 @@ class EnemyController : public engine::Component, public IGameEnemy {
     static constexpr float kDamageTurnDuration = 0.5f;
     static constexpr float kQuestTurnDuration = 0.2f;
     static constexpr float kBodyTurnDuration = 0.5f;
+    // The shortest turn to a standing heading (a tween of no length would not run).
+    static constexpr float kMinTurnDuration = 0.05f;
     static constexpr float kBodyStopShort = 0.3f;
     static constexpr std::string_view kAttackTreeState = "Attack Tree";
 
@@ -139,6 +141,7 @@ class EnemyController : public engine::Component, public IGameEnemy {
     void EnterAction(AIChainAction& action);
     void EnterMove(AIChainAction& action);
     void EnterStand(AIChainAction& action);
+    void TurnToHeading(float yaw);
     void EnterQuest(AIChainAction& action);
     void EnterWatch(AIChainAction& action, DisplaySignState alerted, DisplaySignState cooling);
     void EnterReport(AIChainAction& action);

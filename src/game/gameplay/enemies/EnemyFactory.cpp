@@ -155,6 +155,7 @@ void BuildChain(engine::GameObject& enemy, const std::vector<const ActionSpec*>&
         }
         action->MoveParams.TargetPosition = spec->position - parentOffset;
         action->StandingParams.Duration = spec->duration;
+        action->StandingParams.Facing = spec->facing;
         action->UnitGO = &enemy;
         action->PrevAction = previous;
         if (previous != nullptr) {

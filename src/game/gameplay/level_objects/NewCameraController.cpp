@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/flow/BaseLevel.h"
 #include "game/flow/GameController.h"
 #include "game/gameplay/hero/HeroController.h"
@@ -72,14 +73,15 @@ void NewCameraController::OnLevelStarted(int level) {
 
 void NewCameraController::UpdateCameraSavedRotation() {
     HeroController* hero = _hero.Get();
-    engine::Transform* cam = CamTransform();
-    if (hero == nullptr || cam == nullptr) {
+    if (hero == nullptr || CamTransform() == nullptr) {
         return;
     }
     _moveCameraOffset = glm::vec3(0.0f);
     _baseYRot = hero->transform().eulerAngles().y;
+    // From the follow position, not from where KeepLevelInView moved the camera to: the view
+    // keeps its tilt wherever in the level the hero starts.
     _toRotation =
-        engine::math::LookRotation(hero->transform().position() - cam->position() + CameraLookAtOffset);
+        engine::math::LookRotation(hero->transform().position() - _camWatchHeroPos + CameraLookAtOffset);
 }
 
 void NewCameraController::FixedUpdate() { UpdateCamera(); }
@@ -91,7 +93,7 @@ void NewCameraController::UpdateCamera() {
     if (controller == nullptr || hero == nullptr || cam == nullptr) {
         return;
     }
-    _camDist = StartCameraDist;
+    _camDist = std::max(StartCameraDist, DistanceShowingSides());
     const glm::vec2 input = hero->InputAxis;
     if (glm::dot(input, input) > 0.01f) {
         const glm::vec3 v(input.x * 0.5f, 0.0f, input.y * 0.9f);
@@ -140,13 +142,60 @@ glm::vec3 NewCameraController::KeepLevelInView(const glm::vec3& position) const 
         return position;
     }
     const glm::vec3 ahead = glm::normalize(floorAhead);
-    const glm::vec3 landing = position + bottomRay * ((floorY - position.y) / bottomRay.y);
+    // The floor shows from where the bottom ray passes over the top of the near wall.
+    const float wallTop = floorY + level->EdgeHeight();
+    const glm::vec3 landing = position + bottomRay * ((wallTop - position.y) / bottomRay.y);
     float nearEdge = glm::dot(level->FloorCorners().front(), ahead);
     for (const glm::vec3& corner : level->FloorCorners()) {
         nearEdge = std::min(nearEdge, glm::dot(corner, ahead));
     }
     const float shortBy = nearEdge - glm::dot(landing, ahead);
-    return shortBy > 0.0f ? position + ahead * shortBy : position;
+    if (shortBy <= 0.0f) {
+        return position;
+    }
+    // The ray through the lowest place the hero may take on screen; moving on by more than
+    // the way from where it meets the floor to the hero would push him below it.
+    const float lowest = std::clamp(LowestHeroOnScreen, 0.0f, 0.5f) * 2.0f - 1.0f;
+    const glm::vec3 lowRay = _toRotation * glm::normalize(glm::vec3(0.0f, std::tan(halfFov) * lowest, 1.0f));
+    float allowed = 0.0f;
+    if (lowRay.y < -1e-4f) {
+        const glm::vec3 lowLanding = position + lowRay * ((floorY - position.y) / lowRay.y);
+        allowed = std::max(0.0f, glm::dot(hero->transform().position() - lowLanding, ahead));
+    }
+    return position + ahead * std::min(shortBy, allowed);
+}
+
+float NewCameraController::SideReach() const {
+    GameController* controller = _gameController.Get();
+    const BaseLevel* level = controller != nullptr ? controller->currentLevel() : nullptr;
+    const float sight = level != nullptr ? level->FarthestSight() : 0.0f;
+    return std::max(MinSideReach, sight + SightMargin);
+}
+
+float NewCameraController::DistanceShowingSides() const {
+    engine::GameObject* cameraObject = _camera.Get();
+    const engine::Camera* lens =
+        cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    const auto* screen = world().GetService<engine::Screen>();
+    if (lens == nullptr || screen == nullptr) {
+        return 0.0f;
+    }
+    // The floor beside the hero lies as deep in the view as the hero: there the screen is
+    // depth x tan(half the field of view) x aspect wide to each side. The depth depends on the
+    // view's tilt, which depends on the distance; three rounds settle it.
+    const float halfWidthPerDepth = std::tan(glm::radians(lens->fieldOfView() * 0.5f)) * screen->aspect();
+    if (halfWidthPerDepth <= 1e-4f) {
+        return 0.0f;
+    }
+    const glm::vec3 towardsHero =
+        engine::math::EulerDegrees(mouseY, _baseYRot + mouseX, 0.0f) * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float reach = SideReach();
+    float distance = reach / halfWidthPerDepth;
+    for (int round = 0; round < 3; ++round) {
+        const glm::vec3 view = glm::normalize(towardsHero * distance + CameraLookAtOffset);
+        distance = reach / (halfWidthPerDepth * std::max(0.1f, glm::dot(towardsHero, view)));
+    }
+    return distance;
 }
 
 }  // namespace duskveil

@@ -20,10 +20,17 @@ class HeroController;
 // little towards the player's input. Its rotation is fixed at each level start
 // (and at each snap), so the stick's steering frame never turns during play.
 //
-// A hero near the edge of the level nearest the camera would leave the bottom of
-// the screen showing nothing but the void below the level; there the camera
-// goes no further back than keeps that edge at the bottom of the screen
-// (KeepLevelInView), so a phone screen stays filled with the level.
+// Two framing rules beside the Part's follow:
+// - Far enough back that the floor shows SideReach() units to either side of the
+//   hero (the level's farthest cone plus a margin), whatever the screen's shape:
+//   a guard is on screen before his cone can reach the hero. On a narrow phone
+//   that is further back than StartCameraDist.
+// - A hero near the edge of the level nearest the camera would leave the bottom
+//   of the screen showing its near wall and what lies outside; there the camera
+//   moves on (KeepLevelInView) until the floor shows down to the bottom of the
+//   screen, over the top of the near wall, but never
+//   so far that the hero sinks below LowestHeroOnScreen, where the stick and the
+//   attack button are.
 class NewCameraController : public engine::Component {
 public:
     float smoothing = 1.0f;
@@ -31,6 +38,14 @@ public:
     float mouseY = 0.0f;  // extra pitch of the orbit, degrees
     float StartCameraDist = 5.4f;
     glm::vec3 CameraLookAtOffset{0.0f, 0.8f, 0.0f};
+    // Units of floor shown beyond the level's farthest cone, to each side of the hero. Enough
+    // that the cone's reach stays on screen when KeepLevelInView moves the camera on, which
+    // narrows the view at the hero by up to a tenth.
+    float SightMargin = 1.0f;
+    // Units shown to each side at the least (a level of short cones, or none).
+    float MinSideReach = 4.0f;
+    // The lowest the hero's feet go on screen, as a fraction of its height from the bottom.
+    float LowestHeroOnScreen = 0.22f;
 
     void SetGameController(GameController* controller);
     void SetHero(HeroController* hero);
@@ -43,6 +58,10 @@ public:
     // The camera position nearest `position` (along the view's floor direction) whose bottom
     // screen edge does not reach past the near edge of the level's floor.
     glm::vec3 KeepLevelInView(const glm::vec3& position) const;
+    // Units of floor to keep on screen to either side of the hero in this level.
+    float SideReach() const;
+    // The distance behind the hero at which the screen shows SideReach() to either side.
+    float DistanceShowingSides() const;
 
     const glm::vec3& camWatchHeroPos() const { return _camWatchHeroPos; }
     const glm::vec3& moveCameraOffset() const { return _moveCameraOffset; }

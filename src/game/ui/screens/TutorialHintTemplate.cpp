@@ -20,7 +20,9 @@ constexpr float kSwipeHalfWidth = 170.0f;
 constexpr float kHandSize = 150.0f;
 // The fingertip in the hand picture (fractions of its size from the bottom-left).
 constexpr glm::vec2 kFingertip{50.0f / 128.0f, 1.0f - 16.0f / 128.0f};
-constexpr float kLabelY = -370.0f;
+// Above the hero, who stands about a quarter up the screen at the first level's start, so that
+// the hint never hides him.
+constexpr float kLabelY = -240.0f;
 constexpr glm::vec2 kLabelSize{640.0f, 104.0f};
 constexpr int kLabelFont = 60;
 }  // namespace

@@ -102,6 +102,18 @@ TEST(LevelMapParser, RotatedRectanglesTurnAboutTheirTopLeftCorner) {
     EXPECT_EQ(block.height, 3.0f);
 }
 
+TEST(LevelMapParser, AStandTurnsOnlyWhenItsFacingIsSet) {
+    json map = Minimal();
+    const LevelMapParseResult unset = LevelMapParser::Parse(map.dump(), "stand.tmj");
+    ASSERT_TRUE(unset.Ok()) << unset.ErrorText();
+    EXPECT_FALSE(unset.map->actions.at(0).facing.has_value());
+
+    Layer(map, "actions")["objects"][0]["properties"].push_back(Prop("facing", "float", 270));
+    const LevelMapParseResult set = LevelMapParser::Parse(map.dump(), "stand.tmj");
+    ASSERT_TRUE(set.Ok()) << set.ErrorText();
+    EXPECT_EQ(set.map->actions.at(0).facing, 270.0f);
+}
+
 TEST(LevelMapParser, BrokenFixturesNameFileObjectAndField) {
     struct Case {
         const char* file;
@@ -125,6 +137,8 @@ TEST(LevelMapParser, BrokenFixturesNameFileObjectAndField) {
         {"layer_offset.tmj", "layer \"markers\"", "offsetx"},
         {"hidden_object.tmj", "object 3 (Guard)", "visible"},
         {"hidden_layer.tmj", "layer \"actions\"", "visible"},
+        {"stand_bad_facing.tmj", "object 4 (Stand)", "facing"},
+        {"camera_start.tmj", "object 5 (CameraStart)", "type"},
     };
     for (const Case& c : cases) {
         const LevelMapParseResult result = LevelMapParser::LoadFile(kData + c.file);

@@ -70,6 +70,25 @@ TEST_F(EnemyControllerTest, GuardWithTwoHitsLeftSurvivesOneAndTurnsToTheHero) {
     EXPECT_GT(glm::dot(guard.transform().forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.99f);
 }
 
+// A stand with a facing turns the guard there as fast as he turns while walking (360 degrees a
+// second: a quarter turn takes a quarter of a second); a stand without one keeps his heading.
+TEST_F(EnemyControllerTest, AStandWithAFacingTurnsTheGuardAtHisTurnRateAndOneWithoutKeepsHisHeading) {
+    EnemyController& guard = Guard(GuardSpec(false), {Stand(1.0f, 90.0f), Stand(1.0f), Stand(1.0f, 180.0f)});
+    const glm::vec3 right(1.0f, 0.0f, 0.0f);
+    const glm::vec3 back(0.0f, 0.0f, -1.0f);
+    const auto facing = [&guard](const glm::vec3& way) { return glm::dot(guard.transform().forward(), way); };
+    Run(0.1f);
+    EXPECT_GT(facing(right), 0.2f) << "turning";
+    EXPECT_LT(facing(right), 0.95f) << "not there at once";
+    Run(0.3f);
+    EXPECT_GT(facing(right), 0.99f);
+    Run(1.0f);
+    EXPECT_EQ(guard.curAction()->ActionType, ActionType::STAND);
+    EXPECT_GT(facing(right), 0.99f) << "the stand without a facing keeps the heading";
+    Run(1.0f);
+    EXPECT_GT(facing(back), 0.99f);
+}
+
 TEST_F(EnemyControllerTest, ADeadBodyIsReportedOnceAndTheGuardGoesBackToItsChain) {
     EnemySpec spec = GuardSpec(false);
     spec.fearCooldown = 0.0f;

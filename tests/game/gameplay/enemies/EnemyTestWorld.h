@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -85,15 +86,27 @@ class EnemyTestWorld : public ::testing::Test {
         return spec;
     }
 
-    // A guard at the origin facing +z that stands forever, started.
-    EnemyController& Guard(const EnemySpec& spec) {
-        engine::GameObject& go = world.CreateObject(spec.name);
+    static ActionSpec Stand(float duration, std::optional<float> facing = std::nullopt) {
         ActionSpec stand;
         stand.name = "Stand";
         stand.type = ActionType::STAND;
-        stand.duration = 1000.0f;
-        chain = {stand};
-        ApplyEnemySpec(go, spec, {&chain.front()}, LevelObjectIndex{});
+        stand.duration = duration;
+        stand.facing = facing;
+        return stand;
+    }
+
+    // A guard at the origin facing +z that stands forever, started.
+    EnemyController& Guard(const EnemySpec& spec) { return Guard(spec, {Stand(1000.0f)}); }
+
+    // The same, walking the chain given.
+    EnemyController& Guard(const EnemySpec& spec, std::vector<ActionSpec> actions) {
+        engine::GameObject& go = world.CreateObject(spec.name);
+        chain = std::move(actions);
+        std::vector<const ActionSpec*> links;
+        for (const ActionSpec& action : chain) {
+            links.push_back(&action);
+        }
+        ApplyEnemySpec(go, spec, links, LevelObjectIndex{});
         auto& enemy = *go.GetComponent<EnemyController>();
         world.Frame(kFrame);
         enemy.Init();

@@ -1,5 +1,7 @@
 // How the camera frames a level while it waits in the lobby: the floor, walls and furniture of
-// the level fill a phone screen down to its bottom edge, with no empty void below the level.
+// the level fill a phone screen down to its bottom edge, with no empty void below the level, and
+// the floor as far as the level's longest cone reaches is on screen beside and ahead of the hero,
+// so a guard shows before his cone can reach the hero.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/flow/BaseLevel.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LevelsPreset.h"
 #include "game/frame/RunningGame.h"
+#include "game/gameplay/hero/HeroController.h"
 
 namespace duskveil {
 namespace {
@@ -70,11 +76,27 @@ bool LevelShowsAt(RunningGame& game, glm::vec2 pixel) {
     return false;
 }
 
-TEST(CameraFraming, EveryLevelFillsThePhoneScreenDownToItsBottomEdgeInTheLobby) {
+// Whether a point of the world lies on the screen, in front of the camera.
+bool OnScreen(RunningGame& game, const glm::vec3& point) {
+    const engine::Camera* camera = engine::Camera::FindMain(game.world());
+    const glm::vec2 size = game.ScreenSize();
+    const glm::vec3 at = camera->WorldToScreenPoint(point, size);
+    return at.z > 0.0f && at.x >= 0.0f && at.x <= size.x && at.y >= 0.0f && at.y <= size.y;
+}
+
+int ListedLevels() {
+    LevelsPreset preset;
+    EXPECT_TRUE(preset.LoadFile(LevelsPreset::DefaultPath(DUSKVEIL_CONTENT_DIR)).Ok());
+    return preset.LevelsNumber();
+}
+
+TEST(CameraFraming, EveryLevelFillsThePhoneScreenAndShowsTheLongestConesReachRoundTheHeroInTheLobby) {
     RunningGame game;
     game.Start();
     game.UntilLobby();
-    for (int level = 1; level <= 10; ++level) {
+    const int levels = ListedLevels();
+    ASSERT_GE(levels, 35);
+    for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         game.Controller()->DevGotoLevel(level);
         game.UntilLobby();
@@ -83,6 +105,23 @@ TEST(CameraFraming, EveryLevelFillsThePhoneScreenDownToItsBottomEdgeInTheLobby) 
             EXPECT_TRUE(LevelShowsAt(game, {x * size.x, size.y - 2.0f}))
                 << "nothing of the level at the bottom edge, " << x << " across";
         }
+        const BaseLevel* shown = game.Controller()->currentLevel();
+        const auto* hero = game.world().FindObjectOfType<HeroController>();
+        const engine::Camera* camera = engine::Camera::FindMain(game.world());
+        ASSERT_TRUE(shown != nullptr && hero != nullptr && camera != nullptr);
+        ASSERT_GT(shown->FarthestSight(), 0.0f);
+        const glm::vec3 feet = hero->transform().position();
+        const glm::vec3 right =
+            glm::normalize(glm::vec3(camera->transform().right().x, 0.0f, camera->transform().right().z));
+        const glm::vec3 ahead =
+            glm::normalize(glm::vec3(camera->transform().forward().x, 0.0f, camera->transform().forward().z));
+        const float reach = shown->FarthestSight();
+        EXPECT_TRUE(OnScreen(game, feet + right * reach))
+            << "the floor " << reach << " units right of the hero";
+        EXPECT_TRUE(OnScreen(game, feet - right * reach))
+            << "the floor " << reach << " units left of the hero";
+        EXPECT_TRUE(OnScreen(game, feet + ahead * reach))
+            << "the floor " << reach << " units ahead of the hero";
     }
 }
 

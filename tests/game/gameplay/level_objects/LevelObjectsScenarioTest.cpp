@@ -305,7 +305,7 @@ TEST_F(LevelObjectsScenario, TheBoxHidesAStandingHeroFromAGuardsConeAndAStepEnds
 // ---- pointers and bars -----------------------------------------------------------------------
 
 TEST_F(LevelObjectsScenario, TheArrowAndThePointerTurnToTheNearestGuardOffScreen) {
-    Start(3);
+    Start(11);
     Play();
     Seconds(1.0f);
     const int nearest = Controller()->nearestEnemyId();

@@ -70,7 +70,7 @@ TEST_P(AttackClips, FireTheirEventsOncePerAttackAtAnyFrameRate) {
         {"Hero", 5, 1, {{"OnShootBullet", 1}, {"OnShootAnimEnd", 1}}},
         {"Enemy", 0, 1, {{"OnMeleeAttackHit", 1}, {"OnMeleeAttackEnd", 1}}},
         {"Enemy", 1, 1, {{"OnShootBullet", 1}, {"OnShootAnimEnd", 1}}},
-        {"Enemy", 2, 1, {{"OnShootBullet", 3}, {"OnShootAnimEnd", 1}}},
+        {"Enemy", 2, 1, {{"OnShootBullet", 2}, {"OnShootAnimEnd", 1}}},  // Uzi: a burst of two
         {"Enemy", 3, 1, {{"OnShootBullet", 3}, {"OnShootAnimEnd", 1}}},
     };
     const float dt = 1.0f / static_cast<float>(GetParam());
