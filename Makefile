@@ -1,6 +1,8 @@
 # The ways in. Each target installs what is missing first.
 JOBS ?= $(shell nproc)
 DEMO_LEVELS ?= 1-35
+# make demo: plays of a level the bot may have (a player tries again from the fail screen).
+DEMO_ATTEMPTS ?= 3
 # make fuzz: seconds per fuzz target, and how many run at once.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= 1
@@ -30,7 +32,7 @@ test: debug
 	ctest --preset debug -j $(JOBS)
 
 demo: release
-	./build/release/src/app/duskveil --headless --autoplay --levels $(DEMO_LEVELS) --data-dir "$$(mktemp -d)"
+	./build/release/src/app/duskveil --headless --autoplay --levels $(DEMO_LEVELS) --attempts $(DEMO_ATTEMPTS) --data-dir "$$(mktemp -d)"
 
 # The browser build: the whole game as WebAssembly + WebGL2 in build/web/site.
 WEB_BUILD := build/web

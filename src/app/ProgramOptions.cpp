@@ -132,6 +132,7 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     CLI::App app{"Duskveil: a stealth-action game"};
     std::string frames;
     std::string seed;
+    std::string attempts;
     std::string level;
     std::string monkey;
     std::string dataDir;
@@ -169,6 +170,11 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     auto* autoplay =
         app.add_flag("--autoplay", out.autoplay, "Let the bot play (with --headless or in the window)");
     app.add_option("--levels", out.levels, "Levels the bot plays, e.g. 1-10");
+    app.add_option("--attempts", attempts,
+                   "Plays of a level the bot may have, trying again from the fail screen, before the "
+                   "level counts as lost (default 1)")
+        ->check(Whole<int>(1, ProgramOptions::kMaxAttempts))
+        ->needs(autoplay);
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
     app.add_flag("--stats", out.stats, "Print frame statistics (times, allocations) at exit");
     app.add_flag("--perf-overlay", out.perfOverlay, "Show frame times and allocations at the bottom left");
@@ -176,9 +182,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
                  "In a window: run on the headless clock (1/60 s a frame, no waiting), for measurements");
     app.add_option("--window", out.window, "Window size in points, e.g. 390x844 (default 414x896)")
         ->check([](const std::string& text) {
-            return ParseWindowSize(text) ? std::string()
-                                         : "wants WIDTHxHEIGHT, each from 1 to " +
-                                               std::to_string(ProgramOptions::kMaxWindowSide) + ", e.g. 390x844";
+            return ParseWindowSize(text)
+                       ? std::string()
+                       : "wants WIDTHxHEIGHT, each from 1 to " +
+                             std::to_string(ProgramOptions::kMaxWindowSide) + ", e.g. 390x844";
         });
     app.add_option("--safe-area", out.safeArea,
                    "Insets of a notched phone in pixels: TOP[,BOTTOM] or TOP,RIGHT,BOTTOM,LEFT")
@@ -223,6 +230,9 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     }
     if (!seed.empty()) {
         out.seed = *WholeNumber<std::uint64_t>(seed, 0, UINT64_MAX);
+    }
+    if (!attempts.empty()) {
+        out.attempts = *WholeNumber<int>(attempts, 1, ProgramOptions::kMaxAttempts);
     }
     if (!level.empty()) {
         out.level = *WholeNumber<int>(level, 0, kMaxLevel);

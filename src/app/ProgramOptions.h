@@ -16,6 +16,7 @@ struct ProgramOptions {
     static constexpr int kMaxWindowSide = 8192;                // points; beyond any screen
     static constexpr int kMaxInset = 4096;                     // pixels
     static constexpr double kMaxRemoteDelay = 3600.0;          // seconds
+    static constexpr int kMaxAttempts = 10;                    // plays of one level by the bot
 
     bool headless = false;
     std::optional<std::int64_t> frames;
@@ -30,6 +31,7 @@ struct ProgramOptions {
     bool validateLevels = false;
     bool autoplay = false;
     std::string levels = "1-10";
+    int attempts = 1;  // plays of a level the bot may have before a loss counts
     std::string contentDir;
     bool stats = false;         // print frame statistics at exit
     bool perfOverlay = false;   // frame statistics on screen
@@ -42,7 +44,7 @@ struct ProgramOptions {
     std::optional<std::int64_t> monkey;  // frames of random touches
     std::string record;                  // file to write the run's inputs to
     std::string replay;                  // file of inputs to play back
-    std::string review;  // the desktop's in-app review mode for this run; empty: its dialog
+    std::string review;                  // the desktop's in-app review mode for this run; empty: its dialog
 };
 
 // "390x844" as width and height, both at least 1; nullopt otherwise.

@@ -82,8 +82,10 @@ int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports) {
     return 0;
 }
 
-int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording, RunReports reports) {
+int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, RecordingSession& recording,
+                        RunReports reports) {
     AutoplayRun run(host.world(), range, stdout);
+    run.SetAttempts(attempts);
     run.SetOnLevelJump([&recording](int level) { recording.AddLevelJump(level); });
     run.SetOnLevelLost([&recording, &host](int level) { WriteLostLevel(recording, host, level); });
     FirstInteractiveFrame first(std::move(reports.startup));
@@ -128,6 +130,7 @@ int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<Lev
     std::shared_ptr<AutoplayRun> bot;
     if (autoplay) {
         bot = std::make_shared<AutoplayRun>(world, *autoplay, stdout);
+        bot->SetAttempts(options.attempts);
         if (recording != nullptr) {
             bot->SetOnLevelJump([recording](int level) { recording->AddLevelJump(level); });
             bot->SetOnLevelLost([recording, &host](int level) { WriteLostLevel(*recording, host, level); });

@@ -30,7 +30,8 @@ struct RunReports {
 int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports);
 // The bot over a range of levels. Every lost level writes the run's recording so far to
 // "lost-level-<N>.rec" in the data folder (the session is always given).
-int RunAutoplayHeadless(GameHost& host, LevelRange range, RecordingSession& recording, RunReports reports);
+int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, RecordingSession& recording,
+                        RunReports reports);
 int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed);
 // The game in a window (or, in the browser build, on the page, where this call never returns).
 // The window and GL phases are marked on `startup` as the window opens.

@@ -11,11 +11,11 @@
 #include "ProgramRuns.h"
 #include "RecordingSession.h"
 #include "engine/ads/HouseVideoSettings.h"
-#include "engine/review/HouseReviewMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupClock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/review/HouseReviewMode.h"
 #include "engine/ui/FrameStatsOverlay.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/data/UserGameProgressData.h"
@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
     } else if (options.monkey) {
         exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
     } else if (autoplay) {
-        exitCode =
-            duskveil::program::RunAutoplayHeadless(*host, *autoplay, *recording, {startup, options.stats});
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, *recording,
+                                                          {startup, options.stats});
     } else {
         exitCode =
             duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});

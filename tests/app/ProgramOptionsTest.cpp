@@ -74,13 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ReplayAndRecord",
                 {"--replay", DUSKVEIL_CONTENT_DIR "/levels/biomes.json", "--record", "x.rec"},
                 "excludes"},
-        Refused{"RemoteDelayNotANumber", {"--remote-delay", "nan"}, "--remote-delay: wants seconds from 0 to 3600"},
+        Refused{"RemoteDelayNotANumber",
+                {"--remote-delay", "nan"},
+                "--remote-delay: wants seconds from 0 to 3600"},
         Refused{"RemoteDelayInfinite", {"--remote-delay", "inf"}, "not \"inf\""},
         Refused{"RemoteDelayBeyondFloat", {"--remote-delay", "1e39"}, "not \"1e39\""},
         Refused{"WindowBeyondAnyScreen", {"--window", "99999999999x2"}, "each from 1 to 8192"},
         Refused{"WindowWithSigns", {"--window", "+390x-844"}, "--window"},
         Refused{"SafeAreaInfinite", {"--safe-area", "inf,0"}, "each from 0 to 4096"},
         Refused{"SafeAreaNotANumber", {"--safe-area", "0,0,nan,0"}, "--safe-area"},
+        Refused{"AttemptsWithoutTheBot", {"--attempts", "3"}, "--attempts requires --autoplay"},
+        Refused{"AttemptsZero",
+                {"--autoplay", "--attempts", "0"},
+                "--attempts: wants a whole number from 1 to 10"},
         Refused{"UnknownFlag", {"--fly"}, "--fly"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -94,7 +100,8 @@ TEST(ProgramOptions, ReadsEveryNumberToItsBounds) {
     EXPECT_EQ(parsed.options.monkey, 20000);
     EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
 
-    const Parsed phone = Parse({"--window", "8192x1", "--safe-area", "47,0,34.5,0", "--remote-delay", "3600"});
+    const Parsed phone =
+        Parse({"--window", "8192x1", "--safe-area", "47,0,34.5,0", "--remote-delay", "3600"});
     ASSERT_FALSE(phone.exitCode) << phone.errors;
     EXPECT_EQ(ParseWindowSize(phone.options.window), (std::pair{8192, 1}));
     EXPECT_EQ(ParseSafeArea(phone.options.safeArea), (std::array<float, 4>{47.0f, 0.0f, 34.5f, 0.0f}));

@@ -27,6 +27,8 @@ constexpr int kSettleFrames = 30;
 // A player's finger is off the glass a moment between the tap that starts a level and the first
 // drag; that release is what shows the stick.
 constexpr int kLiftFrames = 2;
+// Seconds a level played again is watched before the first step, per earlier play.
+constexpr double kRetryPauseSeconds = 1.5;
 
 std::optional<int> ToInt(std::string_view text) {
     int value = 0;
@@ -144,6 +146,9 @@ bool AutoplayRun::Tick() {
             } else if (_bot->TapButton(FreeHostageViewTemplate::ContinueButtonName)) {
                 // A cage reached without a key: the bot leaves the hostage and plays on.
                 _bot->Reset();
+            } else if (elapsed < (_attempt - 1) * kRetryPauseSeconds) {
+                // Played again, it first watches the guards a while, as a player who lost does;
+                // the rounds then meet it at other moments.
             } else if (++_playingFrames > kLiftFrames) {
                 _bot->Step();
                 const int progress = static_cast<int>(elapsed);
@@ -188,10 +193,19 @@ void AutoplayRun::BeginLevel() {
 void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     const double seconds = _phase == Phase::Playing ? _world.time().time - _phaseStart : 0.0;
     _bot->Reset();
-    (won ? _result.won : _result.lost) += 1;
+    const bool playAgain = !won && _attempt < _attempts;
+    if (!playAgain) {
+        (won ? _result.won : _result.lost) += 1;
+    }
+    if (won && _attempt > 1) {
+        _result.wonAgain.push_back(_level);
+    }
     _result.seconds += seconds;
-    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s\n", _level, won ? "won " : "LOST", seconds,
-                 Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str());
+    const std::string again = playAgain ? " - trying again (play " + std::to_string(_attempt + 1) + " of " +
+                                              std::to_string(_attempts) + ")"
+                                        : "";
+    std::fprintf(_out, "level %2d: %s %6.1f s, %d kills%s%s%s%s\n", _level, won ? "won " : "LOST", seconds,
+                 Kills(), Gains(_world).c_str(), why.empty() ? "" : " - ", why.c_str(), again.c_str());
     std::fflush(_out);
     if (!won && _onLevelLost) {
         _onLevelLost(_level);
@@ -236,11 +250,19 @@ void AutoplayRun::GoPastScreens() {
         std::fflush(_out);
         _result.stuck = true;
         _level = _range.last;
+        _attempt = _attempts;
         NextLevel();
     }
 }
 
 void AutoplayRun::NextLevel() {
+    if (!_lastWon && _attempt < _attempts) {
+        // "Try again" on the fail screen has loaded the same level.
+        ++_attempt;
+        _phase = Phase::StartLevel;
+        return;
+    }
+    _attempt = 1;
     if (_level >= _range.last) {
         _phase = Phase::Done;
         PrintSummary();
@@ -274,8 +296,13 @@ void AutoplayRun::SampleMemory() {
 }
 
 void AutoplayRun::PrintSummary() {
-    std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play\n", _result.won,
-                 _result.won + _result.lost, _result.seconds);
+    std::string again;
+    for (int level : _result.wonAgain) {
+        again += (again.empty() ? "" : ", ") + std::to_string(level);
+    }
+    std::fprintf(_out, "autoplay: %d of %d levels won in %.1f s of play%s%s%s\n", _result.won,
+                 _result.won + _result.lost, _result.seconds,
+                 again.empty() ? "" : " (won at a later play: ", again.c_str(), again.empty() ? "" : ")");
     if (_result.laterPeakBytes > 0) {
         const double growth =
             (static_cast<double>(_result.laterPeakBytes) - static_cast<double>(_result.firstWorldBytes)) /

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -30,6 +31,8 @@ struct LevelRange {
 struct AutoplayResult {
     int won = 0;
     int lost = 0;
+    // Levels won at a later play, after a loss the fail screen's "try again" gave another go.
+    std::vector<int> wonAgain;
     double seconds = 0.0;
     // The screens after a level never let the bot on to the next one.
     bool stuck = false;
@@ -72,6 +75,10 @@ class AutoplayRun {
     // Called when a level is lost, with its number and the line printed for it.
     void SetOnLevelLost(std::function<void(int level)> callback) { _onLevelLost = std::move(callback); }
 
+    // How many plays a level may take before its loss counts (1: the first loss counts). A
+    // player tries a level again from the fail screen; the summary says which levels needed it.
+    void SetAttempts(int attempts) { _attempts = attempts < 1 ? 1 : attempts; }
+
     // False once every level has been played (the summary is printed then).
     bool Tick();
     const AutoplayResult& result() const { return _result; }
@@ -94,6 +101,8 @@ class AutoplayRun {
     std::unique_ptr<AutoplayBot> _bot;
     Phase _phase = Phase::StartLevel;
     int _level = 0;
+    int _attempts = 1;
+    int _attempt = 1;  // the play of the current level, from 1
     int _settledFrames = 0;
     int _playingFrames = 0;
     double _phaseStart = 0.0;

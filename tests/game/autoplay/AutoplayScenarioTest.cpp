@@ -38,6 +38,42 @@ TEST_F(HeadlessGame, TheBotWinsTheFirstLevelThroughTheTouchScreenAndTheDebriefin
               GameSettings::Current()->MoneySettings.CoinsLevelComplete);
 }
 
+// A level lost at its first play is played again from the fail screen when the run allows it,
+// and the summary names it; the loss does not count once the level is won.
+TEST_F(HeadlessGame, ALostLevelIsPlayedAgainFromTheFailScreenWhenTheRunAllowsIt) {
+    std::FILE* out = std::tmpfile();
+    AutoplayRun run(host->world(), LevelRange{1, 1}, out);
+    run.SetAttempts(2);
+    bool pushed = false;
+    int frames = 0;
+    while (run.Tick() && frames < 60 * 240) {
+        GameController* controller = Controller();
+        EnemyController* guard = host->world().FindObjectOfType<EnemyController>();
+        engine::GameObject* hero = host->world().FindWithTag("MainHero");
+        if (!pushed && controller != nullptr && controller->State() == GameState::Gameplay &&
+            guard != nullptr && hero != nullptr) {
+            // The first play ends in the guard's face.
+            hero->transform().SetPosition(guard->transform().position() +
+                                          guard->transform().forward() * 2.0f);
+            pushed = true;
+        }
+        host->Frame(HeadlessGame::kFrame);
+        ++frames;
+    }
+    std::string printed(4096, '\0');
+    std::rewind(out);
+    printed.resize(std::fread(printed.data(), 1, printed.size(), out));
+    std::fclose(out);
+    ASSERT_TRUE(pushed);
+    EXPECT_NE(printed.find("LOST"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("trying again (play 2 of 2)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("won at a later play: 1"), std::string::npos) << printed;
+    EXPECT_TRUE(run.result().AllWon());
+    EXPECT_EQ(run.result().won, 1);
+    EXPECT_EQ(run.result().lost, 0);
+    EXPECT_EQ(host->store().GetInt(StoredKeys::CurrentLevel, 0), 2);
+}
+
 TEST_F(HeadlessGame, StandingInAnUnarmedGuardsConeFailsTheLevelAtTheNextScan) {
     Frames(40);  // level 1 loads and waits in the lobby
     GameController* controller = Controller();
