@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "ScreenTaps.h"
+#include "ScriptedShot.h"
 #include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/app/App.h"
 #include "engine/input/TouchInput.h"
@@ -36,6 +37,7 @@
 #include "game/ui/screens/DebriefingController.h"
 #include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FailController.h"
+#include "game/ui/screens/UnlockWeaponViewTemplate.h"
 
 namespace {
 
@@ -106,7 +108,12 @@ class Script {
                 _step = 3;
                 _since = now;
                 break;
-            case 3:
+            case 3:  // the weapon unlock comes first after a win: passed as a player without a video
+                if (TapNamed(world, duskveil::UnlockWeaponViewTemplate::FreeClaimButtonName) ||
+                    TapNamed(world, duskveil::UnlockWeaponViewTemplate::ContinueButtonName)) {
+                    _since = now;
+                    break;
+                }
                 Wait(world, now);
                 break;
             case 4:  // after a press, the moment it leads to
@@ -198,48 +205,16 @@ int main(int argc, char** argv) {
     duskveil::GameHostOptions options;
     options.contentDir = content;
     options.dataDir = dataDir;
-    engine::ads::ManualRewardedVideoSdk* ads = nullptr;
-    options.makeAdsSdk = [&ads] {
-        auto sdk = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
-        ads = sdk.get();
-        return sdk;
-    };
-    std::string error;
-    auto host = duskveil::GameHost::Create(options, &error);
-    if (!host) {
-        std::fprintf(stderr, "level_end_shots: %s\n", error.c_str());
-        return 1;
-    }
-
-    Script script(*shot, *languageId, *ads);
+    options.startLevel = 2;  // past the first level's lesson, whose hint would cover the screens
     engine::AppOptions appOptions;
     appOptions.frames = kFrames;
     appOptions.screenshotPath = out;
     appOptions.windowSize = {width, height};
-    appOptions.silentAudio = true;
     if (float top = 0.0f, bottom = 0.0f;
         !insets.empty() && std::sscanf(insets.c_str(), "%f,%f", &top, &bottom) == 2) {
         appOptions.safeAreaOverride = engine::SafeAreaInsets{.top = top, .bottom = bottom};
     }
-    engine::App runner(appOptions);
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
-    runner.SetFrameHook([&script](engine::World& w) { script.Step(w); });
-    if (!runner.Init(host->world())) {
-        return 1;
-    }
-    while (runner.RunFrame()) {
-    }
-    runner.Shutdown();
-    host.reset();
-    std::filesystem::remove_all(dataDir);
-    if (!script.Held()) {
-        std::fprintf(stderr, "level_end_shots: the moment was not reached in %d frames\n", kFrames);
-        return 1;
-    }
-    std::printf("%s\n", out.c_str());
-    return 0;
+    return tools::PlayScriptedShot(
+        "level_end_shots", options, appOptions,
+        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, *languageId, ads); });
 }

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "ScreenTaps.h"
+#include "ScriptedShot.h"
 #include "engine/ads/ManualRewardedVideoSdk.h"
 #include "engine/app/App.h"
 #include "engine/input/TouchInput.h"
@@ -44,6 +45,7 @@
 #include "game/ui/screens/LobbyViewTemplate.h"
 #include "game/ui/screens/ShopViewTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
+#include "game/ui/screens/UnlockWeaponViewTemplate.h"
 
 namespace {
 
@@ -169,6 +171,12 @@ class Script {
             _since = now;
             return;
         }
+        // The weapon unlock comes first after a win: passed as a player without a video.
+        if (!_declinedCoins && (TapNamed(world, duskveil::UnlockWeaponViewTemplate::FreeClaimButtonName) ||
+                                TapNamed(world, duskveil::UnlockWeaponViewTemplate::ContinueButtonName))) {
+            _since = now;
+            return;
+        }
         if (!_declinedCoins) {
             _declinedCoins =
                 since > 3.0 && TapNamed(world, duskveil::DebriefingViewTemplate::NoThanksButtonName);
@@ -259,44 +267,11 @@ int main(int argc, char** argv) {
     if (IsSkinOffer(*shot)) {
         options.startLevel = LastLevelOfTheFirstWorld(content);
     }
-    engine::ads::ManualRewardedVideoSdk* ads = nullptr;
-    options.makeAdsSdk = [&ads] {
-        auto sdk = std::make_unique<engine::ads::ManualRewardedVideoSdk>();
-        ads = sdk.get();
-        return sdk;
-    };
-    std::string error;
-    auto host = duskveil::GameHost::Create(options, &error);
-    if (!host) {
-        std::fprintf(stderr, "shop_shots: %s\n", error.c_str());
-        return 1;
-    }
-
-    Script script(*shot, *languageId, *ads);
     engine::AppOptions appOptions;
     appOptions.frames = kFrames;
     appOptions.screenshotPath = out;
     appOptions.windowSize = {width, height};
-    appOptions.silentAudio = true;
-    engine::App runner(appOptions);
-    runner.SetUiProvider([](engine::World& w) -> const engine::UiDrawList* {
-        engine::GameObject* root = w.Find("UI Root");
-        auto* ui = root == nullptr ? nullptr : root->GetComponent<engine::ui::UIRoot>();
-        return ui == nullptr ? nullptr : &ui->renderList();
-    });
-    runner.SetFrameHook([&script](engine::World& w) { script.Step(w); });
-    if (!runner.Init(host->world())) {
-        return 1;
-    }
-    while (runner.RunFrame()) {
-    }
-    runner.Shutdown();
-    host.reset();
-    std::filesystem::remove_all(dataDir);
-    if (!script.Held()) {
-        std::fprintf(stderr, "shop_shots: the moment was not reached in %d frames\n", kFrames);
-        return 1;
-    }
-    std::printf("%s\n", out.c_str());
-    return 0;
+    return tools::PlayScriptedShot(
+        "shop_shots", options, appOptions,
+        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, *languageId, ads); });
 }
