@@ -12,8 +12,9 @@ struct NavMeshSettings {
     float cellSize = 0.1f;      // horizontal voxel size: smaller is finer and slower
     // A map whose grid at cellSize would have more cells than this bakes at a
     // cell of at least 0.2, in tiles baked on several threads: the agent
-    // radius still erodes 0.4 and the walkable area stays within a fraction
-    // of a percent, at a quarter of the cells.
+    // radius still erodes 0.4 and the walkable area stays within about a
+    // percent (faces off the coarse grid close the cell they cross), at a
+    // quarter of the cells.
     long largeMapCells = 400000;
     // Whether a bake may share its work with other threads. The mesh is the same either way.
     bool bakeOnThreads = true;

@@ -211,8 +211,9 @@ engine::NavMeshBuildInput LevelSceneBuilder::NavigationInput(const LevelMap& map
                           cage.yaw});
     }
     engine::NavMeshBuildInput input = engine::NavMeshBuildInput::FromBoxes(floors, solids);
-    // The levels bake at the 0.2 cell: it keeps each level's walkable area and islands (the
-    // tests compare it with the 0.1 cell) and loads the largest level about twice as fast.
+    // The levels bake at the 0.2 cell: it keeps each level's islands, and its walkable area
+    // within the coarse grid's rounding along half-unit walls (the tests compare it with the
+    // 0.1 cell), and loads the largest level about twice as fast.
     input.settings.cellSize = 0.2f;
     return input;
 }

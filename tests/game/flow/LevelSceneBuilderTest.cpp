@@ -125,8 +125,12 @@ std::vector<std::pair<std::string, engine::NavMeshBuildInput>> ShippedLevelInput
 }
 
 // The levels bake at the coarse cell, and a level as big as a large map would bake coarse in
-// tiles; against the fine cell each must keep its walkable area and its islands: the coarser
-// bake changes how fast a mesh is made, not where one may walk.
+// tiles; against the fine cell each must keep its islands exactly and its walkable area within
+// the coarse grid's rounding: the coarser bake changes how fast a mesh is made, not where one
+// may walk. The rounding: a face that falls midway between two 0.2 grid lines (one face of each
+// half-unit wall the levels are drawn with) closes the whole cell it crosses, a strip up to 0.1
+// wide along it, which is up to 1.4% of a level with many such walls (Offices 3); chests and
+// cages off the grid round the other way too.
 TEST(ShippedLevelNavigation, TheCoarseBakesKeepEachLevelsWalkableAreaAndIslands) {
     for (const auto& [file, input] : ShippedLevelInputs()) {
         engine::NavMeshBuildInput fineInput = input;
@@ -141,7 +145,7 @@ TEST(ShippedLevelNavigation, TheCoarseBakesKeepEachLevelsWalkableAreaAndIslands)
         for (const auto& [bake, coarseInput] : bakes) {
             const auto coarse = engine::NavMesh::Build(*coarseInput, &error);
             ASSERT_NE(coarse, nullptr) << file << ", " << bake << ": " << error;
-            EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.005f)
+            EXPECT_NEAR(coarse->walkableArea(), fine->walkableArea(), fine->walkableArea() * 0.015f)
                 << file << ", " << bake;
             EXPECT_EQ(coarse->islandCount(), fine->islandCount()) << file << ", " << bake;
         }

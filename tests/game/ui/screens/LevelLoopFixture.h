@@ -24,6 +24,7 @@
 #include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
+#include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/ScreenTouch.h"
 
 namespace duskveil::testing {
@@ -111,6 +112,20 @@ struct LevelLoopFixture : ::testing::Test {
             host->Frame(kFrame);
         }
         FAIL() << "neither the unlock screen nor the debriefing came up";
+    }
+    // After a win: the unlock screen passed, then the debriefing's coins taken without the video
+    // ("No, thanks" once it shows). The chain goes on to the screens after the debriefing.
+    void PassTheDebriefing() {
+        PassUnlockScreen();
+        TapWhenShown(DebriefingViewTemplate::NoThanksButtonName);
+    }
+    // Waits (up to a few seconds) for the named button to show, lets it fade in, and taps it.
+    void TapWhenShown(std::string_view name) {
+        for (int i = 0; i < 60 * 5 && !IsShown(name); ++i) {
+            host->Frame(kFrame);
+        }
+        Run(0.3f);
+        Tap(name);
     }
     // A test's own options, before the game starts (a start level, a review mode).
     virtual void Configure(GameHostOptions& options) { (void)options; }

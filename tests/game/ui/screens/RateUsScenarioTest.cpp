@@ -12,7 +12,6 @@
 #include "engine/review/HouseReviewService.h"
 #include "game/data/UserGameProgressData.h"
 #include "game/services/AppRater.h"
-#include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/RateUsController.h"
 #include "game/ui/screens/RateUsStarButton.h"
 #include "game/ui/screens/RateUsViewTemplate.h"
@@ -52,11 +51,10 @@ struct RateUs : LevelLoopFixture {
         return dynamic_cast<engine::review::HouseReviewService&>(host->review());
     }
 
-    // Won, past the debriefing ("no, thanks"), up to the end of the chain.
+    // Won, past the unlock screen and the debriefing ("no, thanks"), up to the end of the chain.
     void WinPastTheDebriefing() {
         WinLevel();
-        Run(0.6f + 2.1f);
-        Tap(DebriefingViewTemplate::NoThanksButtonName);
+        PassTheDebriefing();
         Run(2.0f);  // the coins fly and the debriefing hands on
     }
     void WinIntoThePopup() {

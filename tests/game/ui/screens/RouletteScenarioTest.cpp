@@ -11,13 +11,14 @@
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/AbilityToBox.h"
 #include "game/gameplay/hero/HeroController.h"
-#include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/screens/HorizontalAbilitiesController.h"
 #include "game/ui/screens/HorizontalAbilitiesViewTemplate.h"
 #include "game/ui/screens/HorizontalRouletteView.h"
 #include "game/ui/screens/HorizontalSlotView.h"
 #include "game/ui/screens/InGameController.h"
+#include "game/ui/screens/RateUsViewTemplate.h"
+#include "game/ui/screens/UnlockSkinViewTemplate.h"
 
 namespace duskveil {
 namespace {
@@ -331,9 +332,9 @@ TEST_F(Roulette, TheBonusesEndWithTheWorldAndTheNextWorldStartsAfresh) {
     EXPECT_FALSE(host->store().HasKey(StoredKeys::RouletteBonusWeapon));
     EXPECT_FALSE(host->store().HasKey(StoredKeys::RouletteBonusAbilities));
     EXPECT_EQ(StoredLevel(), 11);
-    PassUnlockScreen();
-    Run(2.5f);
-    Tap(DebriefingViewTemplate::NoThanksButtonName);
+    PassTheDebriefing();
+    TapWhenShown(UnlockSkinViewTemplate::NoThanksButtonName);  // the world's end offers a skin
+    TapWhenShown(RateUsViewTemplate::MaybeLaterButtonName);     // and the rate-us popup is due
     WaitForLoads(loads + 1);
 
     OpenAndWaitForTheReels();

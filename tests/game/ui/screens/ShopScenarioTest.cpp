@@ -10,7 +10,6 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/WeaponContainer.h"
 #include "game/services/RemoteConfig.h"
-#include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FlyingPopupController.h"
 #include "game/ui/screens/InGameController.h"
 #include "game/ui/screens/LobbyController.h"
@@ -83,8 +82,7 @@ struct Shop : LevelLoopFixture {
     void WinIntoTheNextLevel() {
         const int loadsBefore = loads;
         WinLevel();
-        Run(0.6f + 2.5f);
-        Tap(DebriefingViewTemplate::NoThanksButtonName);
+        PassTheDebriefing();
         WaitForLoads(loadsBefore + 1);
     }
 };

@@ -7,8 +7,9 @@
 #include "game/flow/LevelsPreset.h"
 #include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/hero/HeroController.h"
-#include "game/ui/screens/DebriefingViewTemplate.h"
 #include "game/ui/screens/FlyingPopupController.h"
+#include "game/ui/screens/RateUsController.h"
+#include "game/ui/screens/RateUsViewTemplate.h"
 #include "game/ui/screens/UnlockSkinController.h"
 #include "game/ui/screens/UnlockSkinLevelProgressView.h"
 #include "game/ui/screens/UnlockSkinStarsProgressView.h"
@@ -48,14 +49,25 @@ struct SkinOffer : LevelLoopFixture {
     std::string Stored(std::string_view key) { return host->store().GetString(key); }
     std::string WornSkin() { return World().FindObjectOfType<HeroController>()->HeroSkin->initialSkin; }
 
-    // Wins the level and declines the coins' video; returns once the offer has slid in.
+    // Wins the level, passes the unlock screen and declines the coins' video; returns once the
+    // offer has slid in.
     void WinIntoTheOffer() {
         WinLevel();
-        Run(0.6f + 2.5f);
-        Tap(DebriefingViewTemplate::NoThanksButtonName);
+        PassTheDebriefing();
         Run(1.8f + 0.6f);
     }
+    // The rate-us popup, once due and not yet answered, closes the chain after the offer has
+    // gone; it is answered "Maybe later". Then the next level waits in the lobby.
     void ExpectNextLevel(int loadsBefore) {
+        RateUsController& rateUs = *Screen<RateUsController>();
+        for (int i = 0; i < 60 * 4 && loads == loadsBefore && !rateUs.IsActive(); ++i) {
+            Frames(1);
+        }
+        if (rateUs.IsActive()) {
+            Run(RateUsController::kMaybeLaterDelay + 0.3f);
+            EXPECT_FALSE(Offer().IsActive()) << "the offer has faded out under the popup";
+            Tap(RateUsViewTemplate::MaybeLaterButtonName);
+        }
         WaitForLoads(loadsBefore + 1);
         EXPECT_FALSE(Offer().IsActive());
         EXPECT_EQ(State(), GameState::StartMenu);
@@ -142,8 +154,7 @@ TEST_F(SkinOffer, SkippedAfterALevelInsideAWorldAndWhenNothingIsLeftToGive) {
     WaitForLoads(2);
     const int loadsBefore = loads;
     WinLevel();
-    Run(0.6f + 2.5f);
-    Tap(DebriefingViewTemplate::NoThanksButtonName);
+    PassTheDebriefing();
     for (int i = 0; i < 60 * 4 && loads == loadsBefore; ++i) {
         Frames(1);
         ASSERT_FALSE(Offer().IsActive()) << "nothing to give: the screen is skipped";
@@ -156,8 +167,7 @@ TEST_F(SkinOffer, SkippedAfterALevelInsideAWorldAndWhenNothingIsLeftToGive) {
         WaitForLoads(loads + 1);
         const int before = loads;
         WinLevel();
-        Run(0.6f + 2.5f);
-        Tap(DebriefingViewTemplate::NoThanksButtonName);
+        PassTheDebriefing();
         for (int i = 0; i < 60 * 4 && loads == before; ++i) {
             Frames(1);
             ASSERT_FALSE(Offer().IsActive());
