@@ -6,7 +6,7 @@
 #include "engine/core/Subsystem.h"
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class AudioClip;
 class World;
 }  // namespace engine
