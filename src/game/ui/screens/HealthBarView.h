@@ -36,6 +36,8 @@ class HealthBarView : public ScreenView {
     int GetBar(HealthBarKind aKind);
     void ReleaseBar(int aIndex);
     void UpdateBar(int aBarIndex, float aValue, const glm::vec3& aPosition);
+    // The view's own placement stays reachable beside a bar's.
+    using ScreenView::SetPosition;
     void SetPosition(int aBarIndex, const glm::vec3& aPosition);
     void SetValue(int aBarIndex, float aValue);
     HealthBarItem* MakeBar();

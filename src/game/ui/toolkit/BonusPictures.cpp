@@ -69,9 +69,9 @@ void PaintSpeed(Canvas& c) {
                            Point(92.0f, 8.0f) * s});
     };
     const Color lines{0.55f, 0.86f, 1.0f, 1.0f};
-    for (const auto& [y, from] : {std::pair{40.0f, 14.0f}, {64.0f, 6.0f}, {88.0f, 14.0f}}) {
-        c.Fill([&, y, from](Point p) { return Capsule(p, Point(from, y) * s, Point(from + 24.0f, y) * s, 4.0f * s); },
-               lines);
+    for (const Point start : {Point(14.0f, 40.0f), Point(6.0f, 64.0f), Point(14.0f, 88.0f)}) {
+        const Point end = start + Point(24.0f, 0.0f);
+        c.Fill([&, start, end](Point p) { return Capsule(p, start * s, end * s, 4.0f * s); }, lines);
     }
     c.Fill([&](Point p) { return bolt(p) - 4.0f * s; }, Color(0.55f, 0.30f, 0.02f, 1.0f));
     c.Fill(bolt, Color(1.0f, 0.80f, 0.16f, 1.0f));

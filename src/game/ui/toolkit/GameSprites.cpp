@@ -371,8 +371,6 @@ void PaintRestart(Canvas& c) {
         kWhite);
 }
 
-const Color kRoof{0.62f, 0.25f, 0.20f, 1.0f};
-const Color kWall{0.86f, 0.72f, 0.50f, 1.0f};
 const Color kWood{0.66f, 0.45f, 0.24f, 1.0f};
 const Color kWoodDark{0.45f, 0.29f, 0.14f, 1.0f};
 
