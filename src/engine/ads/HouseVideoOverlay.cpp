@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/OverlayLayout.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/DrawListText.h"
 #include "engine/ui/UISystem.h"
@@ -15,6 +16,10 @@ namespace engine::ads {
 
 namespace {
 
+using overlay::Insets;
+using overlay::ScreenSize;
+using overlay::Unit;
+
 const glm::vec4 kBackdrop{0.03f, 0.03f, 0.06f, 1.0f};
 const glm::vec4 kButton{0.20f, 0.21f, 0.26f, 0.95f};
 const glm::vec4 kCross{0.95f, 0.95f, 0.97f, 1.0f};
@@ -22,21 +27,6 @@ const glm::vec4 kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 const glm::vec4 kFill{1.0f, 0.76f, 0.15f, 1.0f};
 const glm::vec4 kCaption{0.95f, 0.95f, 0.97f, 1.0f};
 const glm::vec4 kRewarded{1.0f, 0.82f, 0.30f, 1.0f};
-
-// Layout unit: a 414 x 896 point phone is 1 unit per pixel; larger screens scale up evenly.
-float Unit(glm::vec2 screen) {
-    return std::max(0.5f, std::min(screen.x / 414.0f, screen.y / 896.0f));
-}
-
-SafeAreaInsets Insets(const World& world) {
-    const Screen* s = world.GetService<Screen>();
-    return s != nullptr ? s->safeArea() : SafeAreaInsets{};
-}
-
-glm::vec2 ScreenSize(const World& world) {
-    const Screen* s = world.GetService<Screen>();
-    return s != nullptr ? glm::vec2(s->width(), s->height()) : glm::vec2(414.0f, 896.0f);
-}
 
 // A bar of the given thickness from a to b, as one quad.
 void AddLine(UiDrawList& out, glm::vec2 a, glm::vec2 b, float thickness, glm::vec4 color) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/OverlayLayout.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/DrawListText.h"
 #include "engine/ui/UISystem.h"
@@ -12,6 +13,10 @@
 namespace engine::review {
 
 namespace {
+
+using overlay::Insets;
+using overlay::ScreenSize;
+using overlay::Unit;
 
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 kPanel{0.96f, 0.96f, 0.98f, 1.0f};
@@ -21,21 +26,6 @@ const glm::vec4 kBodyText{0.20f, 0.21f, 0.25f, 1.0f};
 const glm::vec4 kDoneFace{0.16f, 0.62f, 0.34f, 1.0f};
 const glm::vec4 kErrorFace{0.80f, 0.81f, 0.85f, 1.0f};
 const glm::vec4 kErrorText{0.30f, 0.10f, 0.12f, 1.0f};
-
-// Layout unit: a 414 x 896 point phone is 1 unit per pixel; larger screens scale up evenly.
-float Unit(glm::vec2 screen) {
-    return std::max(0.5f, std::min(screen.x / 414.0f, screen.y / 896.0f));
-}
-
-glm::vec2 ScreenSize(const World& world) {
-    const Screen* s = world.GetService<Screen>();
-    return s != nullptr ? glm::vec2(s->width(), s->height()) : glm::vec2(414.0f, 896.0f);
-}
-
-SafeAreaInsets Insets(const World& world) {
-    const Screen* s = world.GetService<Screen>();
-    return s != nullptr ? s->safeArea() : SafeAreaInsets{};
-}
 
 constexpr float kPanelWidth = 340.0f;
 constexpr float kPanelHeight = 292.0f;
