@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,10 @@ struct ParkedCase {
     void (*switchOff)(GameObject& object, GameObject& shelf);
     void (*switchOn)(GameObject& object, GameObject& shelf);
 };
+
+void PrintTo(const ParkedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParkedComponentCases : public ::testing::TestWithParam<ParkedCase> {};
 
