@@ -1,5 +1,21 @@
 #include "engine/analytics/HttpPost.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace engine::analytics {
+
+// The browser build has no libcurl, and a page may not post to the collector's host anyway:
+// events stay in the outbox, as they do offline.
+HttpResponse CurlPost(const HttpRequest&) {
+    HttpResponse response;
+    response.error = "the browser build sends no uploads";
+    return response;
+}
+
+}  // namespace engine::analytics
+
+#else
+
 // The functions are called through pointers taken from the library (below), so the header's
 // type-checking macros, which would stand in for the function names, are not wanted.
 #define CURL_DISABLE_TYPECHECK
@@ -129,3 +145,5 @@ HttpResponse CurlPost(const HttpRequest& request) {
 }
 
 }  // namespace engine::analytics
+
+#endif
