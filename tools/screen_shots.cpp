@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
     duskveil::GameHostOptions options;
     options.contentDir = content;
     options.dataDir = data;
+    // Chosen at start-up, as the player's own choice is: the first level's hint is shown before
+    // the first frame and keeps the language it started in.
+    options.language = *language;
     // A video soon, held still at the asked moment however fast the frames run.
     engine::ads::HouseRewardedVideoSdk* house = nullptr;
     options.makeAdsSdk = [&house] {
@@ -231,12 +234,6 @@ int main(int argc, char** argv) {
     runner.SetFrameHook([&](engine::World& w) {
         ++frame;
         auto* input = w.GetService<engine::TouchInput>();
-        if (frame == 2) {
-            // After the bootstrap chose the device's language, before the level's texts are set.
-            if (auto* texts = w.FindObjectOfType<duskveil::TextLoader>(true)) {
-                texts->SetLanguage(*language);
-            }
-        }
         if (plan.raiseCurtain && frame == kSettled) {
             if (auto* curtain = duskveil::FindMenuController<duskveil::TransitionController>()) {
                 curtain->Show(true);
