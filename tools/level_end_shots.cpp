@@ -27,7 +27,6 @@
 #include "engine/ui/UISpace.h"
 #include "engine/ui/Widget.h"
 #include "game/flow/GameController.h"
-#include "game/frame/Game.h"
 #include "game/frame/GameHost.h"
 #include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
@@ -65,8 +64,7 @@ using tools::TapNamed;
 // The script: each frame hook call moves it on by what the game shows.
 class Script {
   public:
-    Script(Shot shot, duskveil::LanguageId language, engine::ads::ManualRewardedVideoSdk& ads)
-        : _shot(shot), _language(language), _ads(ads) {}
+    Script(Shot shot, engine::ads::ManualRewardedVideoSdk& ads) : _shot(shot), _ads(ads) {}
 
     bool Held() const { return _held; }
 
@@ -78,10 +76,7 @@ class Script {
         ++_frame;
         const double now = world.time().time;
         switch (_step) {
-            case 0:  // the language, before any screen has set its texts
-                if (auto* game = world.FindObjectOfType<duskveil::Game>()) {
-                    game->Texts()->SetLanguage(_language);
-                }
+            case 0:  // videos to offer where the shot shows one
                 _ads.SetAvailable(_shot == Shot::Debriefing || _shot == Shot::Fail);
                 _step = 1;
                 break;
@@ -161,7 +156,6 @@ class Script {
     }
 
     Shot _shot;
-    duskveil::LanguageId _language;
     engine::ads::ManualRewardedVideoSdk& _ads;
     int _step = 0;
     int _frame = 0;
@@ -205,6 +199,7 @@ int main(int argc, char** argv) {
     duskveil::GameHostOptions options;
     options.contentDir = content;
     options.dataDir = dataDir;
+    options.language = *languageId;
     options.startLevel = 2;  // past the first level's lesson, whose hint would cover the screens
     engine::AppOptions appOptions;
     appOptions.frames = kFrames;
@@ -216,5 +211,5 @@ int main(int argc, char** argv) {
     }
     return tools::PlayScriptedShot(
         "level_end_shots", options, appOptions,
-        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, *languageId, ads); });
+        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, ads); });
 }

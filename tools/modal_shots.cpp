@@ -26,7 +26,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/autoplay/TouchHand.h"
 #include "game/flow/GameController.h"
-#include "game/frame/Game.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
@@ -83,7 +82,7 @@ std::string StarName(int n) {
 // Each frame hook call moves the script on by what the game shows; every step is one tap.
 class Script {
   public:
-    Script(Shot shot, duskveil::LanguageId language) : _shot(shot), _language(language) {}
+    explicit Script(Shot shot) : _shot(shot) {}
 
     bool Held() const { return _held; }
 
@@ -96,10 +95,7 @@ class Script {
         const double now = world.time().time;
         const double since = now - _since;
         switch (_step) {
-            case 0:  // the language, before any screen has set its texts
-                if (auto* game = world.FindObjectOfType<duskveil::Game>()) {
-                    game->Texts()->SetLanguage(_language);
-                }
+            case 0:  // the game is up
                 Next(now);
                 break;
             case 1:  // the lobby has settled
@@ -201,7 +197,6 @@ class Script {
     void Hold() { _held = true; }
 
     Shot _shot;
-    duskveil::LanguageId _language;
     int _step = 0;
     double _since = 0.0;
     bool _held = false;
@@ -241,6 +236,7 @@ int main(int argc, char** argv) {
     duskveil::GameHostOptions options;
     options.contentDir = content;
     options.dataDir = data;
+    options.language = *language;
     options.startLevel = StartLevel(*shot);
     // No video comes: the offer's free button shows its spinner, and nothing plays over the shot.
     options.makeAdsSdk = [] { return std::make_unique<engine::ads::ManualRewardedVideoSdk>(); };
@@ -251,7 +247,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Script script(*shot, *language);
+    Script script(*shot);
     engine::AppOptions app;
     app.frames = kFrames;
     app.screenshotPath = out;

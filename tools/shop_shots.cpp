@@ -33,7 +33,6 @@
 #include "game/data/GameSettings.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelsPreset.h"
-#include "game/frame/Game.h"
 #include "game/frame/GameHost.h"
 #include "game/frame/MenuControllers.h"
 #include "game/gameplay/enemies/EnemyController.h"
@@ -77,8 +76,7 @@ using tools::TapNamed;
 // The script: each frame hook call moves it on by what the game shows.
 class Script {
   public:
-    Script(Shot shot, duskveil::LanguageId language, engine::ads::ManualRewardedVideoSdk& ads)
-        : _shot(shot), _language(language), _ads(ads) {}
+    Script(Shot shot, engine::ads::ManualRewardedVideoSdk& ads) : _shot(shot), _ads(ads) {}
 
     bool Held() const { return _held; }
 
@@ -91,10 +89,7 @@ class Script {
         const double now = world.time().time;
         const double since = now - _since;
         switch (_step) {
-            case 0:  // the language before any screen has set its texts; coins for a common skin
-                if (auto* game = world.FindObjectOfType<duskveil::Game>()) {
-                    game->Texts()->SetLanguage(_language);
-                }
+            case 0:  // coins for a common skin
                 duskveil::GameData::Current()->UserGameProgressData.SetPrefsCoins(
                     duskveil::GameSettings::Current()->CommonPriceStep + 120);
                 if (auto* hud = duskveil::FindMenuController<duskveil::InGameController>()) {
@@ -212,7 +207,6 @@ class Script {
     }
 
     Shot _shot;
-    duskveil::LanguageId _language;
     engine::ads::ManualRewardedVideoSdk& _ads;
     int _step = 0;
     int _frame = 0;
@@ -264,6 +258,7 @@ int main(int argc, char** argv) {
     duskveil::GameHostOptions options;
     options.contentDir = content;
     options.dataDir = dataDir;
+    options.language = *languageId;
     if (IsSkinOffer(*shot)) {
         options.startLevel = LastLevelOfTheFirstWorld(content);
     }
@@ -273,5 +268,5 @@ int main(int argc, char** argv) {
     appOptions.windowSize = {width, height};
     return tools::PlayScriptedShot(
         "shop_shots", options, appOptions,
-        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, *languageId, ads); });
+        [&](engine::ads::ManualRewardedVideoSdk& ads) { return Script(*shot, ads); });
 }
