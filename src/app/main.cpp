@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
         options.deviceLang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.deviceLang;
     hostOptions.language = duskveil::LanguageFromTag(options.lang);
     hostOptions.startLevel = options.level;
+    if (autoplay && options.level == 0 && autoplay->first > 1) {
+        // A run from level K starts the game there, as a run through 1..K-1 would reach it: the
+        // first level's lesson, with its taken stick and slowed time, stays with the first level.
+        hostOptions.startLevel = autoplay->first;
+    }
     hostOptions.headless = options.headless;
     hostOptions.startup = &startup;
     if (const auto size = duskveil::ParseWindowSize(options.window)) {

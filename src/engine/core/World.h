@@ -62,6 +62,9 @@ class World {
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
+    // The next fixed step comes a whole step after this frame, whatever part of a step the
+    // frames before left over: what starts now then runs alike however it was reached.
+    void RestartFixedSteps() { _fixedAccumulator = 0.0; }
     Random& random() { return _random; }
     Scheduler& scheduler() { return *_scheduler; }
     Resources& resources() { return _resources; }

@@ -393,6 +393,8 @@ void GameController::OnLevelSceneLoadedCallback() {
         data->BattleSessionData.SetStartLevelData(static_cast<int>(_enemies.size()));
     }
     RecalculateNearestEnemy(nullptr);
+    // A level plays the same played alone or after others.
+    world().RestartFixedSteps();
     A::Log("[Level] Level {0} ({1}) is ready: {2} enemies.", level,
            _levelManager->loadedSceneName().value_or(std::string()), static_cast<int>(_enemies.size()));
     OnSceneLoaded.Raise();
