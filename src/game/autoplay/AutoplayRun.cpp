@@ -105,7 +105,8 @@ bool AutoplayRun::Tick() {
             }
             Watch(*controller);
             BeginLevel();
-            if (StoredLevel() != _level) {
+            if (StoredLevel() != _level || _reloadLevel) {
+                _reloadLevel = false;
                 if (_onLevelJump) {
                     _onLevelJump(_level);
                 }
@@ -140,9 +141,12 @@ bool AutoplayRun::Tick() {
             if (controller != nullptr && controller->State() == GameState::LevelCompleted) {
                 FinishLevel(true, "");
             } else if (controller != nullptr && controller->State() == GameState::LevelFailed) {
-                FinishLevel(false, "seen or killed");
+                const std::string why = controller->LossReason().Describe();
+                FinishLevel(false, why.empty() ? "lost" : why);
             } else if (elapsed > kLevelTimeLimit) {
                 FinishLevel(false, "out of time");
+                _reloadLevel = true;
+                NextLevel();
             } else if (_bot->TapButton(FreeHostageViewTemplate::ContinueButtonName)) {
                 // A cage reached without a key: the bot leaves the hostage and plays on.
                 _bot->Reset();
@@ -196,6 +200,9 @@ void AutoplayRun::FinishLevel(bool won, const std::string& why) {
     const bool playAgain = !won && _attempt < _attempts;
     if (!playAgain) {
         (won ? _result.won : _result.lost) += 1;
+        if (!won) {
+            _result.lostLevels.push_back({_level, why});
+        }
     }
     if (won && _attempt > 1) {
         _result.wonAgain.push_back(_level);
@@ -311,6 +318,13 @@ void AutoplayRun::PrintSummary() {
                      static_cast<double>(_result.firstWorldBytes) / (1 << 20),
                      static_cast<double>(_result.laterPeakBytes) / (1 << 20), growth,
                      _result.MemoryHeld() ? "" : " - FAILED: memory keeps growing");
+    }
+    std::string lost;
+    for (const LostLevel& level : _result.lostLevels) {
+        lost += (lost.empty() ? "" : ", ") + std::to_string(level.level) + " (" + level.why + ")";
+    }
+    if (!lost.empty()) {
+        std::fprintf(_out, "autoplay: lost %s\n", lost.c_str());
     }
     std::fflush(_out);
 }

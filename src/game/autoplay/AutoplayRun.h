@@ -28,11 +28,18 @@ struct LevelRange {
     static std::optional<LevelRange> Parse(std::string_view text);
 };
 
+// A level whose loss counted, and what happened ("seen by Walker", "out of time").
+struct LostLevel {
+    int level = 0;
+    std::string why;
+};
+
 struct AutoplayResult {
     int won = 0;
     int lost = 0;
     // Levels won at a later play, after a loss the fail screen's "try again" gave another go.
     std::vector<int> wonAgain;
+    std::vector<LostLevel> lostLevels;
     double seconds = 0.0;
     // The screens after a level never let the bot on to the next one.
     bool stuck = false;
@@ -108,6 +115,8 @@ class AutoplayRun {
     double _phaseStart = 0.0;
     int _lastProgress = -1;
     bool _lastWon = false;
+    // A level given up while still in play (out of time) is loaded afresh, since no screen ends it.
+    bool _reloadLevel = false;
     bool _tappedOn = false;
     // The rating the game asks for now and then: five stars, then "rate".
     bool _starGiven = false;

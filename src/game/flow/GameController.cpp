@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -211,6 +212,7 @@ void GameController::EnterEquipmentChoose() {
 
 void GameController::EnterGameplay() {
     const int level = CurrentLevelNumber();
+    _lossReason = {};
     if (GameData* data = GameData::Current()) {
         data->UserGameProgressData.LastCompletedLevel = level;
     }
@@ -518,19 +520,32 @@ void GameController::OnEnemyNoticedHero(IGameEnemy* enemy) {
     }
     if (_state != GameState::LevelCompleted) {
         A::Log("[GameController] An enemy noticed the hero.");
-        SetState(GameState::LevelFailed);
+        const auto* noticing = dynamic_cast<const engine::Component*>(enemy);
+        FailLevel(LevelLossReason::SeenBy(noticing != nullptr ? noticing->gameObject().name() : ""));
     }
 }
 
 void GameController::OnHeroDeadListener() {
     A::Log("[GameController] The hero died.");
-    SetLevelFailed();
+    IGameHero* hero = HeroController();
+    if (_state != GameState::LevelCompleted) {
+        FailLevel(LevelLossReason::KilledBy(hero != nullptr ? hero->LastDamage() : DamageCause{}));
+    }
 }
 
 void GameController::SetLevelFailed() {
     if (_state != GameState::LevelCompleted) {
-        SetState(GameState::LevelFailed);
+        FailLevel({LevelLossReason::Kind::Died, {}});
     }
+}
+
+void GameController::FailLevel(LevelLossReason reason) {
+    if (_state == GameState::LevelFailed) {
+        return;
+    }
+    _lossReason = std::move(reason);
+    A::Log("[GameController] The level is lost: " + _lossReason.Describe() + ".");
+    SetState(GameState::LevelFailed);
 }
 
 void GameController::FixedUpdate() {

@@ -10,6 +10,7 @@
 #include "game/flow/FlowScreens.h"
 #include "game/flow/FlowServices.h"
 #include "game/flow/GameState.h"
+#include "game/flow/LevelLossReason.h"
 #include "game/gameplay/hero/EquipmentCooldownComponent.h"
 
 namespace duskveil {
@@ -55,6 +56,8 @@ class GameController : public engine::Component {
     // actions run.
     void SetState(GameState newState);
     std::optional<GameState> State() const { return _state; }
+    // Why the level being played was lost; not set while it is played or once it is won.
+    const LevelLossReason& LossReason() const { return _lossReason; }
 
     // `levelNumber` from 1; a number below 1 plays level 1.
     void LoadLevel(int levelNumber);
@@ -114,6 +117,8 @@ class GameController : public engine::Component {
     void EnterEquipmentChoose();
     void EnterGameplay();
     void EnterLevelFailed();
+    // The first reason of a level's loss is the one kept.
+    void FailLevel(LevelLossReason reason);
     void EnterLevelCompleted();
     void EnterLevelReplay();
     void EnterGoHome();
@@ -123,6 +128,7 @@ class GameController : public engine::Component {
     static IGameEnemy* AsEnemy(const engine::Ref<engine::Component>& ref);
 
     std::optional<GameState> _state;
+    LevelLossReason _lossReason;
     engine::Ref<LevelManager> _levelManager;
     engine::Ref<engine::Component> _hero;
     engine::Ref<BaseLevel> _currentLevel;

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
+#include "game/gameplay/enemies/DamageCause.h"
 
 namespace duskveil {
 
@@ -42,6 +43,9 @@ class IGameHero {
 
     // The hero's weapon cooldown; its state changes are forwarded to the HUD. May be null.
     virtual EquipmentCooldownComponent* HeroWeapon() = 0;
+
+    // What dealt the hero's last blow this level (what killed it, once it is dead).
+    virtual DamageCause LastDamage() const { return {}; }
 
     // The hero's death (after its death sequence).
     virtual engine::SubscriptionId SubscribeHeroDead(std::function<void()> onDead) = 0;

@@ -66,6 +66,7 @@ TEST_F(HeadlessGame, ALostLevelIsPlayedAgainFromTheFailScreenWhenTheRunAllowsIt)
     std::fclose(out);
     ASSERT_TRUE(pushed);
     EXPECT_NE(printed.find("LOST"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" - seen by "), std::string::npos) << printed;
     EXPECT_NE(printed.find("trying again (play 2 of 2)"), std::string::npos) << printed;
     EXPECT_NE(printed.find("won at a later play: 1"), std::string::npos) << printed;
     EXPECT_TRUE(run.result().AllWon());
@@ -89,6 +90,7 @@ TEST_F(HeadlessGame, StandingInAnUnarmedGuardsConeFailsTheLevelAtTheNextScan) {
     hero->transform().SetPosition(guard->transform().position() + guard->transform().forward() * 2.0f);
     Frames(15);  // one 0.2 s scan at most
     EXPECT_EQ(controller->State(), GameState::LevelFailed);
+    EXPECT_EQ(controller->LossReason().Describe(), "seen by " + guard->gameObject().name());
 }
 
 TEST_F(HeadlessGame, AnArmedGuardShootsTheHeroDownAndTheLevelIsLost) {
@@ -115,6 +117,7 @@ TEST_F(HeadlessGame, AnArmedGuardShootsTheHeroDownAndTheLevelIsLost) {
         host->Frame(HeadlessGame::kFrame);
     }
     EXPECT_EQ(controller->State(), GameState::LevelFailed);
+    EXPECT_EQ(controller->LossReason().Describe(), "shot by " + gunman->gameObject().name());
 }
 
 }  // namespace

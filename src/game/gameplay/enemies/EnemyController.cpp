@@ -24,6 +24,7 @@
 #include "game/gameplay/enemies/QuestAnimController.h"
 #include "game/gameplay/enemies/ReportDeadBodyAction.h"
 #include "game/gameplay/enemies/WatchForHeroAction.h"
+#include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/HeroAnimProps.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/services/AppSoundPlayer.h"
@@ -629,6 +630,9 @@ void EnemyController::ShootBullet() {
                                           ? bulletStartPosition->transform()
                                           : static_cast<const engine::Transform&>(transform());
     bullet->transform().SetPositionAndRotation(muzzle.position(), muzzle.rotation());
+    if (auto* shot = bullet->GetComponent<Bullet>()) {
+        shot->shooter = gameObject().name();
+    }
     if (auto* ecs = engine::ecs::Engine::Current()) {
         ecs->AddEntity(*bullet);
     }

@@ -1,5 +1,7 @@
 #include "game/gameplay/enemies/Health.h"
 
+#include <utility>
+
 namespace duskveil {
 
 void Health::Awake() {
@@ -8,10 +10,16 @@ void Health::Awake() {
 
 void Health::Init() {
     _currentHealth = maxHealth;
+    _lastCause = {};
 }
 
 void Health::GetDamage(int damage) {
     _currentHealth -= damage;
+}
+
+void Health::GetDamage(int damage, DamageCause cause) {
+    _lastCause = std::move(cause);
+    GetDamage(damage);
 }
 
 float Health::HealthProgress() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/gameplay/enemies/DamageCause.h"
 
 namespace duskveil {
 
@@ -15,6 +16,10 @@ class Health : public engine::Component {
     // Full health again.
     void Init();
     virtual void GetDamage(int damage);
+    // The same, remembering what dealt it.
+    void GetDamage(int damage, DamageCause cause);
+    // What dealt the last blow since the last Init (kind Unknown when none said).
+    const DamageCause& LastCause() const { return _lastCause; }
     float HealthProgress() const;
     int CurrentHealth() const { return _currentHealth; }
 
@@ -24,6 +29,7 @@ class Health : public engine::Component {
 
   private:
     int _currentHealth = 1;
+    DamageCause _lastCause;
 };
 
 }  // namespace duskveil

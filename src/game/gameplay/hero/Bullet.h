@@ -23,6 +23,8 @@ class Bullet : public engine::Component, public engine::ContactListener {
     std::string impactParticle;
     std::string projectileParticle;
     std::string muzzleParticle;
+    // The guard who fired it, named when the shot kills.
+    std::string shooter;
 
     engine::Ref<Health> VictimHealth;
     bool HasCollision = false;

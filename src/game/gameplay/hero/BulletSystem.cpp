@@ -62,7 +62,7 @@ void BulletSystem::Execute() {
         if (bullet->HasCollision) {
             if (Health* victim = bullet->VictimHealth.Get();
                 victim != nullptr && bullet->CollidedWithPlayer) {
-                victim->GetDamage(bullet->damage);
+                victim->GetDamage(bullet->damage, {DamageCause::Kind::Bullet, bullet->shooter});
             }
             if (engine::GameObject* impact =
                     SpawnEffect(world, bullet->impactParticle, nullptr, entity->transform())) {

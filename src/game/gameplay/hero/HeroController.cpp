@@ -365,6 +365,11 @@ EquipmentCooldownComponent* HeroController::HeroWeapon() {
     return Weapon.Get();
 }
 
+DamageCause HeroController::LastDamage() const {
+    const Health* health = gameObject().GetComponent<Health>();
+    return health != nullptr ? health->LastCause() : DamageCause{};
+}
+
 engine::SubscriptionId HeroController::SubscribeHeroDead(std::function<void()> onDead) {
     return OnHeroDead.Subscribe(std::move(onDead));
 }

@@ -121,6 +121,7 @@ class HeroController : public engine::Component, public IGameHero {
     void SetStateInMenu() override { SetState(HeroState::IN_MENU); }
     void SetTeleportCamera(bool teleport) override { TeleportCamera = teleport; }
     EquipmentCooldownComponent* HeroWeapon() override;
+    DamageCause LastDamage() const override;
     engine::SubscriptionId SubscribeHeroDead(std::function<void()> onDead) override;
     void UnsubscribeHeroDead(engine::SubscriptionId id) override { OnHeroDead.Unsubscribe(id); }
     engine::SubscriptionId SubscribeMakeKill(std::function<void()> onKill) override;

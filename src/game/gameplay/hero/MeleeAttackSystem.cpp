@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ecs/Engine.h"
+#include "game/gameplay/enemies/EnemyController.h"
 #include "game/gameplay/enemies/Health.h"
 
 namespace duskveil {
@@ -35,7 +36,10 @@ void MeleeAttackSystem::Execute() {
             continue;
         }
         attack->HasCollision = false;
-        victim->GetDamage(attack->damage);
+        // The weapon hangs in its guard's hand: he is the object with the enemy's controller above it.
+        const EnemyController* owner = attack->gameObject().GetComponentInParent<EnemyController>();
+        victim->GetDamage(attack->damage,
+                          {DamageCause::Kind::Melee, owner != nullptr ? owner->gameObject().name() : ""});
         engine::GameObject* at = attack->impactParticlePosition.Get();
         engine::World& world = attack->world();
         if (at != nullptr && !attack->impactParticle.empty() &&

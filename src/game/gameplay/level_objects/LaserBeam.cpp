@@ -5,7 +5,7 @@
 namespace duskveil {
 
 void LaserBeam::OnTriggerEnter(engine::Collider& other) {
-    TrapDamage::OnEnter(other);
+    TrapDamage::OnEnter(other, DamageCause::Kind::Laser);
 }
 
 }  // namespace duskveil

@@ -6,9 +6,9 @@
 
 namespace duskveil {
 
-void TrapDamage::OnEnter(engine::Collider& other) {
+void TrapDamage::OnEnter(engine::Collider& other, DamageCause::Kind trap) {
     if (Health* health = other.gameObject().GetComponent<Health>()) {
-        health->GetDamage(kDamage);
+        health->GetDamage(kDamage, {trap, {}});
     }
 }
 

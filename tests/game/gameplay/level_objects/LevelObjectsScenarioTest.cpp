@@ -82,6 +82,21 @@ TEST_F(LevelObjectsScenario, ALaserBeamKillsTheHeroWhoStepsIntoIt) {
     hand->ReleaseStick();
     EXPECT_EQ(HeroHealth(), 3 - TrapDamage::kDamage) << "one entry deals 999";
     EXPECT_TRUE(Until([&] { return Controller()->State() == GameState::LevelFailed; }, 1.0f));
+    EXPECT_EQ(Controller()->LossReason().Describe(), "killed by a laser");
+}
+
+TEST_F(LevelObjectsScenario, APitKillsTheHeroWhoWalksIntoIt) {
+    Start(5);
+    Play();
+    ASSERT_TRUE(Until(
+        [&] {
+            hand->Steer(Map(15.0f, 16.5f) - HeroAt());
+            return HeroHealth() <= 0;
+        },
+        5.0f));
+    hand->ReleaseStick();
+    EXPECT_TRUE(Until([&] { return Controller()->State() == GameState::LevelFailed; }, 1.0f));
+    EXPECT_EQ(Controller()->LossReason().Describe(), "fell into a pit");
 }
 
 TEST_F(LevelObjectsScenario, ALaserKillsAGuardThatStandsWhereItsBeamComesOn) {
@@ -118,6 +133,7 @@ TEST_F(LevelObjectsScenario, TheHeroCrossesSpikesBetweenStrokesAndDiesOnThemDuri
     ASSERT_TRUE(Until([&] { return HeroHealth() <= 0; }, 6.0f));
     EXPECT_TRUE(blades->AreUp());
     EXPECT_TRUE(Until([&] { return Controller()->State() == GameState::LevelFailed; }, 1.0f));
+    EXPECT_EQ(Controller()->LossReason().Describe(), "killed by spikes");
 }
 
 // ---- keys, chests, cages ---------------------------------------------------------------------
@@ -300,6 +316,7 @@ TEST_F(LevelObjectsScenario, TheBoxHidesAStandingHeroFromAGuardsConeAndAStepEnds
         },
         1.0f));
     hand->ReleaseStick();
+    EXPECT_EQ(Controller()->LossReason().Describe(), "seen by Walker");
 }
 
 // ---- pointers and bars -----------------------------------------------------------------------
