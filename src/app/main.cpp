@@ -1,4 +1,5 @@
-// duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+// duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame (--frame-rate sets
+// another rate, or uneven frames).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -154,16 +155,17 @@ int main(int argc, char** argv) {
     }
 
     int exitCode = 0;
+    const engine::VirtualFrameClock clock = duskveil::program::HeadlessClock(options);
     if (!options.headless) {
         exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get(), startup);
     } else if (options.monkey) {
-        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
+        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed, clock);
     } else if (autoplay) {
         exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, *recording,
-                                                          {startup, options.stats});
+                                                          clock, {startup, options.stats});
     } else {
-        exitCode =
-            duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
+        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600), clock,
+                                                  {startup, options.stats});
     }
     if (recording) {
         const std::string hash = recording->StateHashHex();
