@@ -89,9 +89,9 @@ int RunHeadless(GameHost& host, std::int64_t frames, engine::VirtualFrameClock c
     return 0;
 }
 
-int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, RecordingSession& recording,
-                        engine::VirtualFrameClock clock, RunReports reports) {
-    AutoplayRun run(host.world(), range, stdout);
+int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, std::uint64_t seed,
+                        RecordingSession& recording, engine::VirtualFrameClock clock, RunReports reports) {
+    AutoplayRun run(host.world(), range, stdout, seed);
     run.SetAttempts(attempts);
     run.SetOnLevelJump([&recording](int level) { recording.AddLevelJump(level); });
     run.SetOnLevelLost([&recording, &host](int level) { WriteLostLevel(recording, host, level); });
@@ -136,7 +136,7 @@ int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<Lev
     // Owned by the hook: in a browser this function's stack is gone once the frames run.
     std::shared_ptr<AutoplayRun> bot;
     if (autoplay) {
-        bot = std::make_shared<AutoplayRun>(world, *autoplay, stdout);
+        bot = std::make_shared<AutoplayRun>(world, *autoplay, stdout, options.seed);
         bot->SetAttempts(options.attempts);
         if (recording != nullptr) {
             bot->SetOnLevelJump([recording](int level) { recording->AddLevelJump(level); });

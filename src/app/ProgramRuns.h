@@ -33,10 +33,10 @@ struct RunReports {
 engine::VirtualFrameClock HeadlessClock(const ProgramOptions& options);
 
 int RunHeadless(GameHost& host, std::int64_t frames, engine::VirtualFrameClock clock, RunReports reports);
-// The bot over a range of levels. Every lost level writes the run's recording so far to
-// "lost-level-<N>.rec" in the data folder (the session is always given).
-int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, RecordingSession& recording,
-                        engine::VirtualFrameClock clock, RunReports reports);
+// The bot over a range of levels, its habits drawn from `seed`. Every lost level writes the run's recording
+// so far to "lost-level-<N>.rec" in the data folder (the session is always given).
+int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, std::uint64_t seed,
+                        RecordingSession& recording, engine::VirtualFrameClock clock, RunReports reports);
 int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed, engine::VirtualFrameClock clock);
 // The game in a window (or, in the browser build, on the page, where this call never returns).
 // The window and GL phases are marked on `startup` as the window opens.

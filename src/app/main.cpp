@@ -161,8 +161,8 @@ int main(int argc, char** argv) {
     } else if (options.monkey) {
         exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed, clock);
     } else if (autoplay) {
-        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, *recording,
-                                                          clock, {startup, options.stats});
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, options.seed,
+                                                          *recording, clock, {startup, options.stats});
     } else {
         exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600), clock,
                                                   {startup, options.stats});
