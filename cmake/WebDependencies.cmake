@@ -60,3 +60,7 @@ set_target_properties(PkgConfig::EPOXY PROPERTIES
 
 # Emscripten's C library brings the threads the desktop build asks for (there are none here).
 add_library(Threads::Threads INTERFACE IMPORTED)
+
+# There is no libcurl in the browser: the analytics module's poster answers without it
+# (HttpPost.cpp), and this empty target stands where the desktop build names the library.
+add_library(CURL::libcurl INTERFACE IMPORTED)

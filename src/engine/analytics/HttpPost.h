@@ -23,6 +23,7 @@ using HttpPoster = std::function<HttpResponse(const HttpRequest&)>;
 
 // A POST through libcurl: HTTPS with the system's certificates and full verification, 5 s to
 // connect, 20 s for the whole exchange, no redirects followed. Safe to call from any thread.
+// The library is opened at the first call; where it cannot be, the answer carries the error.
 HttpResponse CurlPost(const HttpRequest& request);
 
 }  // namespace engine::analytics

@@ -87,6 +87,11 @@ void World::Frame(float unscaledDelta) {
 }
 
 void World::RunStarts() {
+    if (_structureVersion == _pendingCheckedVersion && _pendingStart.size() == _pendingCheckedCount) {
+        return;  // the parked components (those switched off before their start) stay parked
+    }
+    // Taken before the starts: a Start that changes the world has the list looked at again.
+    const std::uint64_t version = _structureVersion;
     // Index loop: Start may create components that need starting too.
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
@@ -101,6 +106,8 @@ void World::RunStarts() {
         }
     }
     std::erase(_pendingStart, nullptr);
+    _pendingCheckedVersion = version;
+    _pendingCheckedCount = _pendingStart.size();
 }
 
 void World::RunFixedUpdates() {

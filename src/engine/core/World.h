@@ -213,6 +213,11 @@ class World {
 
     std::vector<Component*> _updatables;    // creation order; nulled on destruction
     std::vector<Component*> _pendingStart;  // awoken, not yet started
+    // What the world looked like when every pending component last waited on: a component
+    // waits while it or its object is off, and only a change of the world's structure (which
+    // every enabling and activating is) or a new pending one can let it start.
+    std::uint64_t _pendingCheckedVersion = 0;
+    std::size_t _pendingCheckedCount = 0;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
     int _constructionDepth = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,52 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log,
               (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
+
+// A component switched off after waking and before its first frame waits, frames on end, and
+// starts on the first frame after it is switched on again, whichever way that happens.
+struct ParkedCase {
+    const char* name;
+    void (*switchOff)(GameObject& object, GameObject& shelf);
+    void (*switchOn)(GameObject& object, GameObject& shelf);
+};
+
+void PrintTo(const ParkedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ParkedComponentCases : public ::testing::TestWithParam<ParkedCase> {};
+
+TEST_P(ParkedComponentCases, StartsOnceSwitchedOnAgain) {
+    std::vector<std::string> log;  // outlives the world, which logs while tearing down
+    World world;
+    GameObject& shelf = world.CreateObject("shelf");
+    shelf.SetActive(false);
+    GameObject& object = world.CreateObject("c");
+    object.AddComponent<Recorder>(log);
+    GetParam().switchOff(object, shelf);
+    for (int i = 0; i < 3; ++i) {
+        world.Frame(kFrame);
+    }
+    GetParam().switchOn(object, shelf);
+    log.clear();
+    world.Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, ParkedComponentCases,
+    ::testing::Values(
+        ParkedCase{"Disabled",
+                   [](GameObject& o, GameObject&) { o.GetComponent<Recorder>()->SetEnabled(false); },
+                   [](GameObject& o, GameObject&) { o.GetComponent<Recorder>()->SetEnabled(true); }},
+        ParkedCase{"ObjectDeactivated", [](GameObject& o, GameObject&) { o.SetActive(false); },
+                   [](GameObject& o, GameObject&) { o.SetActive(true); }},
+        ParkedCase{"MovedUnderAnInactiveParent",
+                   [](GameObject& o, GameObject& shelf) { o.SetParent(&shelf); },
+                   [](GameObject& o, GameObject&) { o.SetParent(nullptr); }},
+        ParkedCase{"ParentActivated", [](GameObject& o, GameObject& shelf) { o.SetParent(&shelf); },
+                   [](GameObject&, GameObject& shelf) { shelf.SetActive(true); }}),
+    [](const ::testing::TestParamInfo<ParkedCase>& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, DelayedDestroyAndComponentDestroy) {
     std::vector<std::string> log;

@@ -37,14 +37,13 @@ void SeeThroughWalls::SetWalls(engine::GameObject& walls) {
             _walls.push_back({engine::Ref<engine::BoxCollider>(box),
                               engine::Ref<engine::MeshRenderer>(renderer),
                               {},
-                              {},
-                              {},
                               0.0f,
                               glm::mat4(0.0f),
                               {},
                               {}});
         }
     }
+    _footprints.assign(_walls.size(), {});
 }
 
 void SeeThroughWalls::FindTargets() {
@@ -56,9 +55,11 @@ void SeeThroughWalls::FindTargets() {
     _targetsVersion = world().structureVersion();
 }
 
-void SeeThroughWalls::LateUpdate() {
-    float highestTop = std::numeric_limits<float>::lowest();
-    for (Wall& wall : _walls) {
+bool SeeThroughWalls::PlaceWalls() {
+    bool moved = false;
+    _highestTop = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < _walls.size(); ++i) {
+        Wall& wall = _walls[i];
         engine::MeshRenderer* renderer = wall.renderer.Get();
         engine::BoxCollider* box = wall.box.Get();
         if (renderer != nullptr) {
@@ -76,13 +77,21 @@ void SeeThroughWalls::LateUpdate() {
             const glm::vec3 reach = glm::abs(turn[0]) * wall.placed.halfSize.x +
                                     glm::abs(turn[1]) * wall.placed.halfSize.y +
                                     glm::abs(turn[2]) * wall.placed.halfSize.z;
-            wall.min = glm::vec2(wall.placed.centre.x - reach.x, wall.placed.centre.z - reach.z);
-            wall.max = glm::vec2(wall.placed.centre.x + reach.x, wall.placed.centre.z + reach.z);
+            _footprints[i].min = glm::vec2(wall.placed.centre.x - reach.x, wall.placed.centre.z - reach.z);
+            _footprints[i].max = glm::vec2(wall.placed.centre.x + reach.x, wall.placed.centre.z + reach.z);
             wall.top = wall.placed.centre.y + reach.y;
+            moved = true;
         }
         if (box != nullptr) {
-            highestTop = std::max(highestTop, wall.top);
+            _highestTop = std::max(_highestTop, wall.top);
         }
+    }
+    return moved;
+}
+
+void SeeThroughWalls::LateUpdate() {
+    if (PlaceWalls()) {
+        _grid.Build(_footprints);
     }
     // The camera and the characters are looked for again only when the world's objects or
     // components have changed since the last look.
@@ -101,39 +110,46 @@ void SeeThroughWalls::LateUpdate() {
     const glm::vec3 eye = camera->transform().position();
     for (const engine::Ref<SeeThroughTarget>& ref : _targets) {
         const SeeThroughTarget* target = ref.Get();
-        if (target == nullptr || !target->gameObject().activeInHierarchy() || !target->enabled()) {
-            continue;
-        }
-        const engine::Transform& t = target->transform();
-        if (t.lossyScale().y < 0.01f) {
-            continue;  // hidden
-        }
-        const see_through::Figure figure{t.position(), target->height() * t.lossyScale().y};
-        // The sight lines from the eye to the figure all run over the floor along one line, from
-        // the eye's spot to the feet. A wall can only hide the figure where a sight line has come
-        // down below the walls' top, which is near the figure when the eye is high: a wall off
-        // the rest of that floor line cannot hide it.
-        const glm::vec2 eyeSpot(eye.x, eye.z);
-        const glm::vec2 feetSpot(figure.feet.x, figure.feet.z);
-        const float lowest =
-            figure.feet.y + std::min({see_through::kLowestSightHeight, figure.height * 0.5f, figure.height});
-        const float drop = eye.y - lowest;
-        const float along = drop > 0.0f ? std::clamp((eye.y - highestTop) / drop, 0.0f, 1.0f) : 0.0f;
-        const glm::vec2 from = eyeSpot + (feetSpot - eyeSpot) * along;
-        const glm::vec2 lineMin = glm::min(from, feetSpot);
-        const glm::vec2 lineMax = glm::max(from, feetSpot);
-        for (const Wall& wall : _walls) {
-            if (wall.max.x < lineMin.x || wall.min.x > lineMax.x || wall.max.y < lineMin.y ||
-                wall.min.y > lineMax.y) {
-                continue;
-            }
-            engine::MeshRenderer* renderer = wall.renderer.Get();
-            if (wall.box.Get() != nullptr && renderer != nullptr &&
-                see_through::HidesFigure(wall.placed, eye, figure)) {
-                renderer->AddCutout(see_through::CutoutCentre(figure), see_through::CutoutRadius(figure));
-            }
+        if (target != nullptr && target->gameObject().activeInHierarchy() && target->enabled()) {
+            CutOpenFor(*target, eye);
         }
     }
+}
+
+void SeeThroughWalls::CutOpenFor(const SeeThroughTarget& target, const glm::vec3& eye) {
+    const engine::Transform& t = target.transform();
+    if (t.lossyScale().y < 0.01f) {
+        return;  // hidden
+    }
+    const see_through::Figure figure{t.position(), target.height() * t.lossyScale().y};
+    // The sight lines from the eye to the figure all run over the floor along one line, from
+    // the eye's spot to the feet. A wall can only hide the figure where a sight line has come
+    // down below the walls' top, which is near the figure when the eye is high: a wall off
+    // the rest of that floor line cannot hide it.
+    const glm::vec2 eyeSpot(eye.x, eye.z);
+    const glm::vec2 feetSpot(figure.feet.x, figure.feet.z);
+    const float lowest =
+        figure.feet.y + std::min({see_through::kLowestSightHeight, figure.height * 0.5f, figure.height});
+    const float drop = eye.y - lowest;
+    const float along = drop > 0.0f ? std::clamp((eye.y - _highestTop) / drop, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 from = eyeSpot + (feetSpot - eyeSpot) * along;
+    const glm::vec2 lineMin = glm::min(from, feetSpot);
+    const glm::vec2 lineMax = glm::max(from, feetSpot);
+    // Walls are visited in the grid's order, but each gets at most one cut-out per character,
+    // and characters go in their own order, so every wall's list of cut-outs stays in order.
+    _grid.ForEachNear(from, feetSpot, [&](std::size_t i) {
+        const WallGrid::Footprint& footprint = _footprints[i];
+        if (footprint.max.x < lineMin.x || footprint.min.x > lineMax.x || footprint.max.y < lineMin.y ||
+            footprint.min.y > lineMax.y) {
+            return;
+        }
+        const Wall& wall = _walls[i];
+        engine::MeshRenderer* renderer = wall.renderer.Get();
+        if (wall.box.Get() != nullptr && renderer != nullptr &&
+            see_through::HidesFigure(wall.placed, eye, figure)) {
+            renderer->AddCutout(see_through::CutoutCentre(figure), see_through::CutoutRadius(figure));
+        }
+    });
 }
 
 }  // namespace duskveil

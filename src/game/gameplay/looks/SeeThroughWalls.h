@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/gameplay/looks/SeeThroughRule.h"
+#include "game/gameplay/looks/WallGrid.h"
 
 namespace engine {
 class BoxCollider;
@@ -39,19 +40,25 @@ class SeeThroughWalls : public engine::Component {
     struct Wall {
         engine::Ref<engine::BoxCollider> box;
         engine::Ref<engine::MeshRenderer> renderer;
-        // The box in the world, its footprint's bounds on the floor (x, z) and its top, and what
-        // they were worked out from.
+        // The box in the world and its top (its footprint's bounds on the floor are in
+        // _footprints, at the same index), and what they were worked out from.
         see_through::Box placed;
-        glm::vec2 min{0.0f};
-        glm::vec2 max{0.0f};
         float top = 0.0f;
         glm::mat4 placedFrom{0.0f};
         glm::vec3 placedCenter{0.0f};
         glm::vec3 placedSize{0.0f};
     };
     void FindTargets();
+    // Places again the walls that have moved or changed; whether any had.
+    bool PlaceWalls();
+    void CutOpenFor(const SeeThroughTarget& target, const glm::vec3& eye);
 
     std::vector<Wall> _walls;
+    std::vector<WallGrid::Footprint> _footprints;
+    // The footprints by floor cell, so each character is tested only against the walls near
+    // its sight lines; filed again whenever a wall has moved.
+    WallGrid _grid;
+    float _highestTop = 0.0f;
     std::vector<engine::Ref<SeeThroughTarget>> _targets;
     std::uint64_t _targetsVersion = 0;
     engine::Ref<engine::Camera> _camera;

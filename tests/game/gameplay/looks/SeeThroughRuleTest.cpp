@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
@@ -107,6 +111,99 @@ TEST(SeeThroughWalls, CutsTheWallInFrontOfAGuardForTheFrame) {
     guard.transform().SetLocalScale(glm::vec3(0.0f));
     world.Frame(1.0f / 60.0f);
     EXPECT_TRUE(front.cutouts().empty());
+}
+
+// A scene of walls scattered and turned every way, with characters all over it, seen from a
+// high camera, a low one and one moved off to the side, and with one wall moved between frames:
+// the walls cut open, in what order and where, are exactly those the rule gives when every
+// character is tested against every wall.
+TEST(SeeThroughWalls, CutsTheSameWallsAsTestingEveryCharacterAgainstEveryWall) {
+    engine::World world;
+    auto& camera = world.CreateObject("Main Camera");
+    camera.AddComponent<engine::Camera>().SetMain(true);
+    auto& root = world.CreateObject("Level");
+    auto& wallsRoot = world.CreateObject("Walls", &root);
+
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> place(-12.0f, 12.0f);
+    std::uniform_real_distribution<float> length(0.3f, 5.0f);
+    std::uniform_real_distribution<float> height(0.4f, 2.5f);
+    std::uniform_real_distribution<float> yaw(0.0f, 360.0f);
+    struct PlacedWall {
+        engine::BoxCollider* box;
+        engine::MeshRenderer* renderer;
+    };
+    std::vector<PlacedWall> walls;
+    for (int i = 0; i < 80; ++i) {
+        const glm::vec3 size{length(rng), height(rng), 0.4f};
+        auto& wall = world.CreateObject("Wall", &wallsRoot);
+        wall.transform().SetPosition({place(rng), size.y * 0.5f, place(rng)});
+        wall.transform().SetRotation(engine::math::EulerDegrees(0.0f, yaw(rng), 0.0f));
+        auto& box = wall.AddComponent<engine::BoxCollider>();
+        box.SetSize(size);
+        walls.push_back({&box, &wall.AddComponent<engine::MeshRenderer>(
+                                   engine::Mesh::Box(size), std::make_shared<engine::Material>())});
+    }
+    root.AddComponent<SeeThroughWalls>().SetWalls(wallsRoot);
+    std::vector<engine::GameObject*> characters;
+    for (int i = 0; i < 40; ++i) {
+        auto& character = world.CreateObject("Guard");
+        character.transform().SetPosition({place(rng), 0.0f, place(rng)});
+        character.AddComponent<SeeThroughTarget>(i % 3 == 0 ? 1.8f : 1.2f);
+        characters.push_back(&character);
+    }
+
+    // What testing every character against every wall gives, with each wall placed as the
+    // engine places its collider.
+    const auto expectedCutouts = [&](const PlacedWall& wall) {
+        const engine::Transform& t = wall.box->transform();
+        const Box box{t.TransformPoint(wall.box->center()), wall.box->size() * t.lossyScale() * 0.5f,
+                      t.rotation()};
+        std::vector<glm::vec4> cutouts;
+        for (const engine::GameObject* character : characters) {
+            const Figure figure{character->transform().position(),
+                                character->GetComponent<SeeThroughTarget>()->height()};
+            if (see_through::HidesFigure(box, camera.transform().position(), figure) &&
+                cutouts.size() < static_cast<std::size_t>(engine::MeshRenderer::kMaxCutouts)) {
+                cutouts.emplace_back(see_through::CutoutCentre(figure), see_through::CutoutRadius(figure));
+            }
+        }
+        return cutouts;
+    };
+    struct View {
+        const char* name;
+        glm::vec3 eye;
+        bool moveAWall;
+    };
+    const View views[] = {
+        {"HighBehindTheMiddle", kEye, false},
+        {"LowerThanTheWalls", {0.0f, 2.0f, -14.0f}, false},
+        {"OffToTheSide", {-10.0f, 9.0f, 4.0f}, false},
+        {"AfterAWallMoved", kEye, true},
+    };
+    bool anyCut = false;
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        camera.transform().SetPosition(view.eye);
+        if (view.moveAWall) {
+            // Moved and made long and tall, right in front of a character.
+            characters[0]->transform().SetPosition({0.0f, 0.0f, 1.75f});
+            walls[0].box->transform().SetPosition({0.0f, 1.25f, 0.0f});
+            walls[0].box->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            walls[0].box->SetSize({8.0f, 2.5f, 0.5f});
+        }
+        world.Frame(1.0f / 60.0f);
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            const std::vector<glm::vec4> expected = expectedCutouts(walls[i]);
+            const auto cut = walls[i].renderer->cutouts();
+            EXPECT_EQ(std::vector<glm::vec4>(cut.begin(), cut.end()), expected) << "wall " << i;
+            anyCut = anyCut || !expected.empty();
+        }
+        if (view.moveAWall) {
+            EXPECT_FALSE(walls[0].renderer->cutouts().empty());
+        }
+    }
+    EXPECT_TRUE(anyCut) << "the scene should hide some characters";
 }
 
 }  // namespace
