@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/VirtualFrameClock.h"
 #include "game/data/UserGameProgressData.h"
 #include "game/services/LanguageSelection.h"
 
@@ -148,6 +149,12 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
     app.add_option("--seed", seed, "Seed of the game's random generator")
         ->check(Whole<std::uint64_t>(0, UINT64_MAX));
     app.add_option("--level", level, "Development start level (1 and up)")->check(Whole<int>(0, kMaxLevel));
+    app.add_option("--frame-rate", out.frameRate,
+                   "Headless frames per second (default 60), or uneven[:N] for uneven frames around N")
+        ->check([](const std::string& text) {
+            return engine::VirtualFrameClock::Parse(text) ? std::string()
+                                                          : "wants 1 to 1000, or uneven, or uneven:N";
+        });
     app.add_option("--lang", out.lang,
                    "Interface language for this run: " + LanguageCodes() +
                        " (default: English, or Chinese on a Chinese device)")

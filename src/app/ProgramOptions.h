@@ -19,6 +19,9 @@ struct ProgramOptions {
     static constexpr int kMaxAttempts = 10;                    // plays of one level by the bot
 
     bool headless = false;
+    // Frames per second of the headless virtual clock ("30", "144"), or "uneven[:N]" for uneven
+    // frames around N (60 when none is given).
+    std::string frameRate = "60";
     std::optional<std::int64_t> frames;
     std::optional<std::string> dataDir;  // set: the folder given; it may not be empty
     std::uint64_t seed = 1;

@@ -55,10 +55,10 @@ class FirstInteractiveFrame {
 };
 
 // One headless frame on the virtual clock, counted in the frame statistics.
-void HeadlessFrame(GameHost& host) {
+void HeadlessFrame(GameHost& host, engine::VirtualFrameClock& clock) {
     engine::FrameStats& stats = host.world().frameStats();
     stats.BeginFrame();
-    host.Frame(kVirtualFrame);
+    host.Frame(clock.Next());
     stats.EndFrame(0.0, false);
 }
 
@@ -71,10 +71,17 @@ void PrintStats(GameHost& host, bool stats, const char* run) {
 
 }  // namespace
 
-int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports) {
+engine::VirtualFrameClock HeadlessClock(const ProgramOptions& options) {
+    // The option was checked when it was parsed; the uneven frames draw from a generator of
+    // their own, seeded by the run's seed.
+    return engine::VirtualFrameClock::Parse(options.frameRate, options.seed)
+        .value_or(engine::VirtualFrameClock());
+}
+
+int RunHeadless(GameHost& host, std::int64_t frames, engine::VirtualFrameClock clock, RunReports reports) {
     FirstInteractiveFrame first(std::move(reports.startup));
     for (std::int64_t i = 0; i < frames; ++i) {
-        HeadlessFrame(host);
+        HeadlessFrame(host, clock);
         first.AfterFrame(host.world());
     }
     engine::log::Info("duskveil: ran " + std::to_string(frames) + " frames headless");
@@ -82,25 +89,25 @@ int RunHeadless(GameHost& host, std::int64_t frames, RunReports reports) {
     return 0;
 }
 
-int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, RecordingSession& recording,
-                        RunReports reports) {
-    AutoplayRun run(host.world(), range, stdout);
+int RunAutoplayHeadless(GameHost& host, LevelRange range, int attempts, std::uint64_t seed,
+                        RecordingSession& recording, engine::VirtualFrameClock clock, RunReports reports) {
+    AutoplayRun run(host.world(), range, stdout, seed);
     run.SetAttempts(attempts);
     run.SetOnLevelJump([&recording](int level) { recording.AddLevelJump(level); });
     run.SetOnLevelLost([&recording, &host](int level) { WriteLostLevel(recording, host, level); });
     FirstInteractiveFrame first(std::move(reports.startup));
     while (run.Tick()) {
-        HeadlessFrame(host);
+        HeadlessFrame(host, clock);
         first.AfterFrame(host.world());
     }
     PrintStats(host, reports.stats, "headless, with the bot");
     return run.Succeeded() ? 0 : 1;
 }
 
-int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed) {
+int RunMonkey(GameHost& host, std::int64_t frames, std::uint64_t seed, engine::VirtualFrameClock clock) {
     MonkeyRun monkey(host.world(), frames, seed, stdout);
     while (monkey.Tick()) {
-        host.Frame(kVirtualFrame);
+        host.Frame(clock.Next());
     }
     return monkey.Failed() ? 1 : 0;
 }
@@ -129,7 +136,7 @@ int RunWindowed(GameHost& host, const ProgramOptions& options, std::optional<Lev
     // Owned by the hook: in a browser this function's stack is gone once the frames run.
     std::shared_ptr<AutoplayRun> bot;
     if (autoplay) {
-        bot = std::make_shared<AutoplayRun>(world, *autoplay, stdout);
+        bot = std::make_shared<AutoplayRun>(world, *autoplay, stdout, options.seed);
         bot->SetAttempts(options.attempts);
         if (recording != nullptr) {
             bot->SetOnLevelJump([recording](int level) { recording->AddLevelJump(level); });

@@ -1,4 +1,5 @@
-// duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame.
+// duskveil: the game. Headless runs use a virtual clock of 1/60 s per frame (--frame-rate sets
+// another rate, or uneven frames).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +114,11 @@ int main(int argc, char** argv) {
         options.deviceLang.empty() ? duskveil::DeviceLanguageFromEnvironment() : options.deviceLang;
     hostOptions.language = duskveil::LanguageFromTag(options.lang);
     hostOptions.startLevel = options.level;
+    if (autoplay && options.level == 0 && autoplay->first > 1) {
+        // A run from level K starts the game there, as a run through 1..K-1 would reach it: the
+        // first level's lesson, with its taken stick and slowed time, stays with the first level.
+        hostOptions.startLevel = autoplay->first;
+    }
     hostOptions.headless = options.headless;
     hostOptions.startup = &startup;
     if (const auto size = duskveil::ParseWindowSize(options.window)) {
@@ -149,16 +155,17 @@ int main(int argc, char** argv) {
     }
 
     int exitCode = 0;
+    const engine::VirtualFrameClock clock = duskveil::program::HeadlessClock(options);
     if (!options.headless) {
         exitCode = duskveil::program::RunWindowed(*host, options, autoplay, recording.get(), startup);
     } else if (options.monkey) {
-        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed);
+        exitCode = duskveil::program::RunMonkey(*host, *options.monkey, options.seed, clock);
     } else if (autoplay) {
-        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, *recording,
-                                                          {startup, options.stats});
+        exitCode = duskveil::program::RunAutoplayHeadless(*host, *autoplay, options.attempts, options.seed,
+                                                          *recording, clock, {startup, options.stats});
     } else {
-        exitCode =
-            duskveil::program::RunHeadless(*host, options.frames.value_or(600), {startup, options.stats});
+        exitCode = duskveil::program::RunHeadless(*host, options.frames.value_or(600), clock,
+                                                  {startup, options.stats});
     }
     if (recording) {
         const std::string hash = recording->StateHashHex();

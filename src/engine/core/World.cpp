@@ -8,6 +8,14 @@
 
 namespace engine {
 
+void World::RestartRandom(std::uint64_t stream) {
+    // SplitMix64 of the pair, so that neighbouring streams (levels 4 and 5) draw unalike.
+    std::uint64_t x = _options.seed * 0x9E3779B97F4A7C15ull + stream;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    _random.Seed(x ^ (x >> 31));
+}
+
 World::World(WorldOptions options) : _options(std::move(options)), _random(_options.seed) {
     _scheduler = &AddService<Scheduler>(*this);
     auto start = std::make_unique<Scene>(*this, _options.startSceneName);

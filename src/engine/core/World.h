@@ -62,6 +62,12 @@ class World {
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
+    // The next fixed step comes a whole step after this frame, whatever part of a step the
+    // frames before left over: what starts now then runs alike however it was reached.
+    void RestartFixedSteps() { _fixedAccumulator = 0.0; }
+    // The random generator starts afresh from the world's seed and `stream`: what draws from it
+    // from now on does not depend on how many draws came before.
+    void RestartRandom(std::uint64_t stream);
     Random& random() { return _random; }
     Scheduler& scheduler() { return *_scheduler; }
     Resources& resources() { return _resources; }

@@ -17,12 +17,10 @@
 namespace duskveil {
 namespace {
 
-constexpr float kConeMargin = 0.7f;        // units of floor kept between the hero and a cone's rim
+constexpr float kTicksPerSecond = 60.0f;   // the bot's unit of time: frame counts below are in it
 constexpr float kConeAngleMargin = 12.0f;  // degrees added to each side of a cone
-constexpr float kBehindDistance = 0.9f;    // where the hero aims, behind a guard
 constexpr float kLookAhead = 2.5f;         // units of route checked for cones
-constexpr int kReplanFrames = 3;
-constexpr float kWalkerReach = 2.2f;  // units kept from a walking guard on every side
+constexpr float kWalkerReach = 2.2f;       // units kept from a walking guard on every side
 constexpr int kPatienceFrames = 30 * 60;
 // Steps that keep turning about on a cone's rim are a dance that keeps an armed guard staring
 // and ready to strike: after this many turnabouts, none more than kDanceGapFrames apart, the
@@ -57,6 +55,13 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 AutoplayBot::AutoplayBot(engine::World& world)
     : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
 
+void AutoplayBot::Reset(BotStyle style) {
+    Reset();
+    _style = style;
+    _frame = 0;
+    _clock = 0.0;
+}
+
 void AutoplayBot::Reset() {
     ReleaseStick();
     _guardsLeft = 0;
@@ -74,22 +79,29 @@ void AutoplayBot::Reset() {
 }
 
 void AutoplayBot::Step() {
-    ++_frame;
-    ++_framesSinceKill;
-    ++_framesSinceStrike;
+    // The bot counts its time in sixtieths of a second of the frames it played, so it plays at
+    // any frame rate (a slow phone's long frames count as several) as it does at 60.
+    _clock += _world.time().unscaledDeltaTime;
+    const int last = _frame;
+    _frame = static_cast<int>(std::lround(_clock * kTicksPerSecond));
+    const int ticks = _frame - last;
+    _framesSinceKill += ticks;
+    _framesSinceStrike += ticks;
+    const bool replan = (_frame + _style.replanPhase) / _style.replanFrames !=
+                        (last + _style.replanPhase) / _style.replanFrames;
     engine::GameObject* hero = _world.FindWithTag("MainHero");
     if (hero == nullptr) {
         ReleaseStick();
         return;
     }
-    if (_frame % kReplanFrames == 0 || _plan.direction == glm::vec3(0.0f)) {
+    if (replan || _plan.direction == glm::vec3(0.0f)) {
         SeenLevel seen = SeenLevel::Look(_world);
         if (seen.guards.size() != _guardsLeft) {
             _guardsLeft = seen.guards.size();
             _framesSinceKill = 0;
         }
         WatchSteps(seen);
-        const float now = static_cast<float>(_frame) / 60.0f;
+        const float now = static_cast<float>(_frame) / kTicksPerSecond;
         _patrols.Watch(seen, now);
         _rhythm.Watch(seen.objects, now);
         _rhythm.MarkComingStrokes(seen.objects, now, kCrossingSeconds);
@@ -119,9 +131,7 @@ void AutoplayBot::Step() {
             }
         }
     }
-    if (_attackCooldownFrames > 0) {
-        --_attackCooldownFrames;
-    }
+    _attackCooldownFrames = std::max(0, _attackCooldownFrames - ticks);
     if (TutorialArrowShown()) {
         // The first level's lesson takes the stick away and points at the attack button while
         // a guard is in reach: lift the finger and do as the arrow says.
@@ -144,7 +154,7 @@ void AutoplayBot::Step() {
 }
 
 void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, const glm::vec3& hero) {
-    _framesSinceTurnAbout += kReplanFrames;
+    _framesSinceTurnAbout += _style.replanFrames;
     if (_framesSinceTurnAbout > kDanceGapFrames) {
         _turnAbouts = 0;
     }
@@ -162,7 +172,7 @@ void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, c
         }
     }
     if (_standStillFrames > 0) {
-        _standStillFrames -= kReplanFrames;
+        _standStillFrames -= _style.replanFrames;
         auto* physics = _world.GetService<engine::PhysicsWorld>();
         // Only a cone actually on the hero, or a trap under it, moves it on.
         if (!_plan.attack && ahead.IsSafe(hero, 0.0f, 0.0f, physics) && !ahead.OnHazard(hero)) {
@@ -330,10 +340,12 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         const SeenGuard& guard = seen.guards[g];
         // Candidate points behind the guard, straight behind first.
         const glm::vec3 back = -engine::math::Flat(guard.forward);
+        const float side = _style.rightHandFirst ? -1.0f : 1.0f;
         for (float turn : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
-            const glm::vec3 dir = engine::math::EulerDegrees(0.0f, turn, 0.0f) * back;
-            const glm::vec3 spot = guard.position + dir * kBehindDistance;
-            if (!seen.IsSafe(spot, kConeMargin * 0.5f, kConeAngleMargin, physics, static_cast<int>(g))) {
+            const glm::vec3 dir = engine::math::EulerDegrees(0.0f, turn * side, 0.0f) * back;
+            const glm::vec3 spot = guard.position + dir * _style.behindDistance;
+            if (!seen.IsSafe(spot, _style.coneMargin * 0.5f, kConeAngleMargin, physics,
+                             static_cast<int>(g))) {
                 continue;
             }
             float length = 0.0f;
@@ -347,7 +359,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
     }
     // Never step where the next look would send the hero running back: on the edge of a
     // coming cone that makes a dance on the spot. Wait there instead.
-    const float backOffMargin = kConeMargin * 1.5f;
+    const float backOffMargin = _style.coneMargin * 1.5f;
     if (glm::length(plan.direction) > 1e-3f &&
         !ahead.IsSafe(hero + plan.direction * kStepCheck, backOffMargin, kConeAngleMargin, physics,
                       bestTarget) &&
@@ -397,7 +409,7 @@ std::optional<glm::vec3> AutoplayBot::RouteStep(const SeenLevel& seen, const glm
             if (walked + s > kLookAhead) {
                 break;
             }
-            if (!seen.IsSafe(previous + leg * (s / legLength), kConeMargin, kConeAngleMargin, physics,
+            if (!seen.IsSafe(previous + leg * (s / legLength), _style.coneMargin, kConeAngleMargin, physics,
                              target)) {
                 return std::nullopt;
             }
@@ -425,7 +437,7 @@ std::optional<glm::vec3> AutoplayBot::Escape(const SeenLevel& seen, const glm::v
         float score = seen.OnHazard(probe) ? -20.0f : 0.0f;
         for (const SeenCone& cone : seen.cones) {
             score += std::min(engine::math::FlatDistance(probe, cone.origin) - cone.radius, 3.0f);
-            if (cone.Covers(probe, kConeMargin, kConeAngleMargin, physics)) {
+            if (cone.Covers(probe, _style.coneMargin, kConeAngleMargin, physics)) {
                 score -= 10.0f;
             }
         }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/autoplay/BotStyle.h"
 #include "game/autoplay/PatrolMemory.h"
 #include "game/autoplay/RouletteChoice.h"
 #include "game/autoplay/SeenCone.h"
@@ -33,8 +34,12 @@ class AutoplayBot {
 
     // Called before each frame: queues this frame's touches.
     void Step();
-    // A fresh level: forget the held touch and the plan.
+    // Forget the held touch, the plan and what was learned of the guards.
     void Reset();
+    // A fresh play of a level: Reset, with these habits, and the bot's clock from 0 again, so
+    // that a level plays the same whatever was played before it.
+    void Reset(BotStyle style);
+    const BotStyle& style() const { return _style; }
     // Taps the screen once (the first touch starts a level).
     void TapToStart();
     // Taps the button on the object of that name once it is on screen and fully faded in;
@@ -84,10 +89,12 @@ class AutoplayBot {
     void PressAttack();
 
     engine::World& _world;
+    BotStyle _style;
     TouchHand _hand;
     RouletteChoice _roulette{_world, _hand};
     int _attackCooldownFrames = 0;
-    int _frame = 0;
+    int _frame = 0;       // sixtieths of a second played since the level's first touch
+    double _clock = 0.0;  // seconds played since then
     bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;

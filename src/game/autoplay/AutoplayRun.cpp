@@ -76,10 +76,11 @@ bool AutoplayResult::MemoryHeld() const {
     return laterPeakBytes <= firstWorldBytes + AutoplayRun::kMaxMemoryGrowthBytes;
 }
 
-AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out)
+AutoplayRun::AutoplayRun(engine::World& world, LevelRange range, std::FILE* out, std::uint64_t seed)
     : _world(world),
       _range(range),
       _out(out),
+      _seed(seed),
       _bot(std::make_unique<AutoplayBot>(world)),
       _level(range.first) {
     const GameSettings* settings = GameSettings::Current();
@@ -122,6 +123,10 @@ bool AutoplayRun::Tick() {
                                  ? _settledFrames + 1
                                  : 0;
             if (_settledFrames >= kSettleFrames) {
+                // What the bot knows starts with the level's first touch, so the level plays the
+                // same whether it is played alone or after others.
+                _bot->Reset(_seed == 0 ? BotStyle{}
+                                       : BotStyle::FromSeed(BotStyle::LevelSeed(_seed, _level, _attempt)));
                 _bot->TapToStart();
                 _phase = Phase::Playing;
                 _phaseStart = now;

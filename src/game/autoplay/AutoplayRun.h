@@ -74,7 +74,9 @@ class AutoplayRun {
     static constexpr double kScreensTimeLimit = 30.0;  // game seconds for the screens after a level
     static constexpr std::uint64_t kMaxMemoryGrowthBytes = 8u << 20;
 
-    AutoplayRun(engine::World& world, LevelRange range, std::FILE* out);
+    // `seed` picks the bot's habits, afresh for each play of each level (BotStyle::LevelSeed);
+    // seed 0 plays every level with the plain habits.
+    AutoplayRun(engine::World& world, LevelRange range, std::FILE* out, std::uint64_t seed = 0);
     ~AutoplayRun();
 
     // Called with the level just before the bot jumps to it (a recording writes it down).
@@ -105,6 +107,7 @@ class AutoplayRun {
     engine::World& _world;
     LevelRange _range;
     std::FILE* _out;
+    std::uint64_t _seed;
     std::unique_ptr<AutoplayBot> _bot;
     Phase _phase = Phase::StartLevel;
     int _level = 0;

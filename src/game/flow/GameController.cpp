@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -199,6 +200,9 @@ void GameController::RunEntryActions(GameState state) {
 }
 
 void GameController::EnterEquipmentChoose() {
+    // The guards set off with the roulette: from here the level runs alike however it was
+    // reached (see RestartLevelClock).
+    RestartLevelClock(kRouletteStream);
     _screens.HideLobby();
     _screens.HideAndDisableTouchStick();
     for (IGameEnemy* enemy : Enemies()) {
@@ -210,12 +214,22 @@ void GameController::EnterEquipmentChoose() {
     _screens.ShowRoulette();
 }
 
+void GameController::RestartLevelClock(int stream) {
+    // A level plays the same alone or after others: its fixed steps fall at the same moments and
+    // it draws the same random numbers (the roulette's reels among them), whatever the screens
+    // before it took or drew.
+    world().RestartFixedSteps();
+    world().RestartRandom(static_cast<std::uint64_t>(CurrentLevelNumber()) * 4u +
+                          static_cast<std::uint64_t>(stream));
+}
+
 void GameController::EnterGameplay() {
     const int level = CurrentLevelNumber();
     _lossReason = {};
     if (GameData* data = GameData::Current()) {
         data->UserGameProgressData.LastCompletedLevel = level;
     }
+    RestartLevelClock(kPlayStream);
     _services.ResetHostages();
     _services.LoadKeysData();
     _screens.HideLobby();
@@ -395,6 +409,7 @@ void GameController::OnLevelSceneLoadedCallback() {
         data->BattleSessionData.SetStartLevelData(static_cast<int>(_enemies.size()));
     }
     RecalculateNearestEnemy(nullptr);
+    RestartLevelClock(kLobbyStream);
     A::Log("[Level] Level {0} ({1}) is ready: {2} enemies.", level,
            _levelManager->loadedSceneName().value_or(std::string()), static_cast<int>(_enemies.size()));
     OnSceneLoaded.Raise();

@@ -115,6 +115,11 @@ class GameController : public engine::Component {
     void LevelCompleted();
     void RunEntryActions(GameState state);
     void EnterEquipmentChoose();
+    // Streams of the world's random numbers for a level's lobby, roulette and play.
+    static constexpr int kLobbyStream = 0;
+    static constexpr int kRouletteStream = 1;
+    static constexpr int kPlayStream = 2;
+    void RestartLevelClock(int stream);
     void EnterGameplay();
     void EnterLevelFailed();
     // The first reason of a level's loss is the one kept.

@@ -38,12 +38,11 @@ class Bullet : public engine::Component, public engine::ContactListener {
     // Other triggers (zones, cones' volumes) neither stop nor hurt.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // Records a hit on that object (the first one counts), as a contact does.
+    void Hit(engine::GameObject& other);
 
   protected:
     bool WantsUpdates() const override { return false; }
-
-  private:
-    void Hit(engine::GameObject& other);
 };
 
 }  // namespace duskveil

@@ -4,6 +4,9 @@
 
 #include "engine/core/World.h"
 #include "engine/ecs/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/flow/GameLayers.h"
 #include "game/gameplay/enemies/Health.h"
 
 namespace duskveil {
@@ -22,7 +25,31 @@ engine::GameObject* SpawnEffect(engine::World& world, const std::string& path, e
     return effect;
 }
 
+// What a bullet's flight can meet: every solid collider (contacts with triggers never stop it).
+constexpr int kFlightMask =
+    engine::kAllLayers & ~engine::LayerBit(GameLayers::Triggers) & ~engine::LayerBit(GameLayers::Bullets);
+
 }  // namespace
+
+void BulletSystem::Fly(Bullet& bullet, float deltaTime) {
+    engine::Transform& t = bullet.transform();
+    const glm::vec3 direction = t.up();
+    const float travel = bullet.speed * deltaTime;
+    // A long frame would carry the bullet through the hero or a wall before the next physics
+    // step could report the contact, so a slow phone would be shot less than a fast one: what
+    // lies on this frame's flight stops the bullet there, as its contact would have.
+    const auto* physics = bullet.world().GetService<engine::PhysicsWorld>();
+    const auto* sphere = bullet.gameObject().GetComponent<engine::SphereCollider>();
+    engine::RaycastHit hit;
+    if (physics != nullptr && travel > 0.0f &&
+        physics->SphereCast(t.position(), sphere != nullptr ? sphere->radius() : 0.0f, direction, travel,
+                            kFlightMask, &hit, engine::QueryTriggers::Ignore)) {
+        t.SetPosition(t.position() + direction * hit.distance);
+        bullet.Hit(hit.gameObject());
+        return;
+    }
+    t.SetPosition(t.position() + direction * travel);
+}
 
 void BulletSystem::AddedToEngine(engine::ecs::Engine& engine) {
     _engine = &engine;
@@ -72,8 +99,7 @@ void BulletSystem::Execute() {
             world.Destroy(*entity);
             continue;
         }
-        engine::Transform& t = entity->transform();
-        t.SetPosition(t.position() + t.up() * (bullet->speed * world.time().deltaTime));
+        Fly(*bullet, world.time().deltaTime);
     }
 }
 

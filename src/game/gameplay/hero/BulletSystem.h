@@ -6,6 +6,8 @@
 
 namespace duskveil {
 
+class Bullet;
+
 // Flies the enemies' bullets and applies the hits their contacts recorded. Only a hit on the
 // hero hurts; anything else just stops the bullet.
 class BulletSystem : public engine::ecs::System {
@@ -17,6 +19,9 @@ class BulletSystem : public engine::ecs::System {
     void Execute() override;
 
   private:
+    // Moves the bullet by its speed along its up axis, stopping at the first solid thing on the way.
+    static void Fly(Bullet& bullet, float deltaTime);
+
     engine::ecs::Engine* _engine = nullptr;
     engine::ecs::NodeList<BulletNode>* _nodes = nullptr;
 };

@@ -127,7 +127,11 @@ void HeroNewMovement::Steer(HeroController& hero) {
     if (!moving) {
         angle *= (1.01f - std::abs(angle) / 180.0f) * hero.stationaryTurnSpeedMlp;
     }
-    const float turn = angle * world().time().deltaTime * hero.turnSpeed;
+    // A fraction turnSpeed × frame time of the remaining angle each frame, taken as the exact
+    // decay that fraction approximates: the same turn in the same time at any frame rate, and a
+    // long frame (1/5 s and more) never swings the hero past the direction it turns to.
+    const float share = 1.0f - std::exp(-world().time().deltaTime * hero.turnSpeed);
+    const float turn = angle * share;
     if (turn != 0.0f) {
         body.SetRotation(body.rotation() * glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f)));
     }

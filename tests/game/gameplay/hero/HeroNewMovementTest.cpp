@@ -98,8 +98,9 @@ TEST_F(HeroNewMovementTest, TheHeroTurnsAFractionOfTheRemainingAngleEachFrame) {
     const float before = engine::math::YawDegrees(hero->transform().forward());
     world.Frame(1.0f / 60.0f);
     const float after = engine::math::YawDegrees(hero->RigidBody->rotation() * glm::vec3(0, 0, 1));
-    // 90 degrees to go, turnSpeed 5: 7.5 degrees in a 1/60 s frame.
-    EXPECT_NEAR(after - before, 90.0f * 5.0f / 60.0f, 0.05f);
+    // 90 degrees to go, turnSpeed 5: the share 1 - e^(-5/60) of them in a 1/60 s frame (about
+    // 7.2 degrees; the same decay at any frame rate).
+    EXPECT_NEAR(after - before, 90.0f * (1.0f - std::exp(-5.0f / 60.0f)), 0.05f);
 }
 
 TEST_F(HeroNewMovementTest, ASecondFingerNeitherTakesNorFreesTheStick) {
