@@ -63,6 +63,14 @@ void EyeDetector::ScheduleScan() {
         kScanInterval, engine::Clock::Game, [this] { OnScanDue(); }, this);
 }
 
+void EyeDetector::RestartScans() {
+    if (!_startedUp || !_scan.IsPending()) {
+        return;  // not looping yet (Start begins the loop) or switched off (OnEnable resumes it)
+    }
+    _scan.Cancel();
+    ScheduleScan();
+}
+
 void EyeDetector::OnScanDue() {
     if (!gameObject().activeInHierarchy()) {
         return;

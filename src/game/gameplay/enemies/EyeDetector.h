@@ -72,6 +72,9 @@ class EyeDetector : public engine::Component {
 
     // One scan now (the loop calls it every 0.2 s).
     void FindVisibleTargets();
+    // The next scan comes a whole interval from now: a cone that outlives its level (the hero's)
+    // scans at the same moments of the next level however long the levels before it took.
+    void RestartScans();
     // Rebuilds the sector mesh now (LateUpdate calls it every frame while enabled and shown).
     void DrawFieldOfView();
     ViewCastInfo ViewCast(float localAngle) const;

@@ -316,6 +316,10 @@ void HeroController::StartLevel() {
         }
         animator->SetFloat(HeroAnimProps::ATTACK_ID, attackId);
     }
+    if (duskveil::EyeDetector* zone = EyeDetector.Get()) {
+        // The hero's attack zone lives through every level; its scans start with this one.
+        zone->RestartScans();
+    }
     SetHudEnabled(true);
     SetState(HeroState::INPUT_MOVING);
     TeleportCamera = true;
