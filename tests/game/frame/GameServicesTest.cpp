@@ -17,6 +17,7 @@
 #include "game/flow/GameController.h"
 #include "game/frame/GameHost.h"
 #include "game/gameplay/enemies/EnemyController.h"
+#include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/services/AdWrapper.h"
 #include "game/services/AppSoundPlayer.h"
@@ -75,7 +76,9 @@ struct GameServices : ::testing::Test {
 TEST_F(GameServices, AWonLevelSoundsBuzzesAndIsRecorded) {
     Controller().StartLevel();
     PlaceHeroBy(0.8f);
-    Frames(10);  // the cone reports the guard in the attack zone
+    // The attack zone scans a scan interval after the level's start; a frame later it has
+    // reported the guard.
+    Frames(static_cast<int>(EyeDetector::kScanInterval / testing::kHeadlessFrame) + 2);
     auto* hero = World().FindObjectOfType<HeroController>();
     ASSERT_FALSE(hero->InsideAttackZones().empty());
     hero->OnKillButtonClicked();
