@@ -244,9 +244,8 @@ void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) 
 // What the worlds need beyond their levels: a palette each (its own file's checks, then the
 // match with the list), the pictures the list names among the game's sprites, and the world's
 // name in the translation table.
-void CheckWorlds(const std::filesystem::path& levelListPath, const LevelsPreset& preset,
-                 std::vector<std::string>& errors) {
-    const std::filesystem::path contentDir = levelListPath.parent_path().parent_path();
+void CheckWorlds(const std::filesystem::path& levelListPath, const std::filesystem::path& contentDir,
+                 const LevelsPreset& preset, std::vector<std::string>& errors) {
     const std::filesystem::path palettesFile =
         levelListPath.parent_path() / WorldPalettes::DefaultPath("").filename();
     WorldPalettes palettes;
@@ -339,12 +338,14 @@ LevelValidation::LevelResult LevelValidation::ValidateLevel(const std::string& l
     return result;
 }
 
-LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& levelListPath) {
+LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& levelListPath,
+                                                  const std::filesystem::path& contentDir) {
     Report report;
     LevelsPreset preset;
     report.listErrors = preset.LoadFile(levelListPath).errors;
     if (report.listErrors.empty()) {
-        CheckWorlds(levelListPath, preset, report.listErrors);
+        CheckWorlds(levelListPath, contentDir.empty() ? levelListPath.parent_path().parent_path() : contentDir,
+                    preset, report.listErrors);
     }
     const std::filesystem::path folder = levelListPath.parent_path();
     for (const Biom& biom : preset.bioms) {
@@ -355,8 +356,9 @@ LevelValidation::Report LevelValidation::Validate(const std::filesystem::path& l
     return report;
 }
 
-int LevelValidation::Run(const std::filesystem::path& levelListPath, std::FILE* out) {
-    const Report report = Validate(levelListPath);
+int LevelValidation::Run(const std::filesystem::path& levelListPath, std::FILE* out,
+                         const std::filesystem::path& contentDir) {
+    const Report report = Validate(levelListPath, contentDir);
     for (const std::string& error : report.listErrors) {
         std::fprintf(out, "%s\n", error.c_str());
     }
