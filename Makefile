@@ -51,7 +51,7 @@ bot-generated: release
 	  --levels 1-$(GEN_COUNT) --attempts 1 --seed $(BOT_SEED) --data-dir "$(GEN_DIR)/data" 2>/dev/null \
 	  | tee "$(GEN_DIR)/autoplay.txt" | grep -E '^level +[0-9]+: (won|LOST)|^autoplay:'; \
 	echo "losses by reason:"; \
-	sed -n 's/^level .*: LOST .* - \([a-z ]*[a-z]\).*/\1/p' "$(GEN_DIR)/autoplay.txt" | sort | uniq -c | sort -rn
+	sed -n 's/^level .*: LOST [^-]* - \([^-]*[^ -]\).*/\1/p' "$(GEN_DIR)/autoplay.txt" | sed 's/ [0-9]*$$//' | sort | uniq -c | sort -rn
 
 # The browser build: the whole game as WebAssembly + WebGL2 in build/web/site.
 WEB_BUILD := build/web
