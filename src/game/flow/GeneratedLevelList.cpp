@@ -56,7 +56,7 @@ std::string WriteList(const std::filesystem::path& out, const std::vector<std::s
 
 std::string GeneratedLevelList::ReasonOf(const std::string& error) {
     static const std::regex kPlace(R"(^.*?: (object \d+ \([^)]*\): )?(field [^:]*: )?)");
-    static const std::regex kNumber(R"(\(?-?\d+(\.\d+)?(, -?\d+(\.\d+)?)?\)?)");
+    static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
     const std::string reason = std::regex_replace(error, kPlace, "", std::regex_constants::format_first_only);
     return std::regex_replace(reason, kNumber, "#");
 }
