@@ -1,5 +1,6 @@
 #include "game/flow/LevelValidation.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <memory>
@@ -165,6 +166,27 @@ class NavigationCheck {
     std::vector<std::string>& _errors;
 };
 
+// The distance from `from` to the hero standing at `target` when the cone, turned to `yaw`, sees
+// him: the cones' own test (within reach of the hero's body, strictly inside the opening, no wall
+// or obstacle on the line).
+std::optional<float> ConeSees(const engine::PhysicsWorld& physics, const glm::vec3& from, const ConeSpec& cone,
+                              float yaw, const glm::vec3& target) {
+    const glm::vec3 to(target.x - from.x, 0.0f, target.z - from.z);
+    const float distance = glm::length(to);
+    if (distance > cone.viewRadius + LevelObjectSizes::kHeroRadius || distance < 1e-4f) {
+        return std::nullopt;
+    }
+    const glm::vec3 forward = engine::math::EulerDegrees(0.0f, yaw, 0.0f) * engine::math::Forward;
+    if (engine::math::Angle(forward, to) >= cone.viewAngle * 0.5f) {
+        return std::nullopt;
+    }
+    const glm::vec3 eye = from + glm::vec3(0.0f, 0.3f, 0.0f);
+    if (physics.Raycast(eye, to / distance, distance, GameLayers::SightBlockersMask)) {
+        return std::nullopt;
+    }
+    return distance;
+}
+
 // The hero waits at the spawn until the first touch, and the guards' cones open when play
 // starts: a spawn that a cone covers then loses the level before the player has done anything.
 // The test is the cones' own: within reach of the hero's body, strictly inside the opening,
@@ -244,21 +266,7 @@ class StartSightCheck {
     }
 
     std::optional<float> Sees(const glm::vec3& from, const ConeSpec& cone, float yaw) const {
-        const glm::vec3 spawn = _map.heroSpawn.position;
-        const glm::vec3 to(spawn.x - from.x, 0.0f, spawn.z - from.z);
-        const float distance = glm::length(to);
-        if (distance > cone.viewRadius + LevelObjectSizes::kHeroRadius || distance < 1e-4f) {
-            return std::nullopt;
-        }
-        const glm::vec3 forward = engine::math::EulerDegrees(0.0f, yaw, 0.0f) * engine::math::Forward;
-        if (engine::math::Angle(forward, to) >= cone.viewAngle * 0.5f) {
-            return std::nullopt;
-        }
-        const glm::vec3 eye = from + glm::vec3(0.0f, 0.3f, 0.0f);
-        if (_physics.Raycast(eye, to / distance, distance, GameLayers::SightBlockersMask)) {
-            return std::nullopt;
-        }
-        return distance;
+        return ConeSees(_physics, from, cone, yaw, _map.heroSpawn.position);
     }
 
     void Lost(ObjectId id, const std::string& name, const char* field, const std::string& what, float distance,
@@ -269,6 +277,92 @@ class StartSightCheck {
     }
 
     const LevelMap& _map;
+    const engine::PhysicsWorld& _physics;
+    std::vector<std::string>& _errors;
+};
+
+// A guard who never leaves his spot must be struck from where his cones do not reach: somewhere
+// within the hero's melee reach of him, on the mesh and reachable from the spawn, that at least
+// one of the headings he stands at leaves outside both cones. A guard standing with his back to
+// a wall and a wide second cone has no such spot, and the level cannot be won with the weapon
+// every player has. Guards who walk, and clerks (whose cones go dark at their task), turn their
+// backs some time and are not judged here.
+class StrikeSpotCheck {
+  public:
+    StrikeSpotCheck(const LevelMap& map, const engine::NavMesh& mesh, const engine::PhysicsWorld& physics,
+                    std::vector<std::string>& errors)
+        : _map(map), _mesh(mesh), _physics(physics), _errors(errors) {}
+
+    void Run() {
+        const auto spawn = _mesh.SamplePosition(_map.heroSpawn.position, LevelValidation::kOnMeshTolerance);
+        if (!spawn) {
+            return;  // the navigation check has said so
+        }
+        for (const EnemySpec& enemy : _map.enemies) {
+            const auto headings = StandingHeadings(enemy);
+            if (headings && !HasStrikeSpot(enemy, *headings, *spawn)) {
+                ObjectError(_map, _errors, enemy.id, enemy.name, "facing",
+                            "no spot within the hero's reach of the standing enemy (" + Units(kReach) +
+                                " units) lies outside his cones at every heading he stands at, so he cannot "
+                                "be struck unseen and the level cannot be won");
+            }
+        }
+    }
+
+    // From the hero's centre to the enemy's: the melee cone's 1.1 units reach the enemy's hit
+    // volume (0.25 units round him). The widest reach a player has, so that only a guard no
+    // player can strike is refused.
+    static constexpr float kReach = 1.35f;
+
+  private:
+    // The headings of a guard whose whole chain is standing, or none for one who walks or works.
+    std::optional<std::vector<float>> StandingHeadings(const EnemySpec& enemy) const {
+        std::vector<float> headings{enemy.yaw};
+        const std::vector<const ActionSpec*> chain = _map.ChainOf(enemy);
+        for (const ActionSpec* action : chain) {
+            if (action == nullptr || action->type != ActionType::STAND) {
+                return std::nullopt;
+            }
+            if (action->facing) {
+                headings.push_back(*action->facing);
+            }
+        }
+        return headings;
+    }
+
+    bool HasStrikeSpot(const EnemySpec& enemy, const std::vector<float>& headings, const glm::vec3& spawn) const {
+        constexpr float kNearest = LevelObjectSizes::kHeroRadius + EnemyFactory::kBodyRadius + 0.05f;
+        for (float distance = kNearest; distance <= kReach + 1e-3f; distance += (kReach - kNearest) / 4.0f) {
+            for (int step = 0; step < 36; ++step) {
+                const float angle = glm::radians(10.0f * static_cast<float>(step));
+                const glm::vec3 spot =
+                    enemy.position + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * distance;
+                if (Unseen(enemy, headings, spot) && Walkable(spot, spawn)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool Unseen(const EnemySpec& enemy, const std::vector<float>& headings, const glm::vec3& spot) const {
+        for (float yaw : headings) {
+            const bool seen = ConeSees(_physics, enemy.position, enemy.cone, yaw, spot) ||
+                              (enemy.secondCone && ConeSees(_physics, enemy.position, *enemy.secondCone, yaw, spot));
+            if (!seen) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Walkable(const glm::vec3& spot, const glm::vec3& spawn) const {
+        const auto on = _mesh.SamplePosition(spot, 0.05f);
+        return on && _mesh.IsReachable(spawn, *on);
+    }
+
+    const LevelMap& _map;
+    const engine::NavMesh& _mesh;
     const engine::PhysicsWorld& _physics;
     std::vector<std::string>& _errors;
 };
@@ -323,6 +417,7 @@ void CheckBuiltLevel(const LevelMap& map, LevelValidation::LevelResult& result) 
     NavigationCheck(map, *mesh, safeMesh.get(), result.errors).Run();
     if (const auto* physics = world.GetService<engine::PhysicsWorld>()) {
         StartSightCheck(map, *physics, result.errors).Run();
+        StrikeSpotCheck(map, *mesh, *physics, result.errors).Run();
     }
 }
 
