@@ -36,7 +36,9 @@ demo: release
 
 # The bot on levels it has never seen: GEN_COUNT random levels of GEN_SIZE with GEN_GUARDS guards,
 # from GEN_SEED on, each accepted by the level check (written to GEN_DIR), played once each; prints
-# every level's line, the count won and the losses tallied by reason (BOT_SEED: the bot's seed). Several minutes; not in `make test`.
+# every level's line, the count won and the losses tallied by reason (BOT_SEED: the bot's seed).
+# GEN_DIR/data keeps the run's recording of each lost level for --replay (some 170 MB for 100).
+# Several minutes; not in `make test`.
 GEN_COUNT ?= 100
 GEN_SIZE ?= 18x22
 GEN_GUARDS ?= 4
