@@ -11,7 +11,7 @@ MONKEY_FRAMES ?= 20000
 MONKEY_SEED ?= 1
 SOAK_LEVELS ?= 1-1000
 
-.PHONY: deps play test demo bench release debug format clean deps-web web-libs web serve-web web-test fuzz monkey soak
+.PHONY: deps play test demo bot-generated bench release debug format clean deps-web web-libs web serve-web web-test fuzz monkey soak
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,27 @@ test: debug
 
 demo: release
 	./build/release/src/app/duskveil --headless --autoplay --levels $(DEMO_LEVELS) --attempts $(DEMO_ATTEMPTS) --data-dir "$$(mktemp -d)"
+
+# The bot on levels it has never seen: GEN_COUNT random levels of GEN_SIZE with GEN_GUARDS guards,
+# from GEN_SEED on, each accepted by the level check (written to GEN_DIR), played once each; prints
+# every level's line, the count won and the losses tallied by reason (BOT_SEED: the bot's seed).
+# GEN_DIR/data keeps the run's recording of each lost level for --replay (some 170 MB for 100).
+# Several minutes; not in `make test`.
+GEN_COUNT ?= 100
+GEN_SIZE ?= 18x22
+GEN_GUARDS ?= 4
+GEN_SEED ?= 1
+GEN_DIR ?= build/generated-levels
+BOT_SEED ?= 1
+bot-generated: release
+	rm -rf "$(GEN_DIR)" && mkdir -p "$(GEN_DIR)/data"
+	./build/release/tools/level_gen --out "$(GEN_DIR)" --count $(GEN_COUNT) --size $(GEN_SIZE) \
+	  --guards $(GEN_GUARDS) --seed $(GEN_SEED)
+	@./build/release/src/app/duskveil --headless --autoplay --level-list "$(GEN_DIR)/biomes.json" \
+	  --levels 1-$(GEN_COUNT) --attempts 1 --seed $(BOT_SEED) --data-dir "$(GEN_DIR)/data" 2>/dev/null \
+	  | tee "$(GEN_DIR)/autoplay.txt" | grep -E '^level +[0-9]+: (won|LOST)|^autoplay:'; \
+	echo "losses by reason:"; \
+	sed -n 's/^level .*: LOST [^-]* - \([^-]*[^ -]\).*/\1/p' "$(GEN_DIR)/autoplay.txt" | sed 's/ [0-9]*$$//' | sort | uniq -c | sort -rn
 
 # The browser build: the whole game as WebAssembly + WebGL2 in build/web/site.
 WEB_BUILD := build/web

@@ -131,14 +131,16 @@ struct Shot {
 };
 
 // One level in a game of its own, started at that level and run until the camera has settled.
-bool ShootLevel(engine::Renderer& renderer, const std::filesystem::path& content, int levelNumber, int frames,
-                const duskveil::LevelMap& map, Shot& shot, std::string& error) {
+bool ShootLevel(engine::Renderer& renderer, const std::filesystem::path& content,
+                const std::filesystem::path& list, int levelNumber, int frames, const duskveil::LevelMap& map,
+                Shot& shot, std::string& error) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("duskveil_level_shots_" + std::to_string(levelNumber));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     duskveil::GameHostOptions options;
     options.contentDir = content;
+    options.levelList = list;
     options.dataDir = data;
     options.startLevel = levelNumber;
     options.headless = true;
@@ -177,13 +179,18 @@ int main(int argc, char** argv) {
     cli.add_option("--out", out, "PNG to write");
     cli.add_option("--levels", range, "Only these levels of the list, e.g. 11-20 or 7");
     cli.add_option("--content", content, "Content folder");
+    std::filesystem::path list;
+    cli.add_option("--list", list, "Level list to draw (default: the content's)");
     cli.add_option("--columns", columns, "Levels side by side")->check(CLI::PositiveNumber);
     cli.add_option("--frames", frames, "Frames each level runs before its pictures")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     duskveil::LevelsPreset levels;
-    const auto loaded = levels.LoadFile(duskveil::LevelsPreset::DefaultPath(content));
+    if (list.empty()) {
+        list = duskveil::LevelsPreset::DefaultPath(content);
+    }
+    const auto loaded = levels.LoadFile(list);
     if (!loaded.Ok()) {
         for (const std::string& e : loaded.errors) {
             std::fprintf(stderr, "%s\n", e.c_str());
@@ -232,7 +239,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 3; i < sheet.rgba.size(); i += 4) {
         sheet.rgba[i] = 255;
     }
-    const std::filesystem::path folder = duskveil::LevelsPreset::DefaultPath(content).parent_path();
+    const std::filesystem::path folder = list.parent_path();
     int failures = 0;
     for (int n = first; n <= last; ++n) {
         const auto info = levels.GetLevelInfo(n - 1);
@@ -242,7 +249,7 @@ int main(int argc, char** argv) {
         std::printf("level_shots: %d/%d %s\n", n - first + 1, count, info->levelName.c_str());
         std::fflush(stdout);
         Shot shot;
-        if (!map.Ok() || !ShootLevel(renderer, content, n, frames, *map.map, shot, error)) {
+        if (!map.Ok() || !ShootLevel(renderer, content, list, n, frames, *map.map, shot, error)) {
             std::fprintf(stderr, "level_shots: level %d (%s) could not be drawn: %s\n", n,
                          info->levelName.c_str(), map.Ok() ? error.c_str() : map.ErrorText().c_str());
             ++failures;

@@ -183,6 +183,9 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& ou
         ->check(Whole<int>(1, ProgramOptions::kMaxAttempts))
         ->needs(autoplay);
     app.add_option("--content-dir", out.contentDir, "Folder of the game's content");
+    app.add_option("--level-list", out.levelList,
+                   "Play the levels of this list (a biomes.json with its palettes.json beside it)")
+        ->check(RegularFile());
     app.add_flag("--stats", out.stats, "Print frame statistics (times, allocations) at exit");
     app.add_flag("--perf-overlay", out.perfOverlay, "Show frame times and allocations at the bottom left");
     app.add_flag("--virtual-clock", out.virtualClock,

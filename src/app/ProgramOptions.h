@@ -36,6 +36,8 @@ struct ProgramOptions {
     std::string levels = "1-10";
     int attempts = 1;  // plays of a level the bot may have before a loss counts
     std::string contentDir;
+    // A level list of its own (a biomes.json with its palettes.json beside it); empty: the content's.
+    std::string levelList;
     bool stats = false;         // print frame statistics at exit
     bool perfOverlay = false;   // frame statistics on screen
     bool virtualClock = false;  // in a window: 1/60 s per frame, no waiting

@@ -24,6 +24,7 @@ inline constexpr const char* kRemoteDelay = "remote-delay";  // seconds until th
 inline constexpr const char* kRemoteValues = "remote";  // the remote values file's text, when there was one
 inline constexpr const char* kStore = "store";          // the stored preferences at the start
 inline constexpr const char* kScreen = "screen";        // "<width>x<height>" pixels
+inline constexpr const char* kLevelList = "level-list";  // the list played, when not the content's
 inline constexpr const char* kMode = "mode";            // how the run was driven, for whoever reads the file
 
 // Every value of the store as JSON text: [[key, kind, value], ...].

@@ -1,6 +1,7 @@
 #include "RecordingSession.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "RecordedSettings.h"
 #include "engine/ads/HouseVideoSettings.h"
@@ -31,6 +32,10 @@ RecordingSession::RecordingSession(GameHost& host, const std::filesystem::path& 
     _recorder.SetSetting(recorded::kSeed, std::to_string(options.seed));
     _recorder.SetSetting(recorded::kLevel, std::to_string(options.startLevel));
     _recorder.SetSetting(recorded::kLanguage, options.deviceLanguage);
+    if (!options.levelList.empty()) {
+        // Where the levels came from: a replay must play the same maps.
+        _recorder.SetSetting(recorded::kLevelList, std::filesystem::absolute(options.levelList).string());
+    }
     if (options.language) {
         _recorder.SetSetting(recorded::kInterfaceLanguage, std::string(LanguageIdName(*options.language)));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -93,6 +94,14 @@ std::optional<GameHostOptions> HostOptions(const engine::InputRecording& recordi
     } catch (const std::exception&) {
         *error = "the recording has no valid seed or start level";
         return std::nullopt;
+    }
+    if (recording.settings.contains(recorded::kLevelList)) {
+        options.levelList = Setting(recording, recorded::kLevelList);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(options.levelList, ec)) {
+            *error = "the level list it played, " + options.levelList.string() + ", is not there any more";
+            return std::nullopt;
+        }
     }
     if (recording.settings.contains(recorded::kInterfaceLanguage)) {
         options.language = LanguageIdFromName(Setting(recording, recorded::kInterfaceLanguage));

@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
 
     if (options.validateLevels) {
         const std::filesystem::path content = ContentDir(options);
-        const int levels =
-            duskveil::LevelValidation::Run(duskveil::LevelsPreset::DefaultPath(content), stdout);
+        const std::filesystem::path list = options.levelList.empty()
+                                               ? duskveil::LevelsPreset::DefaultPath(content)
+                                               : std::filesystem::path(options.levelList);
+        const int levels = duskveil::LevelValidation::Run(list, stdout, content);
         const int texts = duskveil::program::CheckTexts(content);
         return levels != 0 ? levels : texts;
     }
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
 
     duskveil::GameHostOptions hostOptions;
     hostOptions.contentDir = ContentDir(options);
+    hostOptions.levelList = options.levelList;
     hostOptions.dataDir = *dataDir;
     hostOptions.remoteConfig = options.remoteConfig;
     hostOptions.remoteConfigDelay = options.remoteDelay;

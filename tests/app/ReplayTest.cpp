@@ -10,6 +10,7 @@
 #include "engine/input/InputRecording.h"
 #include "game/autoplay/MonkeyRun.h"
 #include "game/data/GameData.h"
+#include "game/flow/GeneratedLevelList.h"
 #include "game/frame/GameHost.h"
 
 namespace duskveil {
@@ -45,9 +46,10 @@ class ReplayTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(_dir); }
 
     // A run of random touches on a store that already holds progress, recorded to a file.
-    std::string Record(const fs::path& file, int frames) {
+    std::string Record(const fs::path& file, int frames, const fs::path& levelList = {}) {
         GameHostOptions options;
         options.contentDir = DUSKVEIL_CONTENT_DIR;
+        options.levelList = levelList;
         options.dataDir = _dir / "data";
         options.headless = true;
         options.seed = 11;
@@ -80,6 +82,25 @@ TEST_F(ReplayTest, AReplayEndsInTheStateItsRecordingEndedIn) {
     const Replayed replayed = Replay(file);
     EXPECT_EQ(replayed.exitCode, 0) << replayed.printed;
     EXPECT_NE(replayed.printed.find("state hash: " + hash + "\n"), std::string::npos) << replayed.printed;
+}
+
+// A run on a level list of its own (random levels here) is played back on that list, not on
+// the game's levels of the same numbers.
+TEST_F(ReplayTest, AReplayPlaysTheLevelListItsRecordingPlayed) {
+    GeneratedLevelList::Options levels;
+    levels.count = 2;
+    levels.out = _dir / "levels";
+    levels.contentDir = DUSKVEIL_CONTENT_DIR;
+    ASSERT_TRUE(GeneratedLevelList::Write(levels).Ok());
+    const fs::path file = _dir / "run.rec";
+    const std::string hash = Record(file, 400, levels.out / "biomes.json");
+    const Replayed replayed = Replay(file);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.printed;
+    EXPECT_NE(replayed.printed.find("state hash: " + hash + "\n"), std::string::npos) << replayed.printed;
+
+    fs::remove_all(levels.out);
+    const Replayed gone = Replay(file);
+    EXPECT_EQ(gone.exitCode, 2);  // refused before it starts
 }
 
 TEST_F(ReplayTest, AReplayThatGoesAnotherWayFailsAndSaysSo) {

@@ -33,7 +33,9 @@ struct LevelValidation {
         bool Ok() const;
     };
 
-    static Report Validate(const std::filesystem::path& levelListPath);
+    // The game's content folder (its sprites, skins and texts) is `contentDir`, or, when empty,
+    // the folder above the list's, where the shipped list lives.
+    static Report Validate(const std::filesystem::path& levelListPath, const std::filesystem::path& contentDir = {});
     // One level: its map's format, references and placement, then the built level's navigation.
     static LevelResult ValidateLevel(const std::string& levelName, const std::filesystem::path& mapFile);
     // How far a point may lie from the mesh and still stand on it: characters stand up to an
@@ -42,7 +44,8 @@ struct LevelValidation {
 
     // Runs Validate, prints one line per level (and each error) to `out`, returns the exit code:
     // 0 when everything passes, 1 otherwise.
-    static int Run(const std::filesystem::path& levelListPath, std::FILE* out);
+    static int Run(const std::filesystem::path& levelListPath, std::FILE* out,
+                   const std::filesystem::path& contentDir = {});
 };
 
 }  // namespace duskveil

@@ -138,8 +138,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     GameHost* self = host.get();
     host->_world->RegisterSceneBuilder("Start",
                                        [self](engine::Scene& scene) { self->BuildStartScene(scene); });
-    LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels,
-                                      LevelsPreset::DefaultPath(options.contentDir).parent_path(),
+    LevelSceneBuilder::RegisterLevels(*host->_world, host->_levels, host->LevelListPath().parent_path(),
                                       host->_palettes);
     const ToolkitBuilder& ui = *host->_ui;
     TransitionViewTemplate::Register(*host->_world, ui);
@@ -204,6 +203,10 @@ const engine::UiDrawList* GameHost::platformOverlay() const {
     return dialog != nullptr ? dialog->drawList() : nullptr;
 }
 
+std::filesystem::path GameHost::LevelListPath() const {
+    return _options.levelList.empty() ? LevelsPreset::DefaultPath(_options.contentDir) : _options.levelList;
+}
+
 bool GameHost::LoadContent(std::string* error) {
     const auto& dir = _options.contentDir;
     auto player = PlayerDataContent::Load(dir);
@@ -242,7 +245,7 @@ bool GameHost::LoadContent(std::string* error) {
     _analytics = std::move(*analytics.value);
 
     // The level list must be whole to start; a broken map is only refused when it is played.
-    const auto levels = _levels.LoadFile(LevelsPreset::DefaultPath(dir));
+    const auto levels = _levels.LoadFile(LevelListPath());
     if (!levels.Ok()) {
         *error = levels.errors.front();
         for (std::size_t i = 1; i < levels.errors.size(); ++i) {
@@ -251,8 +254,9 @@ bool GameHost::LoadContent(std::string* error) {
         return false;
     }
 
-    // Every world needs its palette.
-    const std::filesystem::path palettesFile = WorldPalettes::DefaultPath(dir);
+    // Every world needs its palette, in the folder of the list.
+    const std::filesystem::path palettesFile =
+        LevelListPath().parent_path() / WorldPalettes::DefaultPath("").filename();
     *error = _palettes.LoadFile(palettesFile);
     if (error->empty()) {
         for (const std::string& problem : _palettes.CheckAgainst(_levels, palettesFile.string())) {

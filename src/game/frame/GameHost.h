@@ -47,6 +47,8 @@ class ToolkitBuilder;
 
 struct GameHostOptions {
     std::filesystem::path contentDir;
+    // The level list to play (a biomes.json, its palettes.json beside it); empty: the content's.
+    std::filesystem::path levelList;
     std::filesystem::path dataDir;       // resolved, existing folder
     std::filesystem::path remoteConfig;  // empty: remote-config.json in the data folder
     // Seconds after start-up before remote values arrive, as a download would take; and between
@@ -106,6 +108,7 @@ class GameHost {
   private:
     GameHost() = default;
     bool LoadContent(std::string* error);
+    std::filesystem::path LevelListPath() const;
     void AddServices(const std::function<void(const char*)>& mark);
     void MakeAds();
     void BuildStartScene(engine::Scene& scene);

@@ -64,6 +64,18 @@ TEST(LevelValidation, BrokenLevelsFailWithAPreciseMessage) {
         {kFlow + "stand_turns_onto_spawn.tmj",
          "a first stand turns the guard onto the spawn",
          {"stand_turns_onto_spawn.tmj", "object 4 (Stand)", "field facing", "turned this way at the start"}},
+        {kFlow + "guard_on_spawn.tmj",
+         "a guard standing on the spawn",
+         {"guard_on_spawn.tmj", "object 3 (Guard)", "field x", "units from the hero spawn"}},
+        {kFlow + "first_walk_onto_spawn.tmj",
+         "a guard's first walk brings his cone onto the spawn at once",
+         {"first_walk_onto_spawn.tmj", "object 4 (Walk)", "field x", "within 1.00 s of the start"}},
+        {kFlow + "sentry_back_to_the_wall.tmj",
+         "a standing guard with his back to the wall and a wide second cone",
+         {"sentry_back_to_the_wall.tmj", "object 3 (Sentry)", "field facing", "cannot be struck unseen"}},
+        {kFlow + "pit_across_the_room.tmj",
+         "the only guard beyond a pit",
+         {"pit_across_the_room.tmj", "object 3 (Guard)", "field x", "only across a pit"}},
     };
     for (const Case& c : cases) {
         const auto result = LevelValidation::ValidateLevel("X", c.file);

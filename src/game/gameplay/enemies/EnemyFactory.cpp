@@ -36,7 +36,6 @@ namespace duskveil {
 
 namespace {
 
-constexpr float kWalkSpeed = 1.6f;
 constexpr float kTurnSpeed = 360.0f;
 constexpr float kHitVolumeRadius = 0.25f;
 constexpr float kCapsuleHeight = 1.6f;

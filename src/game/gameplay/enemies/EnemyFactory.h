@@ -32,6 +32,7 @@ struct EnemyFactory {
     static constexpr const char* kVisibleConeName = "EyeDetector";
     static constexpr const char* kSecondConeName = "InvisibleEyeDetector";
     static constexpr float kBodyRadius = 0.3f;
+    static constexpr float kWalkSpeed = 1.6f;  // units a second along the navigation mesh
     static constexpr float kConeHeight = 0.05f;
 
     // Registers "Enemies/Enemy" (a bare enemy; ApplyEnemySpec completes it) and the enemies'
