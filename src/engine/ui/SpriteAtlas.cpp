@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/common.hpp>
 
@@ -23,6 +24,30 @@ SpriteAtlas::SpriteAtlas(glm::ivec2 textureSize, std::vector<SpriteFrame> frames
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {
     auto it = _frames.find(name);
     return it == _frames.end() ? nullptr : &it->second;
+}
+
+void SpriteAtlas::SetLatePixels(std::future<std::vector<PixelPatch>> patches, std::shared_ptr<Texture> texture) {
+    _latePixels = std::move(patches);
+    _lateTarget = std::move(texture);
+}
+
+bool SpriteAtlas::FinishLatePixels(bool wait) const {
+    if (!_latePixels.valid()) {
+        return true;
+    }
+    if (!wait && _latePixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    const std::vector<PixelPatch> patches = _latePixels.get();
+    if (_lateTarget != nullptr) {
+        for (const PixelPatch& patch : patches) {
+            _lateTarget->Update(patch.position.x, patch.position.y, patch.size.x, patch.size.y, patch.rgba.data());
+        }
+        // Whole now: nothing changes it again, so its pixels need only live on the GPU.
+        _lateTarget->LetPixelsGoOnUpload();
+    }
+    _lateTarget.reset();
+    return true;
 }
 
 UIRect SpriteAtlas::UvRect(const SpriteFrame& frame) const {

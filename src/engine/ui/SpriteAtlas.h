@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +24,15 @@ struct SpriteFrame {
     glm::ivec2 position{0};
     glm::ivec2 size{0};
     EdgeOffsets border;
+    // Painted after the atlas was made (see SpriteAtlas::SetLatePixels).
+    bool late = false;
+};
+
+// Pixels for a rectangle of an atlas, rows from the top, RGBA8.
+struct PixelPatch {
+    glm::ivec2 position{0};
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;
 };
 
 // A set of sprites that share one image. The game builds atlases from its
@@ -33,6 +44,16 @@ class SpriteAtlas {
     SpriteAtlas(glm::ivec2 textureSize, std::vector<SpriteFrame> frames);
 
     const SpriteFrame* Find(std::string_view name) const;
+
+    // Pictures still being painted on a worker when the atlas is made, so that start-up need not
+    // wait for pictures only some screens show. Their frames (marked `late`) are known from the
+    // start; the pixels go into `texture` (this atlas's own) once they are ready. Once whole,
+    // its pixels are let go after their upload to the GPU (Texture::LetPixelsGoOnUpload).
+    void SetLatePixels(std::future<std::vector<PixelPatch>> patches, std::shared_ptr<Texture> texture);
+    // Lays the late pixels into the texture if they are painted, or waits for them when `wait`
+    // (a sprite about to be drawn). True once the atlas is whole. The main thread's call: the
+    // atlas is shared as const, and finishing it changes pixels, not what the atlas is.
+    bool FinishLatePixels(bool wait) const;
     // The frame's texture rectangle (min at the sprite's bottom-left, v down).
     UIRect UvRect(const SpriteFrame& frame) const;
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
@@ -42,6 +63,8 @@ class SpriteAtlas {
     std::shared_ptr<const Texture> _texture;
     glm::ivec2 _textureSize;
     std::map<std::string, SpriteFrame, std::less<>> _frames;
+    mutable std::future<std::vector<PixelPatch>> _latePixels;
+    mutable std::shared_ptr<Texture> _lateTarget;
 };
 
 }  // namespace engine::ui

@@ -132,7 +132,7 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     mark("ads and haptics");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
     host->_ui = std::make_shared<const ToolkitBuilder>(
-        RegisterToolkitTemplates(*host->_world, GameSprites::Create(&host->_playerData.Skins)));
+        RegisterToolkitTemplates(*host->_world, GameSprites::Create(&host->_playerData.Skins, GameSprites::ShopPictures::Later)));
     mark("sprites");
     host->AddServices(mark);
     GameHost* self = host.get();

@@ -74,8 +74,14 @@ class GameSprites {
     // skin catalogue is given, each skin's icon and big picture (HeroSkin::HeroSpriteId,
     // HeroBigSpriteId).
 
+    // When the shop's pictures (the skins' portraits, the weapons' icons) are painted: with the
+    // rest, or on a worker while the game starts, laid into the atlas when ready or at the
+    // latest when one is first drawn (SpriteAtlas::FinishLatePixels). The pixels come out the same.
+    enum class ShopPictures { WithTheRest, Later };
+
     // Draws every sprite; call once and share the atlas.
-    static std::shared_ptr<const engine::ui::SpriteAtlas> Create(const HeroSkinsSettings* skins = nullptr);
+    static std::shared_ptr<const engine::ui::SpriteAtlas> Create(const HeroSkinsSettings* skins = nullptr,
+                                                                 ShopPictures shop = ShopPictures::WithTheRest);
 };
 
 }  // namespace duskveil

@@ -6,7 +6,10 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/data/HeroSkinsSettings.h"
+#include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/ui/toolkit/WeaponIcons.h"
 
 namespace duskveil {
 namespace {
@@ -86,6 +89,30 @@ TEST(GameSprites, EveryWorldOfTheLevelListHasItsPicture) {
     for (const Biom& biom : preset.bioms) {
         EXPECT_NE(atlas->Find(biom.spriteName), nullptr) << biom.biomName << ": " << biom.spriteName;
     }
+}
+
+// The shop's pictures painted while the game starts land in the atlas exactly as if they had
+// been painted with the rest: the same frames, the same pixels, padding and edges included.
+TEST(GameSprites, ShopPicturesPaintedLaterMatchThePicturesPaintedAtOnce) {
+    const auto skins = PlayerDataContent::LoadSkins(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "data" / "skins.json");
+    ASSERT_TRUE(skins.Ok()) << skins.error;
+    const HeroSkinsSettings catalogue(*skins.value);
+    const auto atOnce = GameSprites::Create(&catalogue);
+    const auto later = GameSprites::Create(&catalogue, GameSprites::ShopPictures::Later);
+
+    const engine::ui::SpriteFrame* icon = later->Find(weapon_icons::All().front().name);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->late);
+    EXPECT_FALSE(later->Find(GameSprites::Coin)->late);
+    const std::uint64_t before = later->texture()->version();
+    EXPECT_TRUE(later->FinishLatePixels(true));
+    EXPECT_GT(later->texture()->version(), before) << "the renderer must upload the atlas again";
+    ASSERT_EQ(later->texture()->width(), atOnce->texture()->width());
+    ASSERT_EQ(later->texture()->height(), atOnce->texture()->height());
+    EXPECT_EQ(icon->position, atOnce->Find(icon->name)->position);
+    // Compared as a whole: one differing byte among millions would flood the log.
+    EXPECT_TRUE(later->texture()->pixels() == atOnce->texture()->pixels());
+    EXPECT_TRUE(later->FinishLatePixels(false)) << "finished once, whole for good";
 }
 
 }  // namespace
