@@ -40,8 +40,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool shows = driver == nullptr || std::string_view(driver) != "offscreen";
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    const bool shows = videoDriver == nullptr || std::string_view(videoDriver) != "offscreen";
     const auto finish = shows ? nullptr : reinterpret_cast<FinishFrame>(SDL_GL_GetProcAddress("glFinish"));
     return std::unique_ptr<Window>(new Window(window, context, finish));
 }

@@ -22,7 +22,8 @@ MipLevel HalfSize(const std::uint8_t* rgba, int width, int height) {
             const int sx = x * 2;
             const int sy = y * 2;
             for (int c = 0; c < 4; ++c) {
-                const unsigned sum = at(sx, sy, c) + at(sx + dx, sy, c) + at(sx, sy + dy, c) + at(sx + dx, sy + dy, c);
+                const unsigned sum =
+                    at(sx, sy, c) + at(sx + dx, sy, c) + at(sx, sy + dy, c) + at(sx + dx, sy + dy, c);
                 half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
                     static_cast<std::uint8_t>((sum + 2) / 4);
             }

@@ -19,8 +19,8 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MipLevels.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipLevels.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
@@ -376,7 +376,7 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
                 const float depth = (found.view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth,
+                DrawItem item{r->mesh().get(), r->mesh(),   r->sharedMaterial().get(), model, depth,
                               found.order++,   r->cutouts()};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {

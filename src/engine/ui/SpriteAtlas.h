@@ -24,8 +24,9 @@ struct SpriteFrame {
     glm::ivec2 position{0};
     glm::ivec2 size{0};
     EdgeOffsets border;
-    // Painted after the atlas was made (see SpriteAtlas::SetLatePixels).
-    bool late = false;
+    // The batch of pictures still being painted it is in when the atlas is made, or -1 (see
+    // SpriteAtlas::SetLatePixels).
+    int batch = -1;
 };
 
 // Pixels for a rectangle of an atlas, rows from the top, RGBA8.
@@ -45,15 +46,19 @@ class SpriteAtlas {
 
     const SpriteFrame* Find(std::string_view name) const;
 
-    // Pictures still being painted on a worker when the atlas is made, so that start-up need not
-    // wait for pictures only some screens show. Their frames (marked `late`) are known from the
-    // start; the pixels go into `texture` (this atlas's own) once they are ready. Once whole,
-    // its pixels are let go after their upload to the GPU (Texture::LetPixelsGoOnUpload).
-    void SetLatePixels(std::future<std::vector<PixelPatch>> patches, std::shared_ptr<Texture> texture);
-    // Lays the late pixels into the texture if they are painted, or waits for them when `wait`
-    // (a sprite about to be drawn). True once the atlas is whole. The main thread's call: the
-    // atlas is shared as const, and finishing it changes pixels, not what the atlas is.
-    bool FinishLatePixels(bool wait) const;
+    // Pictures still being painted on workers when the atlas is made, so that start-up need not
+    // wait for them: batch i of `batches` holds the frames whose `batch` is i (frames known from
+    // the start), and its pixels go into `texture` (this atlas's own) once they are painted.
+    // Once whole, the atlas lets its pixels go after their upload (Texture::LetPixelsGoOnUpload).
+    void SetLatePixels(std::vector<std::future<std::vector<PixelPatch>>> batches,
+                       std::shared_ptr<Texture> texture);
+    // Lays into the texture every batch that is painted, first waiting for the batch of `needed`
+    // (a sprite about to be drawn) if it is still being painted. True once the atlas is whole.
+    // The main thread's call: the atlas is shared as const, and finishing it changes pixels, not
+    // what the atlas is.
+    bool TakePaintedPixels(const SpriteFrame* needed = nullptr) const;
+    // Waits for every batch and lays it in.
+    void WaitForAllPixels() const;
     // The frame's texture rectangle (min at the sprite's bottom-left, v down).
     UIRect UvRect(const SpriteFrame& frame) const;
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
@@ -63,7 +68,10 @@ class SpriteAtlas {
     std::shared_ptr<const Texture> _texture;
     glm::ivec2 _textureSize;
     std::map<std::string, SpriteFrame, std::less<>> _frames;
-    mutable std::future<std::vector<PixelPatch>> _latePixels;
+    void LayIn(std::size_t batch) const;
+
+    mutable std::vector<std::future<std::vector<PixelPatch>>> _batches;  // laid-in ones are empty
+    mutable std::size_t _batchesLeft = 0;
     mutable std::shared_ptr<Texture> _lateTarget;
 };
 

@@ -63,7 +63,7 @@ struct SourceRecipe {
     const char* name;
     std::string_view sound;
     bool loop;
-    engine::Ref<engine::AudioSource> AppSoundPlayer::* into;
+    engine::Ref<engine::AudioSource> AppSoundPlayer::*into;
 };
 
 constexpr std::array<SourceRecipe, AppSoundPlayer::kSourceCount> kSources{{

@@ -13,7 +13,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace duskveil {
 

@@ -39,11 +39,12 @@ TEST_P(HalfSizeTable, AveragesEachBlockRounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Images, HalfSizeTable,
-    ::testing::Values(HalfCase{"Square", 4, 2, {0, 255, 10, 20, 255, 0, 30, 41}, 2, 1, {128, 25}},
-                      HalfCase{"OneColumn", 1, 4, {0, 100, 200, 201}, 1, 2, {50, 201}},
-                      HalfCase{"OneRow", 4, 1, {1, 2, 255, 255}, 2, 1, {2, 255}},
-                      HalfCase{"OddSidesDropTheirLastRowAndColumn", 3, 3, {4, 8, 99, 12, 16, 99, 99, 99, 99}, 1, 1, {10}},
-                      HalfCase{"OnePixel", 1, 1, {77}, 1, 1, {77}}),
+    ::testing::Values(
+        HalfCase{"Square", 4, 2, {0, 255, 10, 20, 255, 0, 30, 41}, 2, 1, {128, 25}},
+        HalfCase{"OneColumn", 1, 4, {0, 100, 200, 201}, 1, 2, {50, 201}},
+        HalfCase{"OneRow", 4, 1, {1, 2, 255, 255}, 2, 1, {2, 255}},
+        HalfCase{"OddSidesDropTheirLastRowAndColumn", 3, 3, {4, 8, 99, 12, 16, 99, 99, 99, 99}, 1, 1, {10}},
+        HalfCase{"OnePixel", 1, 1, {77}, 1, 1, {77}}),
     [](const ::testing::TestParamInfo<HalfCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "game/data/HeroSkinsSettings.h"
 #include "game/ui/toolkit/BonusPictures.h"
-#include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/ModalSprites.h"
+#include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
 #include "game/ui/toolkit/WeaponIcons.h"
 #include "game/ui/toolkit/WorldPictures.h"
@@ -462,14 +462,15 @@ void PaintGradient(Canvas& c) {
     for (int y = 0; y < c.height(); ++y) {
         const float t = 1.0f - (y + 0.5f) / c.height();
         const Point row{0.0f, y + 0.5f};
-        c.FillIn(Point(0.0f, row.y - 1.0f), Point(static_cast<float>(c.width()), row.y + 1.0f),
-                 [row](Point p) { return std::abs(p.y - row.y) - 0.5f; }, Color(1.0f, 1.0f, 1.0f, t * t));
+        c.FillIn(
+            Point(0.0f, row.y - 1.0f), Point(static_cast<float>(c.width()), row.y + 1.0f),
+            [row](Point p) { return std::abs(p.y - row.y) - 0.5f; }, Color(1.0f, 1.0f, 1.0f, t * t));
     }
 }
 
 // Owned: some names are made as the recipes are (the weapons', the skins').
 struct RecipeName {
-    RecipeName(std::string_view name) : text(name) {}  // NOLINT: built from every kind of name
+    RecipeName(std::string_view name) : text(name) {}    // NOLINT: built from every kind of name
     RecipeName(const std::string& name) : text(name) {}  // NOLINT
     std::string text;
 };
@@ -486,9 +487,9 @@ std::vector<SpriteRecipe> Recipes(const HeroSkinsSettings* skins) {
     std::vector<SpriteRecipe> recipes;
     if (skins != nullptr) {
         for (skin_portraits::Portrait& portrait : skin_portraits::All(*skins)) {
-            recipes.push_back({portrait.name, portrait.size, 0,
-                               [look = std::move(portrait.look)](Canvas& c) { skin_portraits::Paint(c, look); },
-                               true});
+            recipes.push_back(
+                {portrait.name, portrait.size, 0,
+                 [look = std::move(portrait.look)](Canvas& c) { skin_portraits::Paint(c, look); }, true});
         }
     }
     for (const weapon_icons::Icon& icon : weapon_icons::All()) {
@@ -598,8 +599,6 @@ std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* heig
     return positions;
 }
 
-}  // namespace
-
 // Paints the recipes at `which` on their own canvases, sharing them out between threads.
 std::vector<Canvas> Paint(const std::vector<SpriteRecipe>& recipes, const std::vector<std::size_t>& which) {
     std::vector<Canvas> canvases;
@@ -623,59 +622,51 @@ engine::ui::PixelPatch Patch(const Canvas& canvas, glm::ivec2 at) {
     return patch;
 }
 
-// The shop's pictures, painted on a worker (on this thread, when first asked for, in a browser
-// build without threads). Owns its recipes: the atlas may be finished long after Create returns.
-std::future<std::vector<engine::ui::PixelPatch>> PaintLater(std::vector<SpriteRecipe> recipes,
-                                                            std::vector<glm::ivec2> positions) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    constexpr auto kLaunch = std::launch::deferred;
-#else
-    constexpr auto kLaunch = std::launch::async;
-#endif
-    return std::async(kLaunch, [recipes = std::move(recipes), positions = std::move(positions)] {
-        std::vector<std::size_t> all(recipes.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = i;
-        }
-        const std::vector<Canvas> canvases = Paint(recipes, all);
-        std::vector<engine::ui::PixelPatch> patches;
-        patches.reserve(canvases.size());
-        for (std::size_t i = 0; i < canvases.size(); ++i) {
-            patches.push_back(Patch(canvases[i], positions[i]));
-        }
-        return patches;
-    });
+// The recipes at `which`, painted, each as the patch it makes in the atlas.
+std::vector<engine::ui::PixelPatch> Patches(const std::vector<SpriteRecipe>& recipes,
+                                            const std::vector<glm::ivec2>& positions,
+                                            const std::vector<std::size_t>& which) {
+    const std::vector<Canvas> canvases = Paint(recipes, which);
+    std::vector<engine::ui::PixelPatch> patches;
+    patches.reserve(canvases.size());
+    for (std::size_t k = 0; k < canvases.size(); ++k) {
+        patches.push_back(Patch(canvases[k], positions[which[k]]));
+    }
+    return patches;
+}
+
+// Paints the two batches one after the other on a worker: what the first screens show, then
+// the shop's pictures. The worker owns the recipes, since the atlas may be finished long after
+// Create returns; the second batch's future (std::async's) waits for the worker when dropped.
+std::vector<std::future<std::vector<engine::ui::PixelPatch>>> PaintOnWorkers(
+    std::vector<SpriteRecipe> recipes, std::vector<glm::ivec2> positions, std::vector<std::size_t> first,
+    std::vector<std::size_t> shop) {
+    auto firstDone = std::make_shared<std::promise<std::vector<engine::ui::PixelPatch>>>();
+    std::vector<std::future<std::vector<engine::ui::PixelPatch>>> batches;
+    batches.push_back(firstDone->get_future());
+    batches.push_back(
+        std::async(std::launch::async, [=, recipes = std::move(recipes), positions = std::move(positions)] {
+            firstDone->set_value(Patches(recipes, positions, first));
+            return Patches(recipes, positions, shop);
+        }));
+    return batches;
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSkinsSettings* skins, ShopPictures shop) {
+std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSkinsSettings* skins,
+                                                                   Painting painting) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    painting = Painting::AtOnce;  // no workers
+#endif
     std::vector<SpriteRecipe> recipes = Recipes(skins);
     int height = 0;
     const std::vector<glm::ivec2> positions = Pack(recipes, &height);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
-    const bool later = shop == ShopPictures::Later;
-    std::vector<std::size_t> now;
-    std::vector<SpriteRecipe> lateRecipes;
-    std::vector<glm::ivec2> latePositions;
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        if (later && recipes[i].shopPicture) {
-            lateRecipes.push_back(recipes[i]);
-            latePositions.push_back(positions[i]);
-        } else {
-            now.push_back(i);
-        }
-    }
-    auto lateFuture = later && !lateRecipes.empty() ? PaintLater(std::move(lateRecipes), std::move(latePositions))
-                                                    : std::future<std::vector<engine::ui::PixelPatch>>();
-    // Laying the sprites into the atlas stays in order.
-    const std::vector<Canvas> canvases = Paint(recipes, now);
-    for (std::size_t k = 0; k < now.size(); ++k) {
-        const std::size_t i = now[k];
-        canvases[k].CopyInto(rgba, kAtlasWidth, positions[i]);
-        Extrude(rgba, {kAtlasWidth, height}, positions[i], recipes[i].size);
-    }
+    const bool onWorkers = painting == Painting::OnWorkers;
     std::vector<engine::ui::SpriteFrame> frames;
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> shop;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const SpriteRecipe& r = recipes[i];
         engine::ui::SpriteFrame frame;
@@ -683,17 +674,28 @@ std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSki
         frame.position = positions[i];
         frame.size = r.size;
         frame.border = {.left = r.border, .bottom = r.border, .right = r.border, .top = r.border};
-        frame.late = later && r.shopPicture;
+        if (onWorkers) {
+            frame.batch = r.shopPicture ? 1 : 0;
+        }
+        (r.shopPicture ? shop : first).push_back(i);
         frames.push_back(std::move(frame));
     }
     auto texture = std::make_shared<engine::Texture>(kAtlasWidth, height, std::move(rgba));
-    auto atlas = std::make_shared<engine::ui::SpriteAtlas>(texture, std::move(frames));
-    if (lateFuture.valid()) {
-        atlas->SetLatePixels(std::move(lateFuture), texture);
-    } else if (later) {
-        texture->LetPixelsGoOnUpload();  // whole already
+    if (onWorkers) {
+        auto atlas = std::make_shared<engine::ui::SpriteAtlas>(texture, std::move(frames));
+        atlas->SetLatePixels(PaintOnWorkers(std::move(recipes), positions, std::move(first), std::move(shop)),
+                             texture);
+        return atlas;
     }
-    return atlas;
+    // Laying the sprites into the atlas stays in order.
+    std::vector<std::size_t> all(recipes.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    for (const engine::ui::PixelPatch& patch : Patches(recipes, positions, all)) {
+        texture->Update(patch.position.x, patch.position.y, patch.size.x, patch.size.y, patch.rgba.data());
+    }
+    return std::make_shared<engine::ui::SpriteAtlas>(texture, std::move(frames));
 }
 
 }  // namespace duskveil
