@@ -18,9 +18,9 @@ struct LateAtlas {
     std::shared_ptr<Texture> texture =
         std::make_shared<Texture>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0));
     std::shared_ptr<SpriteAtlas> atlas = std::make_shared<SpriteAtlas>(
-        texture,
-        std::vector<SpriteFrame>{{.name = "first", .position = {0, 0}, .size = {2, 4}, .batch = 0},
-                                 {.name = "second", .position = {2, 0}, .size = {2, 4}, .batch = 1}});
+        texture, std::vector<SpriteFrame>{
+                     {.name = "first", .position = {0, 0}, .size = {2, 4}, .border = {}, .batch = 0},
+                     {.name = "second", .position = {2, 0}, .size = {2, 4}, .border = {}, .batch = 1}});
     std::promise<std::vector<PixelPatch>> first;
     std::promise<std::vector<PixelPatch>> second;
 
