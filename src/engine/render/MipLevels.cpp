@@ -5,8 +5,8 @@
 
 namespace engine {
 
-MipLevel HalfSize(const std::uint8_t* rgba, int width, int height) {
-    MipLevel half;
+Image HalfSize(const std::uint8_t* rgba, int width, int height) {
+    Image half;
     half.width = std::max(width / 2, 1);
     half.height = std::max(height / 2, 1);
     half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);

@@ -224,7 +224,7 @@ namespace {
 
 // Every smaller level of the bound texture, down to 1x1, from its pixels.
 void UploadMipLevels(const Texture& texture) {
-    MipLevel level{texture.width(), texture.height(), texture.pixels()};
+    Image level{texture.width(), texture.height(), texture.pixels()};
     for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
         level = HalfSize(level.rgba.data(), level.width, level.height);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -31,7 +31,7 @@ class HalfSizeTable : public ::testing::TestWithParam<HalfCase> {};
 
 TEST_P(HalfSizeTable, AveragesEachBlockRounded) {
     const HalfCase& c = GetParam();
-    const MipLevel half = HalfSize(Grey(c.pixels).data(), c.width, c.height);
+    const Image half = HalfSize(Grey(c.pixels).data(), c.width, c.height);
     EXPECT_EQ(half.width, c.halfWidth);
     EXPECT_EQ(half.height, c.halfHeight);
     EXPECT_EQ(half.rgba, Grey(c.half));
