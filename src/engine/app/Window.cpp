@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/app/DriverAllocations.h"
 
@@ -39,7 +40,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    return std::unique_ptr<Window>(new Window(window, context));
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    const bool shows = videoDriver == nullptr || std::string_view(videoDriver) != "offscreen";
+    const auto finish = shows ? nullptr : reinterpret_cast<FinishFrame>(SDL_GL_GetProcAddress("glFinish"));
+    return std::unique_ptr<Window>(new Window(window, context, finish));
 }
 
 Window::~Window() {
@@ -66,6 +70,9 @@ float Window::dpiScale() const {
 }
 
 void Window::Swap() {
+    if (_finish != nullptr) {
+        _finish();
+    }
     SDL_GL_SwapWindow(_window);
 }
 

@@ -34,9 +34,15 @@ class Window {
     SDL_Window* handle() const { return _window; }
 
   private:
-    Window(SDL_Window* window, void* context) : _window(window), _context(context) {}
+    using FinishFrame = void (*)();
+    Window(SDL_Window* window, void* context, FinishFrame finish)
+        : _window(window), _context(context), _finish(finish) {}
     SDL_Window* _window;
     void* _context;  // SDL_GLContext
+    // glFinish where a swap shows nothing (the offscreen driver's surface). There the swap
+    // neither waits for the frame nor lets the driver recycle what the frame used, and the
+    // software driver's memory grew by some hundred megabytes over a few hundred frames.
+    FinishFrame _finish;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipLevels.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
@@ -219,6 +220,20 @@ GpuMesh& Renderer::Impl::Upload(const std::shared_ptr<const Mesh>& mesh) {
     return gpu;
 }
 
+namespace {
+
+// Every smaller level of the bound texture, down to 1x1, from its pixels.
+void UploadMipLevels(const Texture& texture) {
+    Image level{texture.width(), texture.height(), texture.pixels()};
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfSize(level.rgba.data(), level.width, level.height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
+}
+
+}  // namespace
+
 GLuint Renderer::Impl::TextureFor(const std::shared_ptr<const Texture>& texture) {
     if (texture == nullptr) {
         return whiteTexture;
@@ -226,6 +241,12 @@ GLuint Renderer::Impl::TextureFor(const std::shared_ptr<const Texture>& texture)
     GpuTexture& gpu = textures[texture.get()];
     const bool sameOwner = !gpu.owner.expired() && gpu.owner.lock() == texture;
     if (sameOwner && gpu.version == texture->version()) {
+        return gpu.id;
+    }
+    // A texture whose pixels went to the GPU already is never uploaded again (it cannot change).
+    if (gpu.id != 0 && sameOwner && texture->pixels().empty()) {
+        gpu.owner = texture;
+        gpu.version = texture->version();
         return gpu.id;
     }
     if (gpu.id == 0) {
@@ -244,8 +265,9 @@ GLuint Renderer::Impl::TextureFor(const std::shared_ptr<const Texture>& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (repeat) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(*texture);
     }
+    texture->Uploaded();
     gpu.owner = texture;
     gpu.version = texture->version();
     return gpu.id;
@@ -354,7 +376,7 @@ void Renderer::Impl::DrawWorld(const World& world, const Camera& camera, float a
                 }
                 const glm::mat4 model = o.transform().localToWorldMatrix();
                 const float depth = (found.view * model[3]).z;
-                DrawItem item{r->mesh().get(), r->mesh(), r->sharedMaterial().get(), model, depth,
+                DrawItem item{r->mesh().get(), r->mesh(),   r->sharedMaterial().get(), model, depth,
                               found.order++,   r->cutouts()};
                 (r->sharedMaterial()->IsTranslucent() ? translucent : opaque).push_back(std::move(item));
             } else if (auto* d = dynamic_cast<Decal*>(c.get())) {

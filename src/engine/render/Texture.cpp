@@ -23,7 +23,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rg
     const int y0 = std::max(y, 0);
     const int x1 = std::min(x + width, _width);
     const int y1 = std::min(y + height, _height);
-    if (rgba == nullptr || x0 >= x1 || y0 >= y1) {
+    if (rgba == nullptr || x0 >= x1 || y0 >= y1 || _pixels.empty()) {
         return;
     }
     for (int row = y0; row < y1; ++row) {
@@ -32,6 +32,13 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rg
                     static_cast<std::size_t>(x1 - x0) * 4);
     }
     ++_version;
+}
+
+void Texture::Uploaded() const {
+    if (_letPixelsGo) {
+        _pixels.clear();
+        _pixels.shrink_to_fit();
+    }
 }
 
 }  // namespace engine

@@ -21,8 +21,17 @@ class Texture {
     static std::shared_ptr<Texture> FromRgba8(int width, int height, const std::uint8_t* rgba,
                                               Filter filter = Filter::Linear);
 
-    // Replaces a rectangle of pixels (clipped to the texture).
+    // Replaces a rectangle of pixels (clipped to the texture). Nothing on a texture whose
+    // pixels were let go (see LetPixelsGoOnUpload).
     void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
+
+    // From now on the pixels live only on the GPU once the renderer has uploaded them: the
+    // memory copy is freed at the next upload. For a texture that is finished (a whole sprite
+    // atlas, a rasterised text); headless, nothing uploads and the pixels stay.
+    void LetPixelsGoOnUpload() { _letPixelsGo = true; }
+    // The renderer's call once the pixels are on the GPU. Changes only where the pixels live,
+    // so a renderer holding the texture as const may make it.
+    void Uploaded() const;
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -37,8 +46,9 @@ class Texture {
     int _height;
     Filter _filter;
     Wrap _wrap = Wrap::Clamp;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
     std::uint64_t _version = 1;
+    bool _letPixelsGo = false;
 };
 
 }  // namespace engine

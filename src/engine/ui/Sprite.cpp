@@ -56,6 +56,9 @@ void Sprite::AppendGeometry(const GeometryContext& context, std::vector<LocalQua
     if (frame == nullptr) {
         return;
     }
+    // A picture still being painted must be in the atlas before it is drawn; on the way the
+    // pictures painted meanwhile are taken in, so later ones rarely need waiting for.
+    _atlas->TakePaintedPixels(frame);
     const UIRect rect = localRect();
     const UIRect uv = _atlas->UvRect(*frame);
     // Alpha is applied once for the whole chain of widgets when the draw list is built.

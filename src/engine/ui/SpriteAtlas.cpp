@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/common.hpp>
 
@@ -23,6 +24,56 @@ SpriteAtlas::SpriteAtlas(glm::ivec2 textureSize, std::vector<SpriteFrame> frames
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {
     auto it = _frames.find(name);
     return it == _frames.end() ? nullptr : &it->second;
+}
+
+void SpriteAtlas::SetLatePixels(std::vector<std::future<std::vector<PixelPatch>>> batches,
+                                std::shared_ptr<Texture> texture) {
+    _batches = std::move(batches);
+    _batchesLeft = _batches.size();
+    _lateTarget = std::move(texture);
+}
+
+void SpriteAtlas::LayIn(std::size_t batch) const {
+    const std::vector<PixelPatch> patches = _batches[batch].get();
+    --_batchesLeft;
+    if (_lateTarget == nullptr) {
+        return;
+    }
+    for (const PixelPatch& patch : patches) {
+        _lateTarget->Update(patch.position.x, patch.position.y, patch.size.x, patch.size.y,
+                            patch.rgba.data());
+    }
+    if (_batchesLeft == 0) {
+        // Whole now: nothing changes it again, so its pixels need only live on the GPU.
+        _lateTarget->LetPixelsGoOnUpload();
+        _lateTarget.reset();
+    }
+}
+
+bool SpriteAtlas::TakePaintedPixels(const SpriteFrame* needed) const {
+    if (_batchesLeft == 0) {
+        return true;
+    }
+    if (needed != nullptr && needed->batch >= 0 &&
+        static_cast<std::size_t>(needed->batch) < _batches.size() &&
+        _batches[static_cast<std::size_t>(needed->batch)].valid()) {
+        LayIn(static_cast<std::size_t>(needed->batch));
+    }
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        if (_batches[i].valid() &&
+            _batches[i].wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            LayIn(i);
+        }
+    }
+    return _batchesLeft == 0;
+}
+
+void SpriteAtlas::WaitForAllPixels() const {
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        if (_batches[i].valid()) {
+            LayIn(i);
+        }
+    }
 }
 
 UIRect SpriteAtlas::UvRect(const SpriteFrame& frame) const {

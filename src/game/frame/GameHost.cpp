@@ -2,10 +2,8 @@
 
 #include "engine/ads/HouseRewardedVideoSdk.h"
 #include "engine/ads/HouseVideoOverlay.h"
-#include "engine/app/SdlAddressOpener.h"
-#include "engine/review/HouseReviewDialog.h"
-#include "engine/review/HouseReviewService.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/app/SdlAddressOpener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -18,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Screen.h"
+#include "engine/review/HouseReviewDialog.h"
+#include "engine/review/HouseReviewService.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
@@ -32,13 +32,13 @@
 #include "game/frame/Game.h"
 #include "game/frame/PrecacheObjects.h"
 #include "game/gameplay/enemies/EnemyFactory.h"
+#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/enemies/PrerenderedGO.h"
 #include "game/gameplay/hero/HeroBuilder.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/HeroTemplates.h"
 #include "game/gameplay/level_objects/HostagesHandler.h"
 #include "game/gameplay/level_objects/LevelObjectAssets.h"
-#include "game/gameplay/enemies/HeroSkinable.h"
 #include "game/gameplay/level_objects/NewCameraController.h"
 #include "game/gameplay/looks/CharacterLooks.h"
 #include "game/gameplay/looks/FigureBuilder.h"
@@ -48,9 +48,9 @@
 #include "game/services/AdWrapper.h"
 #include "game/services/AndroidRateUs.h"
 #include "game/services/AppRater.h"
-#include "game/services/HouseReviewTexts.h"
 #include "game/services/AppSoundPlayer.h"
 #include "game/services/AppTracking.h"
+#include "game/services/HouseReviewTexts.h"
 #include "game/services/HouseVideoReel.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteValuesService.h"
@@ -62,21 +62,20 @@
 #include "game/ui/screens/FlyingItemsTemplate.h"
 #include "game/ui/screens/FlyingPopupViewTemplate.h"
 #include "game/ui/screens/FreeHostageViewTemplate.h"
-#include "game/ui/screens/RateUsViewTemplate.h"
-#include "game/ui/screens/SettingsViewTemplate.h"
 #include "game/ui/screens/HealthBarViewTemplate.h"
 #include "game/ui/screens/HorizontalAbilitiesViewTemplate.h"
 #include "game/ui/screens/InGameViewTemplate.h"
 #include "game/ui/screens/LobbyViewTemplate.h"
+#include "game/ui/screens/RateUsViewTemplate.h"
+#include "game/ui/screens/SettingsViewTemplate.h"
 #include "game/ui/screens/ShopPreviewStage.h"
 #include "game/ui/screens/ShopViewTemplate.h"
 #include "game/ui/screens/StartLevelViewTemplate.h"
 #include "game/ui/screens/TouchStickViewTemplate.h"
 #include "game/ui/screens/TransitionViewTemplate.h"
+#include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/screens/UnlockSkinViewTemplate.h"
 #include "game/ui/screens/UnlockWeaponViewTemplate.h"
-#include "game/services/VibroManager.h"
-#include "game/ui/screens/TutorialHintTemplate.h"
 #include "game/ui/toolkit/GameSprites.h"
 #include "game/ui/toolkit/ResizeScreenHandler.h"
 #include "game/ui/toolkit/SafeAreaFitter.h"
@@ -124,15 +123,16 @@ std::unique_ptr<GameHost> GameHost::Create(const GameHostOptions& options, std::
     host->_review = std::make_unique<engine::review::HouseReviewService>(options.reviewMode);
     host->_addresses = options.makeAddressOpener ? options.makeAddressOpener() : nullptr;
     if (!host->_addresses) {
-        host->_addresses = options.headless
-                               ? std::unique_ptr<engine::AddressOpener>(std::make_unique<engine::NoAddressOpener>())
-                               : std::make_unique<engine::SdlAddressOpener>();
+        host->_addresses =
+            options.headless
+                ? std::unique_ptr<engine::AddressOpener>(std::make_unique<engine::NoAddressOpener>())
+                : std::make_unique<engine::SdlAddressOpener>();
     }
     host->_social = std::make_unique<engine::social::OfflineSocialSdk>(host->_analytics.socialAppId);
     mark("ads and haptics");
     host->_world = std::make_unique<engine::World>(engine::WorldOptions{options.seed, "Start"});
-    host->_ui = std::make_shared<const ToolkitBuilder>(
-        RegisterToolkitTemplates(*host->_world, GameSprites::Create(&host->_playerData.Skins)));
+    host->_ui = std::make_shared<const ToolkitBuilder>(RegisterToolkitTemplates(
+        *host->_world, GameSprites::Create(&host->_playerData.Skins, GameSprites::Painting::OnWorkers)));
     mark("sprites");
     host->AddServices(mark);
     GameHost* self = host.get();
@@ -287,7 +287,8 @@ void GameHost::AddServices(const std::function<void(const char*)>& mark) {
     }
     // The desktop's review dialog, above the game like the video.
     if (auto* house = dynamic_cast<engine::review::HouseReviewService*>(_review.get())) {
-        _world->AddService<engine::review::HouseReviewDialog>(*house, std::make_unique<HouseReviewTexts>(*_world));
+        _world->AddService<engine::review::HouseReviewDialog>(*house,
+                                                              std::make_unique<HouseReviewTexts>(*_world));
     }
     mark("services");
     RegisterHeroTemplates(*_world);

@@ -1,6 +1,7 @@
 #include "game/services/AppSoundPlayer.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -56,36 +57,68 @@ void AppSoundPlayer::OnDestroy() {
     }
 }
 
+namespace {
+
+struct SourceRecipe {
+    const char* name;
+    std::string_view sound;
+    bool loop;
+    engine::Ref<engine::AudioSource> AppSoundPlayer::*into;
+};
+
+constexpr std::array<SourceRecipe, AppSoundPlayer::kSourceCount> kSources{{
+    {"KillSound", GameSounds::BodyFall, false, &AppSoundPlayer::KillSound},
+    {"WalkSound", GameSounds::Footsteps, true, &AppSoundPlayer::WalkSound},
+    {"WinSound", GameSounds::WinJingle, false, &AppSoundPlayer::WinSound},
+    {"LoseSound", GameSounds::LoseSting, false, &AppSoundPlayer::LoseSound},
+    {"RevealSound", GameSounds::ChestChime, false, &AppSoundPlayer::RevealSound},
+    {"ButtonTap", GameSounds::ButtonTap, false, &AppSoundPlayer::ButtonTap},
+    {"LiftSound", GameSounds::Lift, false, &AppSoundPlayer::LiftSound},
+    {"ShootPistol", GameSounds::Pistol, false, &AppSoundPlayer::ShootPistol},
+    {"ShootRifle", GameSounds::Rifle, false, &AppSoundPlayer::ShootRifle},
+    {"ShootUzi", GameSounds::Uzi, false, &AppSoundPlayer::ShootUzi},
+    {"MeleeAttack", GameSounds::BladeSwish, false, &AppSoundPlayer::MeleeAttack},
+}};
+
+}  // namespace
+
 void AppSoundPlayer::BuildSources() {
-    struct Source {
-        const char* name;
-        std::string_view sound;
-        bool loop;
-        engine::Ref<engine::AudioSource>* into;
-    };
-    const std::array<Source, 11> sources{{
-        {"KillSound", GameSounds::BodyFall, false, &KillSound},
-        {"WalkSound", GameSounds::Footsteps, true, &WalkSound},
-        {"WinSound", GameSounds::WinJingle, false, &WinSound},
-        {"LoseSound", GameSounds::LoseSting, false, &LoseSound},
-        {"RevealSound", GameSounds::ChestChime, false, &RevealSound},
-        {"ButtonTap", GameSounds::ButtonTap, false, &ButtonTap},
-        {"LiftSound", GameSounds::Lift, false, &LiftSound},
-        {"ShootPistol", GameSounds::Pistol, false, &ShootPistol},
-        {"ShootRifle", GameSounds::Rifle, false, &ShootRifle},
-        {"ShootUzi", GameSounds::Uzi, false, &ShootUzi},
-        {"MeleeAttack", GameSounds::BladeSwish, false, &MeleeAttack},
-    }};
-    // Each clip is synthesised on its own, so they share the work out between threads.
-    std::array<std::shared_ptr<const engine::AudioClip>, sources.size()> clips;
-    engine::ParallelFor(sources.size(), engine::WorkerThreads(sources.size()),
-                        [&](std::size_t i) { clips[i] = GameSounds::Clip(sources[i].sound); });
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        engine::GameObject& child = world().CreateObject(sources[i].name, &gameObject());
+    for (const SourceRecipe& recipe : kSources) {
+        engine::GameObject& child = world().CreateObject(recipe.name, &gameObject());
         auto& source = child.AddComponent<engine::AudioSource>();
-        source.SetClip(clips[i]);
-        source.SetLoop(sources[i].loop);
-        *sources[i].into = engine::Ref<engine::AudioSource>(&source);
+        source.SetLoop(recipe.loop);
+        this->*recipe.into = engine::Ref<engine::AudioSource>(&source);
+    }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto kLaunch = std::launch::deferred;  // no threads: made when first needed
+#else
+    constexpr auto kLaunch = std::launch::async;
+#endif
+    // Each clip is synthesised on its own, so they share the work out between threads.
+    _clipsOnTheWay = std::async(kLaunch, [] {
+        Clips clips;
+        engine::ParallelFor(kSources.size(), engine::WorkerThreads(kSources.size()),
+                            [&](std::size_t i) { clips[i] = GameSounds::Clip(kSources[i].sound); });
+        return clips;
+    });
+}
+
+void AppSoundPlayer::AttachClips() const {
+    if (!_clipsOnTheWay.valid()) {
+        return;
+    }
+    const Clips clips = _clipsOnTheWay.get();
+    for (std::size_t i = 0; i < kSources.size(); ++i) {
+        if (engine::AudioSource* source = (this->*kSources[i].into).Get()) {
+            source->SetClip(clips[i]);
+        }
+    }
+}
+
+void AppSoundPlayer::Update() {
+    if (_clipsOnTheWay.valid() &&
+        _clipsOnTheWay.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        AttachClips();
     }
 }
 
@@ -95,6 +128,7 @@ bool AppSoundPlayer::SoundOn() {
 }
 
 engine::AudioSource* AppSoundPlayer::SourceOf(SoundName name) const {
+    AttachClips();
     switch (name) {
         case SoundName::Kill:
             return KillSound.Get();
@@ -160,6 +194,7 @@ void AppSoundPlayer::PlayWalkSoundBool(bool isPlay) {
         return;
     }
     _isWalkSoundPlaying = isPlay;
+    AttachClips();
     engine::AudioSource* walk = WalkSound.Get();
     if (walk == nullptr) {
         return;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -9,8 +11,9 @@
 #include "game/services/SoundName.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace duskveil {
 
@@ -47,8 +50,14 @@ class AppSoundPlayer : public engine::Component {
     float RifleRandomPitch = 10.0f;
     float UziRandomPitch = 10.0f;
 
-    // Creates a child object with an audio source for every sound and gives it its clip.
+    static constexpr std::size_t kSourceCount = 11;
+
+    // Creates a child object with an audio source for every sound. The clips are synthesised on
+    // a worker thread meanwhile (start-up goes on without waiting for them) and given to the
+    // sources as soon as they are ready, or at the latest when a sound is first asked for.
     void BuildSources();
+    // Waits for the clips still being made and gives every source its own.
+    void AttachClips() const;
 
     // Nothing when the sound setting is off or the name has no source (the laser's and the
     // spikes' sounds). A source already playing starts again from its beginning (but not twice in
@@ -70,9 +79,11 @@ class AppSoundPlayer : public engine::Component {
   protected:
     void Awake() override;
     void OnDestroy() override;
-    bool WantsUpdates() const override { return false; }
+    void Update() override;
 
   private:
+    using Clips = std::array<std::shared_ptr<const engine::AudioClip>, kSourceCount>;
+
     static bool SoundOn();
     float RandomPitch(float centre, float spreadHundredths);
 
@@ -80,6 +91,9 @@ class AppSoundPlayer : public engine::Component {
     std::array<std::int64_t, EnumCount<SoundName>()> _startedFrame{};
     bool _isWalkSoundPlaying = false;
     bool _isCurrent = false;
+    // The clips on their way from the worker; empty once attached. Attaching changes what the
+    // sources hold, not what the player is, so the const look-ups may do it too.
+    mutable std::future<Clips> _clipsOnTheWay;
 };
 
 }  // namespace duskveil

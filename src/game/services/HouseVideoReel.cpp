@@ -84,6 +84,7 @@ void HouseVideoReel::DrawSprite(const Frame& f, std::string_view name, glm::vec2
     if (frame == nullptr || _sprites->texture() == nullptr) {
         return;
     }
+    _sprites->TakePaintedPixels(frame);
     const glm::vec2 texture(_sprites->textureSize());
     const glm::vec2 uv0 = glm::vec2(frame->position) / texture;
     const glm::vec2 uv1 = glm::vec2(frame->position + frame->size) / texture;

@@ -4,6 +4,7 @@
 // tested through it (scripted touches in, the world, the UI draw list and the store out).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -41,7 +42,8 @@ class RunningGame {
     // The lobby's stick fades in after it is shown; a touch before that finds nothing to hold.
     static constexpr int kSettleFrames = 30;
 
-    // Options before Start(); the data folder is named after the running test.
+    // Options before Start(); the data folder is named after the running test and the process
+    // (test runs of several checkouts at once must not share, and wipe, each other's folders).
     GameHostOptions options;
 
     RunningGame() {
@@ -51,7 +53,8 @@ class RunningGame {
         for (char& c : name) {
             c = (c == '/' ? '_' : c);
         }
-        options.dataDir = std::filesystem::path(::testing::TempDir()) / ("duskveil-running-" + name);
+        options.dataDir = std::filesystem::path(::testing::TempDir()) /
+                          ("duskveil-running-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         options.headless = true;

@@ -13,6 +13,7 @@
 #include "game/data/DataLoadSave.h"
 #include "game/data/GameSettings.h"
 #include "game/data/PlayerDataFixture.h"
+#include "game/services/GameSounds.h"
 #include "game/ui/toolkit/UIButtonTrigger.h"
 
 namespace duskveil {
@@ -82,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{SoundName::LaserWorking, nullptr}, SoundCase{SoundName::ButtonTap, "ButtonTap"},
         SoundCase{SoundName::SpikesMoveUp, nullptr}, SoundCase{SoundName::SpikesMoveDown, nullptr}),
     [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(ToName(info.param.name)); });
+
+// The clips are made on a worker while the game starts; each must reach its own source, the
+// walk loop too, which only ever plays through its switch.
+TEST_F(SoundPlayerTest, EverySourceGetsItsOwnClipFromTheWorker) {
+    player.AttachClips();
+    const std::pair<engine::Ref<engine::AudioSource>*, std::string_view> expected[] = {
+        {&player.KillSound, GameSounds::BodyFall},     {&player.WalkSound, GameSounds::Footsteps},
+        {&player.WinSound, GameSounds::WinJingle},     {&player.LoseSound, GameSounds::LoseSting},
+        {&player.RevealSound, GameSounds::ChestChime}, {&player.ButtonTap, GameSounds::ButtonTap},
+        {&player.LiftSound, GameSounds::Lift},         {&player.ShootPistol, GameSounds::Pistol},
+        {&player.ShootRifle, GameSounds::Rifle},       {&player.ShootUzi, GameSounds::Uzi},
+        {&player.MeleeAttack, GameSounds::BladeSwish},
+    };
+    for (const auto& [source, sound] : expected) {
+        ASSERT_NE((*source)->clip(), nullptr) << sound;
+        EXPECT_EQ((*source)->clip()->name(), sound);
+    }
+    EXPECT_TRUE(player.WalkSound->loop());
+}
 
 TEST_F(SoundPlayerTest, RifleAndUziPitchesSpreadWithinTheirRanges) {
     player.RifleRandomPitch = 10.0f;

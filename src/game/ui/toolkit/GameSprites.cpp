@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "game/data/HeroSkinsSettings.h"
 #include "game/ui/toolkit/BonusPictures.h"
-#include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/ModalSprites.h"
+#include "game/ui/toolkit/SkinPortraits.h"
 #include "game/ui/toolkit/SpriteCanvas.h"
 #include "game/ui/toolkit/WeaponIcons.h"
 #include "game/ui/toolkit/WorldPictures.h"
@@ -461,14 +462,15 @@ void PaintGradient(Canvas& c) {
     for (int y = 0; y < c.height(); ++y) {
         const float t = 1.0f - (y + 0.5f) / c.height();
         const Point row{0.0f, y + 0.5f};
-        c.FillIn(Point(0.0f, row.y - 1.0f), Point(static_cast<float>(c.width()), row.y + 1.0f),
-                 [row](Point p) { return std::abs(p.y - row.y) - 0.5f; }, Color(1.0f, 1.0f, 1.0f, t * t));
+        c.FillIn(
+            Point(0.0f, row.y - 1.0f), Point(static_cast<float>(c.width()), row.y + 1.0f),
+            [row](Point p) { return std::abs(p.y - row.y) - 0.5f; }, Color(1.0f, 1.0f, 1.0f, t * t));
     }
 }
 
 // Owned: some names are made as the recipes are (the weapons', the skins').
 struct RecipeName {
-    RecipeName(std::string_view name) : text(name) {}  // NOLINT: built from every kind of name
+    RecipeName(std::string_view name) : text(name) {}    // NOLINT: built from every kind of name
     RecipeName(const std::string& name) : text(name) {}  // NOLINT
     std::string text;
 };
@@ -478,19 +480,21 @@ struct SpriteRecipe {
     glm::ivec2 size;
     float border;  // 9-slice margin in pixels; 0 for icons
     std::function<void(Canvas&)> paint;
+    bool shopPicture = false;
 };
 
 std::vector<SpriteRecipe> Recipes(const HeroSkinsSettings* skins) {
     std::vector<SpriteRecipe> recipes;
     if (skins != nullptr) {
         for (skin_portraits::Portrait& portrait : skin_portraits::All(*skins)) {
-            recipes.push_back({portrait.name, portrait.size, 0,
-                               [look = std::move(portrait.look)](Canvas& c) { skin_portraits::Paint(c, look); }});
+            recipes.push_back(
+                {portrait.name, portrait.size, 0,
+                 [look = std::move(portrait.look)](Canvas& c) { skin_portraits::Paint(c, look); }, true});
         }
     }
     for (const weapon_icons::Icon& icon : weapon_icons::All()) {
         recipes.push_back({icon.name, weapon_icons::kSize, 0,
-                           [icon](Canvas& c) { weapon_icons::Paint(c, icon.weapon, icon.gray); }});
+                           [icon](Canvas& c) { weapon_icons::Paint(c, icon.weapon, icon.gray); }, true});
     }
     for (const world_pictures::Picture& picture : world_pictures::All()) {
         recipes.push_back({picture.name, picture.size, 0, picture.paint});
@@ -549,13 +553,13 @@ constexpr int kPadding = 2;  // keeps linear filtering from bleeding a neighbour
 // Repeats a sprite's outermost pixels one pixel out into its padding, so that filtering at its
 // edges blends with itself rather than with empty padding: a solid sprite stretched over the
 // screen stays solid up to its edges.
-void Extrude(std::vector<std::uint8_t>& atlas, int atlasHeight, glm::ivec2 at, glm::ivec2 size) {
+void Extrude(std::vector<std::uint8_t>& atlas, glm::ivec2 atlasSize, glm::ivec2 at, glm::ivec2 size) {
     const auto copy = [&](int fromX, int fromY, int toX, int toY) {
-        if (toX < 0 || toY < 0 || toX >= kAtlasWidth || toY >= atlasHeight) {
+        if (toX < 0 || toY < 0 || toX >= atlasSize.x || toY >= atlasSize.y) {
             return;
         }
-        const std::size_t from = (static_cast<std::size_t>(fromY) * kAtlasWidth + fromX) * 4;
-        const std::size_t to = (static_cast<std::size_t>(toY) * kAtlasWidth + toX) * 4;
+        const std::size_t from = (static_cast<std::size_t>(fromY) * atlasSize.x + fromX) * 4;
+        const std::size_t to = (static_cast<std::size_t>(toY) * atlasSize.x + toX) * 4;
         std::copy_n(atlas.begin() + static_cast<std::ptrdiff_t>(from), 4,
                     atlas.begin() + static_cast<std::ptrdiff_t>(to));
     };
@@ -588,45 +592,110 @@ std::vector<glm::ivec2> Pack(const std::vector<SpriteRecipe>& recipes, int* heig
         cursor.x += r.size.x + kPadding;
         rowHeight = std::max(rowHeight, r.size.y);
     }
+    // Only as tall as the rows need (a whole multiple of 4 rows): a power of two would leave
+    // megabytes of empty rows in memory and on the GPU.
     const int used = cursor.y + rowHeight + kPadding;
-    int h = 1;
-    while (h < used) {
-        h *= 2;
-    }
-    *height = h;
+    *height = (used + 3) / 4 * 4;
     return positions;
+}
+
+// Paints the recipes at `which` on their own canvases, sharing them out between threads.
+std::vector<Canvas> Paint(const std::vector<SpriteRecipe>& recipes, const std::vector<std::size_t>& which) {
+    std::vector<Canvas> canvases;
+    canvases.reserve(which.size());
+    for (std::size_t i : which) {
+        canvases.emplace_back(recipes[i].size.x, recipes[i].size.y);
+    }
+    engine::ParallelFor(which.size(), engine::WorkerThreads(which.size()),
+                        [&](std::size_t k) { recipes[which[k]].paint(canvases[k]); });
+    return canvases;
+}
+
+// A painted sprite with its one-pixel extruded edge, as it lies in the atlas at `at`.
+engine::ui::PixelPatch Patch(const Canvas& canvas, glm::ivec2 at) {
+    engine::ui::PixelPatch patch;
+    patch.position = at - glm::ivec2(1);
+    patch.size = glm::ivec2(canvas.width(), canvas.height()) + glm::ivec2(2);
+    patch.rgba.assign(static_cast<std::size_t>(patch.size.x * patch.size.y * 4), 0);
+    canvas.CopyInto(patch.rgba, patch.size.x, glm::ivec2(1));
+    Extrude(patch.rgba, patch.size, glm::ivec2(1), glm::ivec2(canvas.width(), canvas.height()));
+    return patch;
+}
+
+// The recipes at `which`, painted, each as the patch it makes in the atlas.
+std::vector<engine::ui::PixelPatch> Patches(const std::vector<SpriteRecipe>& recipes,
+                                            const std::vector<glm::ivec2>& positions,
+                                            const std::vector<std::size_t>& which) {
+    const std::vector<Canvas> canvases = Paint(recipes, which);
+    std::vector<engine::ui::PixelPatch> patches;
+    patches.reserve(canvases.size());
+    for (std::size_t k = 0; k < canvases.size(); ++k) {
+        patches.push_back(Patch(canvases[k], positions[which[k]]));
+    }
+    return patches;
+}
+
+// Paints the two batches one after the other on a worker: what the first screens show, then
+// the shop's pictures. The worker owns the recipes, since the atlas may be finished long after
+// Create returns; the second batch's future (std::async's) waits for the worker when dropped.
+std::vector<std::future<std::vector<engine::ui::PixelPatch>>> PaintOnWorkers(
+    std::vector<SpriteRecipe> recipes, std::vector<glm::ivec2> positions, std::vector<std::size_t> first,
+    std::vector<std::size_t> shop) {
+    auto firstDone = std::make_shared<std::promise<std::vector<engine::ui::PixelPatch>>>();
+    std::vector<std::future<std::vector<engine::ui::PixelPatch>>> batches;
+    batches.push_back(firstDone->get_future());
+    batches.push_back(
+        std::async(std::launch::async, [=, recipes = std::move(recipes), positions = std::move(positions)] {
+            firstDone->set_value(Patches(recipes, positions, first));
+            return Patches(recipes, positions, shop);
+        }));
+    return batches;
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSkinsSettings* skins) {
-    const std::vector<SpriteRecipe> recipes = Recipes(skins);
+std::shared_ptr<const engine::ui::SpriteAtlas> GameSprites::Create(const HeroSkinsSettings* skins,
+                                                                   Painting painting) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    painting = Painting::AtOnce;  // no workers
+#endif
+    std::vector<SpriteRecipe> recipes = Recipes(skins);
     int height = 0;
     const std::vector<glm::ivec2> positions = Pack(recipes, &height);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
-    // Each sprite is painted on its own canvas, so they share the painting out between threads;
-    // laying them into the atlas stays in order.
-    std::vector<Canvas> canvases;
-    canvases.reserve(recipes.size());
-    for (const SpriteRecipe& r : recipes) {
-        canvases.emplace_back(r.size.x, r.size.y);
-    }
-    engine::ParallelFor(recipes.size(), engine::WorkerThreads(recipes.size()),
-                        [&](std::size_t i) { recipes[i].paint(canvases[i]); });
+    const bool onWorkers = painting == Painting::OnWorkers;
     std::vector<engine::ui::SpriteFrame> frames;
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> shop;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const SpriteRecipe& r = recipes[i];
-        canvases[i].CopyInto(rgba, kAtlasWidth, positions[i]);
-        Extrude(rgba, height, positions[i], r.size);
         engine::ui::SpriteFrame frame;
         frame.name = r.name.text;
         frame.position = positions[i];
         frame.size = r.size;
         frame.border = {.left = r.border, .bottom = r.border, .right = r.border, .top = r.border};
+        if (onWorkers) {
+            frame.batch = r.shopPicture ? 1 : 0;
+        }
+        (r.shopPicture ? shop : first).push_back(i);
         frames.push_back(std::move(frame));
     }
     auto texture = std::make_shared<engine::Texture>(kAtlasWidth, height, std::move(rgba));
-    return std::make_shared<engine::ui::SpriteAtlas>(std::move(texture), std::move(frames));
+    if (onWorkers) {
+        auto atlas = std::make_shared<engine::ui::SpriteAtlas>(texture, std::move(frames));
+        atlas->SetLatePixels(PaintOnWorkers(std::move(recipes), positions, std::move(first), std::move(shop)),
+                             texture);
+        return atlas;
+    }
+    // Laying the sprites into the atlas stays in order.
+    std::vector<std::size_t> all(recipes.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    for (const engine::ui::PixelPatch& patch : Patches(recipes, positions, all)) {
+        texture->Update(patch.position.x, patch.position.y, patch.size.x, patch.size.y, patch.rgba.data());
+    }
+    return std::make_shared<engine::ui::SpriteAtlas>(texture, std::move(frames));
 }
 
 }  // namespace duskveil

@@ -74,8 +74,16 @@ class GameSprites {
     // skin catalogue is given, each skin's icon and big picture (HeroSkin::HeroSpriteId,
     // HeroBigSpriteId).
 
+    // When the pictures are painted: all before Create returns, or on workers while the game
+    // goes on starting (the running game): first what the first screens show, then the shop's
+    // pictures (the skins' portraits, the weapons' icons). The atlas takes them in as they are
+    // ready, or waits for one when it is first drawn (SpriteAtlas::TakePaintedPixels), and once
+    // whole keeps its pixels only on the GPU. The pixels come out the same either way.
+    enum class Painting { AtOnce, OnWorkers };
+
     // Draws every sprite; call once and share the atlas.
-    static std::shared_ptr<const engine::ui::SpriteAtlas> Create(const HeroSkinsSettings* skins = nullptr);
+    static std::shared_ptr<const engine::ui::SpriteAtlas> Create(const HeroSkinsSettings* skins = nullptr,
+                                                                 Painting painting = Painting::AtOnce);
 };
 
 }  // namespace duskveil

@@ -6,19 +6,22 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/data/HeroSkinsSettings.h"
+#include "game/data/PlayerDataContent.h"
 #include "game/flow/LevelsPreset.h"
+#include "game/ui/toolkit/WeaponIcons.h"
 
 namespace duskveil {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    GameSprites::Panel,     GameSprites::Button,    GameSprites::BarBack,       GameSprites::BarFill,
-    GameSprites::Coin,      GameSprites::Key,       GameSprites::Heart,         GameSprites::Lock,
-    GameSprites::Arrow,     GameSprites::Skull,     GameSprites::Star,          GameSprites::Video,
-    GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob,     GameSprites::RadialFill,
-    GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,       GameSprites::Hand,
-    GameSprites::Attention, GameSprites::Restart,   GameSprites::Crate,
-    GameSprites::Cone,      GameSprites::Glow,      GameSprites::Rays};
+    GameSprites::Panel,     GameSprites::Button,    GameSprites::BarBack,   GameSprites::BarFill,
+    GameSprites::Coin,      GameSprites::Key,       GameSprites::Heart,     GameSprites::Lock,
+    GameSprites::Arrow,     GameSprites::Skull,     GameSprites::Star,      GameSprites::Video,
+    GameSprites::Spinner,   GameSprites::StickBase, GameSprites::StickKnob, GameSprites::RadialFill,
+    GameSprites::White,     GameSprites::Gear,      GameSprites::ShopBag,   GameSprites::Hand,
+    GameSprites::Attention, GameSprites::Restart,   GameSprites::Crate,     GameSprites::Cone,
+    GameSprites::Glow,      GameSprites::Rays};
 
 int Alpha(const engine::Texture& t, int x, int y) {
     return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
@@ -86,6 +89,31 @@ TEST(GameSprites, EveryWorldOfTheLevelListHasItsPicture) {
     for (const Biom& biom : preset.bioms) {
         EXPECT_NE(atlas->Find(biom.spriteName), nullptr) << biom.biomName << ": " << biom.spriteName;
     }
+}
+
+// Pictures painted on workers while the game starts land in the atlas exactly as if they had
+// been painted at once: the same frames, the same pixels, padding and edges included.
+TEST(GameSprites, PicturesPaintedOnWorkersMatchThePicturesPaintedAtOnce) {
+    const auto skins =
+        PlayerDataContent::LoadSkins(std::filesystem::path(DUSKVEIL_CONTENT_DIR) / "data" / "skins.json");
+    ASSERT_TRUE(skins.Ok()) << skins.error;
+    const HeroSkinsSettings catalogue(*skins.value);
+    const auto atOnce = GameSprites::Create(&catalogue);
+    const auto onWorkers = GameSprites::Create(&catalogue, GameSprites::Painting::OnWorkers);
+
+    const engine::ui::SpriteFrame* icon = onWorkers->Find(weapon_icons::All().front().name);
+    ASSERT_NE(icon, nullptr);
+    const engine::ui::SpriteFrame* coin = onWorkers->Find(GameSprites::Coin);
+    EXPECT_GT(icon->batch, coin->batch) << "the shop's pictures come after what the first screens show";
+    const std::uint64_t before = onWorkers->texture()->version();
+    onWorkers->WaitForAllPixels();
+    EXPECT_TRUE(onWorkers->TakePaintedPixels());
+    EXPECT_GT(onWorkers->texture()->version(), before) << "the renderer must upload the atlas again";
+    ASSERT_EQ(onWorkers->texture()->width(), atOnce->texture()->width());
+    ASSERT_EQ(onWorkers->texture()->height(), atOnce->texture()->height());
+    EXPECT_EQ(icon->position, atOnce->Find(icon->name)->position);
+    // Compared as a whole: one differing byte among millions would flood the log.
+    EXPECT_TRUE(onWorkers->texture()->pixels() == atOnce->texture()->pixels());
 }
 
 }  // namespace
