@@ -53,7 +53,12 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world)
-    : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+    : _world(world), _hand(world) {
+    // DUSKVEIL_BOT_TRACE=1 prints the bot's view twice a second, =2 at every look.
+    if (const char* trace = std::getenv("DUSKVEIL_BOT_TRACE")) {
+        _trace = std::atoi(trace) >= 2 ? 1 : 30;
+    }
+}
 
 void AutoplayBot::Reset(BotStyle style) {
     Reset();
@@ -118,12 +123,12 @@ void AutoplayBot::Step() {
         const glm::vec3 before = _plan.direction;
         _plan = Decide(seen, ahead, hero->transform().position(), hero->transform().forward());
         StopDancing(before, ahead, hero->transform().position());
-        if (_trace && _frame % 30 == 0) {
+        if (_trace > 0 && _frame % _trace < _style.replanFrames) {
             const glm::vec3 p = hero->transform().position();
             std::fprintf(stderr,
-                         "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n",
+                         "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d: %s\n",
                          _frame, p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x,
-                         _plan.direction.z, _plan.attack ? 1 : 0);
+                         _plan.direction.z, _plan.attack ? 1 : 0, _plan.why);
             for (const SeenGuard& g : seen.guards) {
                 std::fprintf(stderr, "    guard (%.2f, %.2f) facing (%.2f, %.2f) dist %.2f\n", g.position.x,
                              g.position.z, g.forward.x, g.forward.z,
@@ -166,7 +171,7 @@ void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, c
         if (++_turnAbouts >= kDanceTurns) {
             _turnAbouts = 0;
             _standStillFrames = kStandStillFrames;
-            if (_trace) {
+            if (_trace > 0) {
                 std::fprintf(stderr, "bot f%d stands still: its steps kept turning about\n", _frame);
             }
         }
@@ -177,6 +182,7 @@ void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, c
         // Only a cone actually on the hero, or a trap under it, moves it on.
         if (!_plan.attack && ahead.IsSafe(hero, 0.0f, 0.0f, physics) && !ahead.OnHazard(hero)) {
             _plan.direction = glm::vec3(0.0f);
+            _plan.why = "stand still";
         }
     }
 }
@@ -303,6 +309,7 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& 
 AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
                                       const glm::vec3& heroForward) {
     Plan plan;
+    plan.why = "wait";
     if (seen.guards.empty()) {
         return plan;
     }
@@ -312,6 +319,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
     // backing off now would only let him turn round.
     if (const SeenGuard* closest = Reachable(seen, ahead, hero)) {
         plan.direction = engine::math::Flat(closest->position - hero);
+        plan.why = "strike";
         plan.attack = InAttackZone(hero, heroForward, closest->position);
         if (plan.attack) {
             _struck = closest->identity;
@@ -325,12 +333,14 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         if (auto away = Escape(seen, hero)) {
             plan.direction = *away;
         }
+        plan.why = "escape";
         return plan;
     }
 
     // Keys, chests and cages first: the level ends with the last guard.
     if (auto towards = TowardsPickup(seen, hero)) {
         plan.direction = *towards;
+        plan.why = "pickup";
         return plan;
     }
 
@@ -353,6 +363,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (step && length < bestLength) {
                 bestLength = length;
                 plan.direction = *step;
+                plan.why = "approach";
                 bestTarget = static_cast<int>(g);
             }
         }
@@ -365,6 +376,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
                       bestTarget) &&
         ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
         plan.direction = glm::vec3(0.0f);
+        plan.why = "wait off a coming cone";
         return plan;
     }
     if (glm::length(plan.direction) < 1e-3f) {
@@ -373,6 +385,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
+            plan.why = "back off";
         }
     }
     return plan;

@@ -61,6 +61,7 @@ class AutoplayBot {
     struct Plan {
         glm::vec3 direction{0.0f};
         bool attack = false;
+        const char* why = "no guards";  // for the trace
     };
 
     void WatchSteps(SeenLevel& seen);
@@ -95,7 +96,7 @@ class AutoplayBot {
     int _attackCooldownFrames = 0;
     int _frame = 0;       // sixtieths of a second played since the level's first touch
     double _clock = 0.0;  // seconds played since then
-    bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
+    int _trace = 0;  // print the bot's view every this many sixtieths (0: never)
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
     PatrolMemory _patrols;
