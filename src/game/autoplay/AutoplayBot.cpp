@@ -42,6 +42,7 @@ constexpr float kWalkAheadSeconds = 1.0f;      // how far ahead a walker is play
 constexpr float kWaitWalkAheadSeconds = 3.0f;  // the same, for the spot the hero waits on
 constexpr int kWalkerMemoryFrames = 4 * 60;    // how long a guard seen walking counts as a walker
 constexpr float kWalkerWatchReach = 4.5f;      // no standing still this near such a guard
+constexpr float kRushReach = 3.0f;             // from how far a still guard facing away is rushed
 constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
@@ -127,6 +128,8 @@ void AutoplayBot::Step() {
         _patrols.AddComingCones(seen, now, kForesightSeconds);
         AddWalkAhead(ahead, kWaitWalkAheadSeconds);
         AddWalkAhead(seen, kWalkAheadSeconds);
+        _patrols.AddTurnRings(ahead, now);
+        _patrols.AddTurnRings(seen, now);
         // Waiting out a walker who never stops gets nowhere: after a while
         // without a kill, take him on his walk like anyone else.
         if (_framesSinceKill < kPatienceFrames) {
@@ -355,7 +358,11 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& 
         // walking off is only caught by following at once.
         const int index = static_cast<int>(&guard - seen.guards.data());
         const bool longReach = behindAngle > 140.0f && !TurnsOnHero(ahead, index, hero);
-        const float commitReach = longReach ? reach * 1.8f : reach;
+        float commitReach = longReach ? reach * 1.8f : reach;
+        // A guard standing still with his back turned is rushed from a little further.
+        if (longReach && glm::length(guard.step) <= kWalkingStep) {
+            commitReach = kRushReach;
+        }
         const bool fromBehind = behindAngle > 75.0f;
         const float distance = engine::math::FlatDistance(guard.position, hero);
         const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, ahead, guard, hero) ||
