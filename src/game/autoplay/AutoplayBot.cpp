@@ -9,8 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
 #include "engine/review/HouseReviewDialog.h"
+#include "game/flow/GameLayers.h"
 #include "game/gameplay/enemies/EyeDetector.h"
 #include "game/gameplay/hero/HeroNewMovement.h"
 
@@ -34,6 +36,13 @@ constexpr float kForesightSeconds = 1.0f;      // how far ahead a learned round 
 constexpr int kStrikeMemoryFrames = 60;        // how long a struck guard is kept at
 constexpr float kWaitForesightSeconds = 4.0f;  // the same, for the spot the hero waits on
 constexpr float kWalkingStep = 0.02f;          // units between glances that tell a walker
+constexpr float kWalkAheadStep = 0.75f;        // units between the cones a walker will carry
+constexpr float kWallClearance = 0.3f;         // how near a wall a walker's walk ends
+constexpr float kWalkAheadSeconds = 1.0f;      // how far ahead a walker is played on, for a step
+constexpr float kWaitWalkAheadSeconds = 3.0f;  // the same, for the spot the hero waits on
+constexpr int kWalkerMemoryFrames = 4 * 60;    // how long a guard seen walking counts as a walker
+constexpr float kWalkerWatchReach = 4.5f;      // no standing still this near such a guard
+constexpr float kRushReach = 3.0f;             // from how far a still guard facing away is rushed
 constexpr float kRunDownReach = 2.6f;          // from how far a walker going straight away is chased
 constexpr float kRunDownAngle = 25.0f;         // degrees off straight away that still count
 constexpr float kSidewaysDot = 0.85f;          // how nearly across the screen he must walk
@@ -53,13 +62,19 @@ const engine::NavMesh* NavMeshOf(engine::World& world) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world)
-    : _world(world), _hand(world), _trace(std::getenv("DUSKVEIL_BOT_TRACE") != nullptr) {}
+    : _world(world), _hand(world) {
+    // DUSKVEIL_BOT_TRACE=1 prints the bot's view twice a second, =2 at every look.
+    if (const char* trace = std::getenv("DUSKVEIL_BOT_TRACE")) {
+        _trace = std::atoi(trace) >= 2 ? 1 : 30;
+    }
+}
 
 void AutoplayBot::Reset(BotStyle style) {
     Reset();
     _style = style;
     _frame = 0;
     _clock = 0.0;
+    _lastLook = 0.0;
 }
 
 void AutoplayBot::Reset() {
@@ -67,6 +82,7 @@ void AutoplayBot::Reset() {
     _guardsLeft = 0;
     _framesSinceKill = 0;
     _lastGuardPositions.clear();
+    _lastWalked.clear();
     _struck = nullptr;
     _patrols.Clear();
     _rhythm.Clear();
@@ -110,6 +126,10 @@ void AutoplayBot::Step() {
         SeenLevel ahead = seen;
         _patrols.AddComingCones(ahead, now, kWaitForesightSeconds);
         _patrols.AddComingCones(seen, now, kForesightSeconds);
+        AddWalkAhead(ahead, kWaitWalkAheadSeconds);
+        AddWalkAhead(seen, kWalkAheadSeconds);
+        _patrols.AddTurnRings(ahead, now);
+        _patrols.AddTurnRings(seen, now);
         // Waiting out a walker who never stops gets nowhere: after a while
         // without a kill, take him on his walk like anyone else.
         if (_framesSinceKill < kPatienceFrames) {
@@ -118,12 +138,12 @@ void AutoplayBot::Step() {
         const glm::vec3 before = _plan.direction;
         _plan = Decide(seen, ahead, hero->transform().position(), hero->transform().forward());
         StopDancing(before, ahead, hero->transform().position());
-        if (_trace && _frame % 30 == 0) {
+        if (_trace > 0 && _frame % _trace < _style.replanFrames) {
             const glm::vec3 p = hero->transform().position();
             std::fprintf(stderr,
-                         "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d\n",
+                         "bot f%d hero (%.2f, %.2f) guards %zu cones %zu dir (%.2f, %.2f) attack %d: %s\n",
                          _frame, p.x, p.z, seen.guards.size(), seen.cones.size(), _plan.direction.x,
-                         _plan.direction.z, _plan.attack ? 1 : 0);
+                         _plan.direction.z, _plan.attack ? 1 : 0, _plan.why);
             for (const SeenGuard& g : seen.guards) {
                 std::fprintf(stderr, "    guard (%.2f, %.2f) facing (%.2f, %.2f) dist %.2f\n", g.position.x,
                              g.position.z, g.forward.x, g.forward.z,
@@ -166,7 +186,7 @@ void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, c
         if (++_turnAbouts >= kDanceTurns) {
             _turnAbouts = 0;
             _standStillFrames = kStandStillFrames;
-            if (_trace) {
+            if (_trace > 0) {
                 std::fprintf(stderr, "bot f%d stands still: its steps kept turning about\n", _frame);
             }
         }
@@ -174,11 +194,25 @@ void AutoplayBot::StopDancing(const glm::vec3& before, const SeenLevel& ahead, c
     if (_standStillFrames > 0) {
         _standStillFrames -= _style.replanFrames;
         auto* physics = _world.GetService<engine::PhysicsWorld>();
-        // Only a cone actually on the hero, or a trap under it, moves it on.
-        if (!_plan.attack && ahead.IsSafe(hero, 0.0f, 0.0f, physics) && !ahead.OnHazard(hero)) {
+        // Only a cone actually on the hero, or a trap under it, moves it on; and no one stands
+        // still near a walker who has just stopped: he turns and comes back.
+        if (!_plan.attack && ahead.IsSafe(hero, 0.0f, 0.0f, physics) && !ahead.OnHazard(hero) &&
+            !NearAWalker(ahead, hero)) {
             _plan.direction = glm::vec3(0.0f);
+            _plan.why = "stand still";
         }
     }
+}
+
+bool AutoplayBot::NearAWalker(const SeenLevel& seen, const glm::vec3& hero) const {
+    for (const SeenGuard& guard : seen.guards) {
+        const auto walked = _lastWalked.find(guard.identity);
+        if (walked != _lastWalked.end() && _frame - walked->second < kWalkerMemoryFrames &&
+            engine::math::FlatDistance(guard.position, hero) < kWalkerWatchReach) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoplayBot::TutorialArrowShown() const {
@@ -209,12 +243,20 @@ void AutoplayBot::WatchSteps(SeenLevel& seen) {
     // A player tells a walking guard from a standing one by watching him
     // between glances; the bot does the same.
     std::vector<std::pair<const void*, glm::vec3>> now;
+    const float sinceLastLook = static_cast<float>(_clock - _lastLook);
+    _lastLook = _clock;
     for (SeenGuard& guard : seen.guards) {
         now.emplace_back(guard.identity, guard.position);
         for (const auto& [who, where] : _lastGuardPositions) {
             if (who == guard.identity) {
                 guard.step = engine::math::Flat(guard.position - where);
+                if (sinceLastLook > 1e-4f) {
+                    guard.velocity = guard.step / sinceLastLook;
+                }
             }
+        }
+        if (glm::length(guard.step) > kWalkingStep) {
+            _lastWalked[guard.identity] = _frame;
         }
     }
     _lastGuardPositions = std::move(now);
@@ -228,6 +270,35 @@ void AutoplayBot::MarkWalkers(SeenLevel& seen) {
         if (glm::length(guard.step) > kWalkingStep) {
             seen.cones.push_back(
                 {guard.position, guard.forward, kWalkerReach, 180.0f, static_cast<int>(i), true});
+        }
+    }
+}
+
+void AutoplayBot::AddWalkAhead(SeenLevel& seen, float seconds) const {
+    auto* physics = _world.GetService<engine::PhysicsWorld>();
+    const std::size_t drawnBefore = seen.cones.size();
+    for (std::size_t i = 0; i < seen.guards.size(); ++i) {
+        const SeenGuard& guard = seen.guards[i];
+        const float speed = glm::length(guard.velocity);
+        if (glm::length(guard.step) <= kWalkingStep || speed < 1e-3f) {
+            continue;
+        }
+        const glm::vec3 heading = guard.velocity / speed;
+        float walk = speed * seconds;
+        engine::RaycastHit hit;
+        if (physics != nullptr && physics->Raycast(guard.position + glm::vec3(0.0f, 0.3f, 0.0f), heading,
+                                                   walk, GameLayers::SightBlockersMask, &hit)) {
+            walk = std::max(0.0f, hit.distance - kWallClearance);
+        }
+        for (std::size_t c = 0; c < drawnBefore; ++c) {
+            const SeenCone cone = seen.cones[c];
+            if (cone.owner != static_cast<int>(i) || cone.personal) {
+                continue;
+            }
+            for (float along = kWalkAheadStep; along <= walk; along += kWalkAheadStep) {
+                seen.cones.push_back(
+                    {cone.origin + heading * along, heading, cone.radius, cone.halfAngle, cone.owner, false});
+            }
         }
     }
 }
@@ -287,7 +358,11 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& 
         // walking off is only caught by following at once.
         const int index = static_cast<int>(&guard - seen.guards.data());
         const bool longReach = behindAngle > 140.0f && !TurnsOnHero(ahead, index, hero);
-        const float commitReach = longReach ? reach * 1.8f : reach;
+        float commitReach = longReach ? reach * 1.8f : reach;
+        // A guard standing still with his back turned is rushed from a little further.
+        if (longReach && glm::length(guard.step) <= kWalkingStep) {
+            commitReach = kRushReach;
+        }
         const bool fromBehind = behindAngle > 75.0f;
         const float distance = engine::math::FlatDistance(guard.position, hero);
         const bool inReach = (fromBehind && distance < commitReach) || CanRunDown(seen, ahead, guard, hero) ||
@@ -303,6 +378,7 @@ const SeenGuard* AutoplayBot::Reachable(const SeenLevel& seen, const SeenLevel& 
 AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero,
                                       const glm::vec3& heroForward) {
     Plan plan;
+    plan.why = "wait";
     if (seen.guards.empty()) {
         return plan;
     }
@@ -312,6 +388,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
     // backing off now would only let him turn round.
     if (const SeenGuard* closest = Reachable(seen, ahead, hero)) {
         plan.direction = engine::math::Flat(closest->position - hero);
+        plan.why = "strike";
         plan.attack = InAttackZone(hero, heroForward, closest->position);
         if (plan.attack) {
             _struck = closest->identity;
@@ -325,12 +402,14 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
         if (auto away = Escape(seen, hero)) {
             plan.direction = *away;
         }
+        plan.why = "escape";
         return plan;
     }
 
     // Keys, chests and cages first: the level ends with the last guard.
     if (auto towards = TowardsPickup(seen, hero)) {
         plan.direction = *towards;
+        plan.why = "pickup";
         return plan;
     }
 
@@ -353,6 +432,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (step && length < bestLength) {
                 bestLength = length;
                 plan.direction = *step;
+                plan.why = "approach";
                 bestTarget = static_cast<int>(g);
             }
         }
@@ -365,6 +445,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
                       bestTarget) &&
         ahead.IsSafe(hero, backOffMargin, kConeAngleMargin, physics, bestTarget)) {
         plan.direction = glm::vec3(0.0f);
+        plan.why = "wait off a coming cone";
         return plan;
     }
     if (glm::length(plan.direction) < 1e-3f) {
@@ -373,6 +454,7 @@ AutoplayBot::Plan AutoplayBot::Decide(const SeenLevel& seen, const SeenLevel& ah
             if (auto away = Escape(ahead, hero)) {
                 plan.direction = *away;
             }
+            plan.why = "back off";
         }
     }
     return plan;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -61,10 +62,14 @@ class AutoplayBot {
     struct Plan {
         glm::vec3 direction{0.0f};
         bool attack = false;
+        const char* why = "no guards";  // for the trace
     };
 
     void WatchSteps(SeenLevel& seen);
     static void MarkWalkers(SeenLevel& seen);
+    // Adds each walker's drawn cones where he will carry them over the next `seconds` if he
+    // walks on as he walks now, up to the wall ahead of him.
+    void AddWalkAhead(SeenLevel& seen, float seconds) const;
     bool StillStriking(const SeenGuard& guard, float distance) const;
     const SeenGuard* Reachable(const SeenLevel& seen, const SeenLevel& ahead, const glm::vec3& hero) const;
     bool TurnsOnHero(const SeenLevel& ahead, int guardIndex, const glm::vec3& hero) const;
@@ -77,6 +82,8 @@ class AutoplayBot {
     std::optional<glm::vec3> Escape(const SeenLevel& seen, const glm::vec3& hero) const;
     // Holds the hero still for a while once its plan keeps turning about (see kDanceTurns).
     void StopDancing(const glm::vec3& before, const SeenLevel& ahead, const glm::vec3& hero);
+    // A guard seen walking a moment ago stands this near the hero.
+    bool NearAWalker(const SeenLevel& seen, const glm::vec3& hero) const;
     bool TutorialArrowShown() const;
     // The way to the nearest key, chest or (with a key in hand) cage that can be walked to safely.
     std::optional<glm::vec3> TowardsPickup(const SeenLevel& seen, const glm::vec3& hero) const;
@@ -95,9 +102,11 @@ class AutoplayBot {
     int _attackCooldownFrames = 0;
     int _frame = 0;       // sixtieths of a second played since the level's first touch
     double _clock = 0.0;  // seconds played since then
-    bool _trace = false;  // DUSKVEIL_BOT_TRACE prints the bot's view twice a second
+    double _lastLook = 0.0;  // the clock at the last look
+    int _trace = 0;  // print the bot's view every this many sixtieths (0: never)
     Plan _plan;
     std::vector<std::pair<const void*, glm::vec3>> _lastGuardPositions;
+    std::unordered_map<const void*, int> _lastWalked;  // the bot's frame each guard last walked at
     PatrolMemory _patrols;
     TrapRhythm _rhythm;
     std::size_t _guardsLeft = 0;

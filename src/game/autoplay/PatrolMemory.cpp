@@ -1,5 +1,7 @@
 #include "game/autoplay/PatrolMemory.h"
 
+#include <algorithm>
+
 #include "engine/core/MathUtil.h"
 
 namespace duskveil {
@@ -13,17 +15,25 @@ constexpr float kSameStop = 0.1f;         // a stop is matched closer: the point
 constexpr float kSameHeading = 0.7f;      // cosine: walking the same way as back then
 constexpr float kRoundAtLeast = 4.0f;     // seconds: anything newer is this round, not the last
 constexpr std::size_t kMaxSamples = 600;  // a few rounds of the longest walk
+constexpr float kTurnRingSeconds = 6.0f;  // how long after his walk a stopped walker may still turn
+constexpr float kUnseenConeRadius = 3.0f;  // a cone's reach before any cone was seen lit
 
 }  // namespace
 
 void PatrolMemory::Clear() {
     _tracks.clear();
+    _longestCone = 0.0f;
 }
 
 void PatrolMemory::Watch(const SeenLevel& seen, float now) {
-    for (const SeenGuard& guard : seen.guards) {
+    for (std::size_t g = 0; g < seen.guards.size(); ++g) {
+        const SeenGuard& guard = seen.guards[g];
         auto [it, fresh] = _tracks.try_emplace(guard.identity);
         Track& track = it->second;
+        for (const SeenCone& cone : DrawnConesOf(seen, static_cast<int>(g))) {
+            track.coneRadius = cone.radius;
+            _longestCone = std::max(_longestCone, cone.radius);
+        }
         if (fresh) {
             track.samples.push_back({guard.position, engine::math::Flat(guard.forward), now});
             track.lastSeen = guard.position;
@@ -33,6 +43,7 @@ void PatrolMemory::Watch(const SeenLevel& seen, float now) {
         const bool moved = engine::math::FlatDistance(track.lastSeen, guard.position) > kStillStep;
         if (moved) {
             track.stillSince = now;
+            track.walked = true;
         }
         track.lastSeen = guard.position;
         const Sample& last = track.samples.back();
@@ -119,6 +130,28 @@ void PatrolMemory::AddComingCones(SeenLevel& seen, float now, float window) cons
                     {next.position, next.heading, cone.radius, cone.halfAngle, cone.owner, false});
             }
         }
+    }
+}
+
+void PatrolMemory::AddTurnRings(SeenLevel& seen, float now) const {
+    for (std::size_t g = 0; g < seen.guards.size(); ++g) {
+        const SeenGuard& guard = seen.guards[g];
+        const auto it = _tracks.find(guard.identity);
+        if (it == _tracks.end() || LastRoundIndex(it->second, guard, now) >= 0) {
+            continue;
+        }
+        const Track& track = it->second;
+        const float still = now - track.stillSince;
+        // One at a task (cones dark) is left to the approach: he is best taken while busy.
+        const bool busy = DrawnConesOf(seen, static_cast<int>(g)).empty();
+        if (busy || !track.walked || still <= 0.0f || still >= kTurnRingSeconds) {
+            continue;
+        }
+        float radius = track.coneRadius > 0.0f ? track.coneRadius : _longestCone;
+        if (radius <= 0.0f) {
+            radius = kUnseenConeRadius;
+        }
+        seen.cones.push_back({guard.position, guard.forward, radius, 180.0f, static_cast<int>(g), false});
     }
 }
 

@@ -20,6 +20,9 @@ class PatrolMemory {
     // Adds the drawn cones each guard is due to carry within `window` seconds,
     // as he carried them on his last round from here.
     void AddComingCones(SeenLevel& seen, float now, float window) const;
+    // Adds a ring of his cone's reach all round each guard who stopped after a walk and whose
+    // round is not learned yet: a walk ends in a turn, and which way he turns is not known.
+    void AddTurnRings(SeenLevel& seen, float now) const;
     void Clear();
 
   private:
@@ -32,12 +35,15 @@ class PatrolMemory {
         std::vector<Sample> samples;
         glm::vec3 lastSeen{0.0f};
         float stillSince = 0.0f;  // when he was last seen moving
+        bool walked = false;      // seen moving at least once
+        float coneRadius = 0.0f;  // the reach of his drawn cone when last lit
     };
 
     static int LastRoundIndex(const Track& track, const SeenGuard& guard, float now);
     static std::vector<SeenCone> DrawnConesOf(const SeenLevel& seen, int owner);
 
     std::unordered_map<const void*, Track> _tracks;
+    float _longestCone = 0.0f;  // of every guard's, for one whose cone was never seen lit
 };
 
 }  // namespace duskveil

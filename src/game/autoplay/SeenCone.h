@@ -34,7 +34,8 @@ struct SeenGuard {
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
     bool armed = false;
     const void* identity = nullptr;
-    glm::vec3 step{0.0f};  // how far he moved since the bot last looked, as watched on screen
+    glm::vec3 step{0.0f};      // how far he moved since the bot last looked, as watched on screen
+    glm::vec3 velocity{0.0f};  // the same, in units per second
 };
 
 // What the bot may look at on screen: live guards and their drawn cones, the traps, the things
