@@ -182,8 +182,8 @@ bool UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context
         Widget& widget = *entry.widget;
         const std::vector<LocalQuad>& local = widget.Geometry(context);
         const std::size_t count = local.empty() || entry.alpha <= 0.0f ? 0 : local.size();
-        const Made made{widget.transform().worldVersion(), widget.geometryVersion(), entry.alpha, entry.clipped,
-                        entry.clip};
+        const Made made{widget.transform().worldVersion(), widget.geometryVersion(), entry.alpha,
+                        entry.clipped, entry.clip};
         const bool inPlace = entry.inList && entry.firstQuad == at && entry.quadCount == count;
         if (!rewriting && inPlace && entry.made == made) {
             at += count;

@@ -65,13 +65,28 @@ TEST(Transform, KeptWorldRotationFollowsEveryChangeUpTheChain) {
     };
     const Change changes[] = {
         {"nothing", [] {}},
-        {"top turned", [&] { top.transform().SetLocalEulerAngles({0, 80, 0}); }},
-        {"middle rotated about itself", [&] { middle.transform().Rotate({0, 0, 25}); }},
-        {"middle given a world rotation", [&] { middle.transform().SetEulerAngles({30, 0, 0}); }},
-        {"top moved only", [&] { top.transform().SetLocalPosition({3, 0, 1}); }},
+        {"top turned",
+         [&] {
+             top.transform().SetLocalEulerAngles({0, 80, 0});
+         }},
+        {"middle rotated about itself",
+         [&] {
+             middle.transform().Rotate({0, 0, 25});
+         }},
+        {"middle given a world rotation",
+         [&] {
+             middle.transform().SetEulerAngles({30, 0, 0});
+         }},
+        {"top moved only",
+         [&] {
+             top.transform().SetLocalPosition({3, 0, 1});
+         }},
         {"leaf re-parented", [&] { leaf.SetParent(&other); }},
         {"new parent turned", [&] { other.transform().SetLocalRotation(glm::quat(0.5f, 0.5f, 0.5f, 0.5f)); }},
-        {"leaf looks at a point", [&] { leaf.transform().LookAt({4, 1, -2}); }},
+        {"leaf looks at a point",
+         [&] {
+             leaf.transform().LookAt({4, 1, -2});
+         }},
         {"leaf to the top", [&] { leaf.SetParent(nullptr); }},
     };
     for (const Change& change : changes) {

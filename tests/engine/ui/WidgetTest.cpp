@@ -206,24 +206,48 @@ TEST(DrawList, KeptListIsWhatAFreshBuildMakesAfterEachChange) {
     };
     const Change changes[] = {
         {"nothing", [] {}},
-        {"a group moved", [&] { group.transform().SetLocalPosition({30, -380, 0}); }},
-        {"a child turned", [&] { left.transform().SetLocalEulerAngles({0, 0, 30}); }},
+        {"a group moved",
+         [&] {
+             group.transform().SetLocalPosition({30, -380, 0});
+         }},
+        {"a child turned",
+         [&] {
+             left.transform().SetLocalEulerAngles({0, 0, 30});
+         }},
         {"a group faded", [&] { group.SetAlpha(0.4f); }},
         {"a widget faded out", [&] { left.SetAlpha(0.0f); }},
         {"the widget back", [&] { left.SetAlpha(1.0f); }},
         {"more quads before others", [&] { row.SetBars(5); }},
         {"fewer quads", [&] { row.SetBars(2); }},
         {"a text changed", [&] { title.SetText("Coins 10"); }},
-        {"a colour changed", [&] { right.SetColor({1, 0, 0, 1}); }},
-        {"the anchor's target moved", [&] { right.transform().SetLocalPosition({80, 20, 0}); }},
-        {"the clipping panel resized", [&] { list.SetSize({300, 200}); }},
-        {"the clipping panel moved", [&] { list.transform().SetLocalPosition({20, 120, 0}); }},
+        {"a colour changed",
+         [&] {
+             right.SetColor({1, 0, 0, 1});
+         }},
+        {"the anchor's target moved",
+         [&] {
+             right.transform().SetLocalPosition({80, 20, 0});
+         }},
+        {"the clipping panel resized",
+         [&] {
+             list.SetSize({300, 200});
+         }},
+        {"the clipping panel moved",
+         [&] {
+             list.transform().SetLocalPosition({20, 120, 0});
+         }},
         {"clipping turned off", [&] { list.SetClipping(false); }},
         {"a depth raised over others", [&] { row.SetDepth(5); }},
         {"a widget switched off", [&] { right.gameObject().SetActive(false); }},
         {"the widget switched on", [&] { right.gameObject().SetActive(true); }},
-        {"the screen resized", [&] { s.root.SetScreenSize({414, 896}); }},
-        {"the root moved", [&] { s.rootObject.transform().SetLocalPosition({5, 5, 0}); }},
+        {"the screen resized",
+         [&] {
+             s.root.SetScreenSize({414, 896});
+         }},
+        {"the root moved",
+         [&] {
+             s.rootObject.transform().SetLocalPosition({5, 5, 0});
+         }},
     };
     s.Frame();
     for (const Change& change : changes) {
