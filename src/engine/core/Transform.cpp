@@ -98,7 +98,16 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
     const Transform* p = parent();
-    return p == nullptr ? _localRotation : glm::normalize(p->rotation() * _localRotation);
+    if (p == nullptr) {
+        return _localRotation;
+    }
+    // The world version follows every local change up the chain, rotations included.
+    const std::uint64_t version = worldVersion();
+    if (_rotationVersion != version) {
+        _worldRotation = glm::normalize(p->rotation() * _localRotation);
+        _rotationVersion = version;
+    }
+    return _worldRotation;
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -64,6 +64,14 @@ class Transform {
 
     bool IsChildOf(const Transform& ancestor) const;
 
+    // A number that changes whenever the world matrix may have (this transform's
+    // or one above it moved, turned, scaled or was re-parented): whoever keeps
+    // something made from the matrix compares it to know whether to make it again.
+    std::uint64_t worldVersion() const {
+        WorldMatrix();
+        return _worldVersion;
+    }
+
   private:
     friend class GameObject;  // marks the world matrix stale when the parent changes
 
@@ -90,6 +98,10 @@ class Transform {
     mutable glm::mat4 _worldInverse{1.0f};
     mutable std::uint64_t _worldVersion = 0;    // bumped each time _world is made again
     mutable std::uint64_t _inverseVersion = 0;  // the _worldVersion _worldInverse was made from
+    // The world rotation, kept like the inverse: the product up the chain is
+    // made only when the chain changed, exactly as the plain walk gives it.
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t _rotationVersion = 0;  // the _worldVersion _worldRotation was made from
     mutable const Transform* _parentSeen = nullptr;
     mutable std::uint64_t _parentVersionSeen = 0;
     mutable bool _localChanged = true;

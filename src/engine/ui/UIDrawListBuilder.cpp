@@ -56,7 +56,7 @@ void UIDrawListBuilder::Walk(const GameObject& object, int parent) {
             self.panel = dynamic_cast<const Panel*>(&w);
         }
         if (w.enabled()) {
-            _entries.push_back({&w, 1.0f, false, glm::vec4(0.0f)});
+            _entries.push_back({&w, 1.0f, false, glm::vec4(0.0f), 0, false, 0, 0, Made{}});
         }
     });
     _nodes[static_cast<std::size_t>(index)].endEntry = static_cast<int>(_entries.size());
@@ -65,16 +65,17 @@ void UIDrawListBuilder::Walk(const GameObject& object, int parent) {
     }
 }
 
-void UIDrawListBuilder::Refresh(const UIRoot& root) {
+bool UIDrawListBuilder::Refresh(const UIRoot& root) {
     const std::uint64_t structure = root.world().structureVersion();
     if (&root == _root && structure == _structure) {
-        return;
+        return false;
     }
     _root = &root;
     _structure = structure;
     _nodes.clear();
     _entries.clear();
     Walk(root.gameObject(), -1);
+    return true;
 }
 
 void UIDrawListBuilder::Place(const UIRoot& root) {
@@ -119,40 +120,99 @@ void UIDrawListBuilder::Place(const UIRoot& root) {
     }
 }
 
-void UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context,
-                              std::vector<UIDrawQuad>& out) {
-    out.clear();
-    Refresh(root);
-    Place(root);
+bool UIDrawListBuilder::SortIfNeeded(bool structureChanged) {
+    bool sorted = !structureChanged;
+    for (std::size_t e = 0; sorted && e < _entries.size(); ++e) {
+        sorted = _entries[e].depth == _entries[e].widget->depth();
+    }
+    if (sorted) {
+        return false;
+    }
     _order.resize(_entries.size());
     for (std::size_t i = 0; i < _order.size(); ++i) {
+        _entries[i].depth = _entries[i].widget->depth();
         _order[i] = static_cast<int>(i);
     }
-    tree::SortByDepth(_order,
-                      [this](int e) { return _entries[static_cast<std::size_t>(e)].widget->depth(); });
+    tree::SortByDepth(_order, [this](int e) { return _entries[static_cast<std::size_t>(e)].depth; });
     _drawOrder.clear();
     for (int e : _order) {
-        const Entry& entry = _entries[static_cast<std::size_t>(e)];
+        _drawOrder.push_back(_entries[static_cast<std::size_t>(e)].widget);
+    }
+    return true;
+}
+
+void UIDrawListBuilder::MakeQuads(const UIRoot& root, const Entry& entry, const std::vector<LocalQuad>& local,
+                                  UIDrawQuad* at) const {
+    const Widget& widget = *entry.widget;
+    const ToPlatform toPlatform(root, widget.transform());
+    for (const LocalQuad& q : local) {
+        UIDrawQuad& d = *at++;
+        for (std::size_t i = 0; i < 4; ++i) {
+            d.positions[i] = toPlatform(q.positions[i]);
+        }
+        d.uvs = q.uvs;
+        d.color = {glm::vec3(q.color), q.color.a * entry.alpha};
+        d.texture = q.texture;
+        d.depth = widget.depth();
+        d.clipped = entry.clipped;
+        d.clipRect = entry.clip;
+    }
+}
+
+bool UIDrawListBuilder::Build(const UIRoot& root, const GeometryContext& context,
+                              std::vector<UIDrawQuad>& out) {
+    const bool structureChanged = Refresh(root);
+    Place(root);
+    bool remake = SortIfNeeded(structureChanged);
+    const View view{root.transform().worldVersion(), root.screenSize(), root.pixelsPerUnit()};
+    if (view != _view || &out != _out || out.size() != _outSize) {
+        _view = view;
+        remake = true;
+    }
+    // Until the first widget whose quads moved in the list or changed in number, kept quads stay
+    // where they are; from there on every widget's quads are written afresh.
+    bool rewriting = remake;
+    bool changed = remake;
+    if (remake) {
+        out.clear();
+    }
+    std::size_t at = 0;
+    for (int e : _order) {
+        Entry& entry = _entries[static_cast<std::size_t>(e)];
         Widget& widget = *entry.widget;
-        _drawOrder.push_back(&widget);
         const std::vector<LocalQuad>& local = widget.Geometry(context);
-        if (local.empty() || entry.alpha <= 0.0f) {
+        const std::size_t count = local.empty() || entry.alpha <= 0.0f ? 0 : local.size();
+        const Made made{widget.transform().worldVersion(), widget.geometryVersion(), entry.alpha,
+                        entry.clipped, entry.clip};
+        const bool inPlace = entry.inList && entry.firstQuad == at && entry.quadCount == count;
+        if (!rewriting && inPlace && entry.made == made) {
+            at += count;
             continue;
         }
-        const ToPlatform toPlatform(root, widget.transform());
-        for (const LocalQuad& q : local) {
-            UIDrawQuad& d = out.emplace_back();
-            for (std::size_t i = 0; i < 4; ++i) {
-                d.positions[i] = toPlatform(q.positions[i]);
-            }
-            d.uvs = q.uvs;
-            d.color = {glm::vec3(q.color), q.color.a * entry.alpha};
-            d.texture = q.texture;
-            d.depth = widget.depth();
-            d.clipped = entry.clipped;
-            d.clipRect = entry.clip;
+        changed = true;
+        if (!rewriting && !inPlace) {
+            rewriting = true;
+            out.resize(at);
         }
+        if (rewriting) {
+            out.resize(at + count);
+        }
+        if (count > 0) {
+            MakeQuads(root, entry, local, out.data() + at);
+        }
+        entry.inList = true;
+        entry.firstQuad = at;
+        entry.quadCount = count;
+        entry.made = made;
+        at += count;
     }
+    if (out.size() != at) {
+        out.resize(at);
+        changed = true;
+    }
+    _out = &out;
+    _outSize = out.size();
+    return changed;
 }
 
 bool UIDrawListBuilder::CurrentDrawOrder(const UIRoot& root, const std::vector<Widget*>*& order) const {

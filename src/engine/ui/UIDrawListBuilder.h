@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/UiDrawList.h"
@@ -27,10 +28,16 @@ class Widget;
 // walked only when the world's structure changed; each layout then runs
 // over that list, and the lists keep their storage, so a layout allocates
 // nothing once the UI has reached its size.
+//
+// The quads of the last build stay in the list: a widget's quads are made
+// again only when something they come from changed (its world matrix, its
+// quads in its own space, its final alpha or clipping, the depth order, the
+// screen), so a HUD where one thing moves costs that one thing's quads.
 class UIDrawListBuilder {
   public:
-    // Re-applies every active widget's anchor and fills `out` (cleared first).
-    void Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out);
+    // Re-applies every active widget's anchor and brings `out` (the list this
+    // builder filled last time) up to date. Returns whether any quad changed.
+    bool Build(const UIRoot& root, const GeometryContext& context, std::vector<UIDrawQuad>& out);
     // The enabled widgets of the last build, back to front, while the tree
     // they came from is unchanged (for hit tests); false when stale.
     bool CurrentDrawOrder(const UIRoot& root, const std::vector<Widget*>*& order) const;
@@ -49,19 +56,47 @@ class UIDrawListBuilder {
         bool clipped;
         glm::vec4 clip;
     };
+    // What a widget's quads in the list were made from; the same again makes the same quads.
+    struct Made {
+        std::uint64_t world = 0;     // the widget's Transform::worldVersion
+        std::uint64_t geometry = 0;  // its Widget::geometryVersion
+        float alpha = 0.0f;
+        bool clipped = false;
+        glm::vec4 clip{0.0f};
+        bool operator==(const Made&) const = default;
+    };
     struct Entry {
         Widget* widget;
         float alpha;  // final alpha
         bool clipped;
         glm::vec4 clip;  // x0, y0, x1, y1 in platform pixels, when clipped
+        int depth;       // the depth the order was sorted by
+        // Its quads in the list: where they start, how many, and what from.
+        bool inList;
+        std::size_t firstQuad;
+        std::size_t quadCount;
+        Made made;
+    };
+    // Everything every quad's pixels depend on: the root's placement and the screen.
+    struct View {
+        std::uint64_t rootWorld = 0;
+        glm::ivec2 screen{0};
+        float pixelsPerUnit = 0.0f;
+        bool operator==(const View&) const = default;
     };
 
     void Walk(const GameObject& object, int parent);
-    void Refresh(const UIRoot& root);
+    bool Refresh(const UIRoot& root);
     void Place(const UIRoot& root);
+    bool SortIfNeeded(bool structureChanged);
+    void MakeQuads(const UIRoot& root, const Entry& entry, const std::vector<LocalQuad>& local,
+                   UIDrawQuad* at) const;
 
     const UIRoot* _root = nullptr;
     std::uint64_t _structure = 0;
+    View _view;
+    const std::vector<UIDrawQuad>* _out = nullptr;  // the list filled last time, and its length then
+    std::size_t _outSize = 0;
     std::vector<Node> _nodes;
     std::vector<Entry> _entries;
     std::vector<int> _order;  // entries back to front

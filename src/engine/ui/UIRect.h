@@ -18,6 +18,7 @@ struct UIRect {
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     // Point at fractions (0..1) of the rectangle.
     glm::vec2 Lerp(glm::vec2 t) const { return min + (max - min) * t; }
+    bool operator==(const UIRect&) const = default;
 };
 
 }  // namespace engine::ui

@@ -50,9 +50,9 @@ void UIRoot::NotifyResizeIfNeeded() {
 }
 
 void UIRoot::RebuildDrawList(const GeometryContext& context) {
-    _builder.Build(*this, context, _nextDrawList);
-    _drawList.swap(_nextDrawList);
-    _renderListStale = true;
+    if (_builder.Build(*this, context, _drawList)) {
+        _renderListStale = true;
+    }
 }
 
 const UiDrawList& UIRoot::renderList() const {

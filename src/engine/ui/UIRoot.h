@@ -68,9 +68,11 @@ class UIRoot : public Component {
     UIInput& input() { return _input; }
     const UIInput& input() const { return _input; }
 
-    // Back-to-front quads of the last layout, and the same for the renderer.
+    // Back-to-front quads of the last layout (kept in place from layout to
+    // layout), and the same for the renderer.
     const std::vector<UIDrawQuad>& drawList() const { return _drawList; }
-    // Made from the quads when first asked for after a layout (headless runs never ask).
+    // Made from the quads when first asked for after a layout that changed them
+    // (headless runs never ask).
     const UiDrawList& renderList() const;
 
     // Called by the UI system in the late frame: the resize report, then the
@@ -97,7 +99,6 @@ class UIRoot : public Component {
     Event<glm::ivec2> _onResized;
     UIInput _input;
     std::vector<UIDrawQuad> _drawList;
-    std::vector<UIDrawQuad> _nextDrawList;  // built into, then swapped in; kept for its storage
     mutable UiDrawList _renderList;
     mutable bool _renderListStale = false;
     UIDrawListBuilder _builder;

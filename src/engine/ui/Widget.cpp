@@ -29,6 +29,7 @@ void Widget::SetAnchor(GameObject& target, const EdgeOffsets& offsets) {
                        .right = std::round(offsets.right),
                        .top = std::round(offsets.top)};
     _anchor = anchor;
+    _anchorApplied.reset();
     UpdateAnchor();
 }
 
@@ -42,6 +43,7 @@ void Widget::SetAnchor(GameObject& target, glm::vec2 position, const EdgeOffsets
                        .right = position.x + half.x,
                        .top = position.y + half.y};
     _anchor = anchor;
+    _anchorApplied.reset();
     UpdateAnchor();
 }
 
@@ -54,7 +56,19 @@ void Widget::UpdateAnchor() {
         return;  // the target is gone: keep the last placement
     }
     const Transform* parentSpace = transform().parent();
-    const UIRect t = space::ConvertRect(target->transform(), space::TargetRect(*target), parentSpace);
+    const UIRect targetRect = space::TargetRect(*target);
+    AnchorApplied applied{target,
+                          target->transform().worldVersion(),
+                          targetRect,
+                          parentSpace,
+                          parentSpace != nullptr ? parentSpace->worldVersion() : 0,
+                          _pivot,
+                          _size,
+                          transform().localPosition()};
+    if (_anchorApplied == applied) {
+        return;
+    }
+    const UIRect t = space::ConvertRect(target->transform(), targetRect, parentSpace);
     const EdgeOffsets& rel = _anchor->relative;
     const EdgeOffsets& abs = _anchor->absolute;
     const float left = t.min.x + t.width() * rel.left + abs.left;
@@ -64,6 +78,11 @@ void Widget::UpdateAnchor() {
     Assign(_size, glm::vec2(right - left, top - bottom));
     const glm::vec3 old = transform().localPosition();
     transform().SetLocalPosition({left + _pivot.x * _size.x, bottom + _pivot.y * _size.y, old.z});
+    // The inputs as they were before this application, the outputs as it left them: a target
+    // that this very placement moved (one under the widget) is followed again next time.
+    applied.size = _size;
+    applied.localPosition = transform().localPosition();
+    _anchorApplied = applied;
 }
 
 void Widget::AppendGeometry(const GeometryContext& context, std::vector<LocalQuad>& out) {
@@ -82,6 +101,7 @@ const std::vector<LocalQuad>& Widget::Geometry(const GeometryContext& context) {
         _geometryScale = context.pixelsPerUnit;
         _geometryText = context.text;
         _geometryTextGeneration = generation;
+        ++_geometryVersion;
     }
     return _geometry;
 }

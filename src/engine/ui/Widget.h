@@ -17,7 +17,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -70,7 +71,10 @@ class Widget : public Component {
     // each edge's anchor point on the target (0..1), position and size the
     // absolute offsets.
     void SetAnchor(GameObject& target, glm::vec2 position, const EdgeOffsets& relative);
-    void ClearAnchor() { _anchor.reset(); }
+    void ClearAnchor() {
+        _anchor.reset();
+        _anchorApplied.reset();
+    }
     bool isAnchored() const { return _anchor.has_value(); }
     const std::optional<WidgetAnchor>& anchor() const { return _anchor; }
     // Re-applies the anchor now; the UI system also does so every late frame,
@@ -85,6 +89,9 @@ class Widget : public Component {
     // scale, the language of the text): a HUD that stands still costs no
     // geometry per frame.
     const std::vector<LocalQuad>& Geometry(const GeometryContext& context);
+    // Changes each time Geometry makes the quads again (the draw list keeps
+    // what it made from them until then).
+    std::uint64_t geometryVersion() const { return _geometryVersion; }
 
   protected:
     bool WantsUpdates() const override { return false; }
@@ -105,11 +112,26 @@ class Widget : public Component {
     glm::vec4 _color{1.0f};
     bool _touchable = false;
     std::optional<WidgetAnchor> _anchor;
+    // What the anchor was last applied from and what it set: while all of it
+    // is as it was, applying it again would set the same values, so it is skipped.
+    struct AnchorApplied {
+        const GameObject* target;
+        std::uint64_t targetWorld;
+        UIRect targetRect;
+        const Transform* parent;
+        std::uint64_t parentWorld;
+        glm::vec2 pivot;
+        glm::vec2 size;
+        glm::vec3 localPosition;
+        bool operator==(const AnchorApplied&) const = default;
+    };
+    std::optional<AnchorApplied> _anchorApplied;
     std::vector<LocalQuad> _geometry;
     bool _geometryStale = true;
     float _geometryScale = 0.0f;
     const TextRasterizer* _geometryText = nullptr;
     std::uint64_t _geometryTextGeneration = 0;
+    std::uint64_t _geometryVersion = 0;
 };
 
 }  // namespace engine::ui

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -36,6 +39,64 @@ TEST(Transform, WorldAndLocalThroughAParent) {
     child.SetParent(nullptr);
     ExpectNear(child.transform().position(), before);
     ExpectNear(child.transform().eulerAngles(), {0, 90, 0});
+}
+
+// World rotations are kept between calls; after each change, asked again, they must be exactly
+// the normalised product of the local rotations down the chain, as a fresh walk gives it.
+TEST(Transform, KeptWorldRotationFollowsEveryChangeUpTheChain) {
+    World world;
+    GameObject& top = world.CreateObject("top");
+    GameObject& middle = world.CreateObject("middle", &top);
+    GameObject& other = world.CreateObject("other");
+    GameObject& leaf = world.CreateObject("leaf", &middle);
+    top.transform().SetLocalEulerAngles({10, 20, 30});
+    middle.transform().SetLocalEulerAngles({0, 45, 0});
+    other.transform().SetLocalEulerAngles({0, -70, 5});
+    leaf.transform().SetLocalEulerAngles({5, 0, 15});
+
+    // From the top down, as the walk multiplies.
+    const std::function<glm::quat(const Transform&)> plain = [&plain](const Transform& t) {
+        const Transform* p = t.parent();
+        return p == nullptr ? t.localRotation() : glm::normalize(plain(*p) * t.localRotation());
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"top turned",
+         [&] {
+             top.transform().SetLocalEulerAngles({0, 80, 0});
+         }},
+        {"middle rotated about itself",
+         [&] {
+             middle.transform().Rotate({0, 0, 25});
+         }},
+        {"middle given a world rotation",
+         [&] {
+             middle.transform().SetEulerAngles({30, 0, 0});
+         }},
+        {"top moved only",
+         [&] {
+             top.transform().SetLocalPosition({3, 0, 1});
+         }},
+        {"leaf re-parented", [&] { leaf.SetParent(&other); }},
+        {"new parent turned", [&] { other.transform().SetLocalRotation(glm::quat(0.5f, 0.5f, 0.5f, 0.5f)); }},
+        {"leaf looks at a point",
+         [&] {
+             leaf.transform().LookAt({4, 1, -2});
+         }},
+        {"leaf to the top", [&] { leaf.SetParent(nullptr); }},
+    };
+    for (const Change& change : changes) {
+        (void)leaf.transform().rotation();  // kept from before the change
+        change.apply();
+        const glm::quat kept = leaf.transform().rotation();
+        const glm::quat fresh = plain(leaf.transform());
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(glm::quat)), 0) << change.name;
+        ExpectNear(leaf.transform().forward(), fresh * math::Forward);
+    }
 }
 
 TEST(Math, EulerRoundTripAndHelpers) {

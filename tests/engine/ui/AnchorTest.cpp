@@ -63,6 +63,20 @@ TEST(Anchor, FollowsAMovingTargetInTheWidgetsParentSpace) {
     target.transform().SetLocalPosition({0, 0, 0});
     s.Frame();
     ExpectRect(follower, {50, 0}, {50, 50});
+
+    // Whatever the anchor depends on may change alone: each must be followed the next frame.
+    group.transform().SetLocalPosition({-80, 10, 0});
+    s.Frame();
+    ExpectRect(follower, {80, -10}, {50, 50});
+    target.SetSize({60, 20});
+    s.Frame();
+    ExpectRect(follower, {80, -10}, {70, 30});
+    follower.transform().SetLocalPosition({0, 0, 0});  // moved by something else
+    follower.SetSize({1, 1});
+    s.Frame();
+    ExpectRect(follower, {80, -10}, {70, 30});
+    s.Frame();
+    ExpectRect(follower, {80, -10}, {70, 30});
 }
 
 TEST(Anchor, ResizeEventFiresAtTheFirstLayoutAndOnChangesOnly) {

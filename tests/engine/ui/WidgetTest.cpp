@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestScene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "engine/ui/UITree.h"
 
 namespace engine::ui {
@@ -144,6 +148,118 @@ TEST(DrawList, KeptQuadsFollowEveryChangeOfTheirWidget) {
     w.gameObject().SetActive(true);
     s.Frame();
     EXPECT_EQ(s.root.drawList().size(), 1u);
+}
+
+// A widget of one or more colour bars side by side, each one quad.
+struct Bars : Widget {
+    int bars = 1;
+    void SetBars(int n) {
+        bars = n;
+        GeometryChanged();
+    }
+    void AppendGeometry(const GeometryContext&, std::vector<LocalQuad>& out) override {
+        const UIRect r = localRect();
+        const float w = r.width() / static_cast<float>(bars);
+        for (int i = 0; i < bars; ++i) {
+            const glm::vec2 a{r.min.x + w * static_cast<float>(i), r.min.y};
+            const glm::vec2 b{a.x + w, r.max.y};
+            out.push_back({{a, glm::vec2{a.x, b.y}, b, glm::vec2{b.x, a.y}}, {}, color(), {}});
+        }
+    }
+};
+
+void ExpectSameQuads(const std::vector<UIDrawQuad>& kept, const std::vector<UIDrawQuad>& fresh,
+                     const char* after) {
+    ASSERT_EQ(kept.size(), fresh.size()) << after;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const UIDrawQuad& a = kept[i];
+        const UIDrawQuad& b = fresh[i];
+        EXPECT_TRUE(a.positions == b.positions && a.uvs == b.uvs && a.color == b.color &&
+                    a.texture == b.texture && a.depth == b.depth && a.clipped == b.clipped &&
+                    a.clipRect == b.clipRect)
+            << "quad " << i << " after: " << after;
+    }
+}
+
+// The kept draw list must be, after any change, exactly what a builder that has never seen the
+// tree makes of it: each case changes one thing a quad depends on, and the next frame's list is
+// compared quad by quad (a change that went unnoticed leaves a stale quad).
+TEST(DrawList, KeptListIsWhatAFreshBuildMakesAfterEachChange) {
+    UITestScene s;
+    Panel& list = s.Add<Panel>("List", {0, 100}, {400, 300});
+    list.SetClipping(true);
+    Bars& row = s.Add<Bars>("Row", {0, 0}, {600, 40}, &list.gameObject());
+    Label& title = s.Add<Label>("Title", {0, 80}, {300, 60}, &list.gameObject());
+    title.SetText("Coins 9");
+    Widget& group = s.Add("Group", {0, -400}, {200, 200});
+    Bars& left = s.Add<Bars>("Left", {-50, 0}, {40, 40}, &group.gameObject());
+    Bars& right = s.Add<Bars>("Right", {50, 0}, {40, 40}, &group.gameObject());
+    Bars& badge = s.Add<Bars>("Badge", {0, 0}, {20, 20});
+    badge.SetAnchor(right.gameObject(), {.left = 0, .bottom = 30, .right = 0, .top = 30});
+    left.SetDepth(2);
+    right.SetDepth(2);
+    badge.SetDepth(3);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a group moved",
+         [&] {
+             group.transform().SetLocalPosition({30, -380, 0});
+         }},
+        {"a child turned",
+         [&] {
+             left.transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a group faded", [&] { group.SetAlpha(0.4f); }},
+        {"a widget faded out", [&] { left.SetAlpha(0.0f); }},
+        {"the widget back", [&] { left.SetAlpha(1.0f); }},
+        {"more quads before others", [&] { row.SetBars(5); }},
+        {"fewer quads", [&] { row.SetBars(2); }},
+        {"a text changed", [&] { title.SetText("Coins 10"); }},
+        {"a colour changed",
+         [&] {
+             right.SetColor({1, 0, 0, 1});
+         }},
+        {"the anchor's target moved",
+         [&] {
+             right.transform().SetLocalPosition({80, 20, 0});
+         }},
+        {"the clipping panel resized",
+         [&] {
+             list.SetSize({300, 200});
+         }},
+        {"the clipping panel moved",
+         [&] {
+             list.transform().SetLocalPosition({20, 120, 0});
+         }},
+        {"clipping turned off", [&] { list.SetClipping(false); }},
+        {"a depth raised over others", [&] { row.SetDepth(5); }},
+        {"a widget switched off", [&] { right.gameObject().SetActive(false); }},
+        {"the widget switched on", [&] { right.gameObject().SetActive(true); }},
+        {"the screen resized",
+         [&] {
+             s.root.SetScreenSize({414, 896});
+         }},
+        {"the root moved",
+         [&] {
+             s.rootObject.transform().SetLocalPosition({5, 5, 0});
+         }},
+    };
+    s.Frame();
+    for (const Change& change : changes) {
+        change.apply();
+        s.Frame();
+        UIDrawListBuilder fresh;
+        std::vector<UIDrawQuad> quads;
+        fresh.Build(s.root, GeometryContext{s.root.pixelsPerUnit(), &s.system.text()}, quads);
+        ExpectSameQuads(s.root.drawList(), quads, change.name);
+        s.Frame();
+        ExpectSameQuads(s.root.drawList(), quads, change.name);  // and kept so
+    }
 }
 
 }  // namespace

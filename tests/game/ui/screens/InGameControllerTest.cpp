@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/input/TouchInput.h"
 #include "engine/prefs/Preferences.h"
@@ -226,6 +228,44 @@ TEST_F(HudFixture, TheCoinBarRunsToTheSavedBalance) {
     const glm::vec3 top = view->top->transform().localPosition();
     EXPECT_NEAR(target.x, holder.x + top.x - 64.0f, 1e-3f);
     EXPECT_NEAR(target.y, holder.y + top.y, 1e-3f);
+}
+
+// The coin bar's label, counting up to a new balance, is in the very next frame's draw list with
+// each number it shows (the draw list keeps its quads from frame to frame and must notice).
+TEST_F(HudFixture, EachCountOfTheCoinBarIsDrawnTheFrameItIsShown) {
+    data->UserGameProgressData.SetPrefsCoins(40);
+    hud->ShowCashbar(true);
+    scene.Run(3.0f);
+    engine::ui::Label& label = *view->lblCashbar;
+    const auto shownImage = [&] {
+        const auto& quads = label.Geometry({scene.root.pixelsPerUnit(), &scene.ui.text()});
+        return quads.empty() ? nullptr : quads.front().texture;
+    };
+    const auto drawn = [&](const std::shared_ptr<const engine::Texture>& image) {
+        const auto& list = scene.root.drawList();
+        return std::any_of(list.begin(), list.end(), [&](const engine::ui::UIDrawQuad& q) {
+            return q.texture == image && q.color.a > 0.0f;
+        });
+    };
+    ASSERT_TRUE(drawn(shownImage()));
+    view->SetCash(1250);
+    std::string lastText = label.text();
+    std::shared_ptr<const engine::Texture> lastImage = shownImage();
+    int changes = 0;
+    for (int frame = 0; frame < 120 && label.text() != "1,250"; ++frame) {
+        scene.Frame();
+        if (label.text() == lastText) {
+            continue;
+        }
+        ++changes;
+        const std::shared_ptr<const engine::Texture> image = shownImage();
+        EXPECT_TRUE(drawn(image)) << "\"" << label.text() << "\" is not drawn the frame it is shown";
+        EXPECT_FALSE(drawn(lastImage)) << "\"" << lastText << "\" is still drawn";
+        lastText = label.text();
+        lastImage = image;
+    }
+    EXPECT_EQ(label.text(), "1,250");
+    EXPECT_GT(changes, 2) << "the bar counts up over several frames";
 }
 
 }  // namespace
