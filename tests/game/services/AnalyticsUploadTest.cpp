@@ -256,7 +256,9 @@ std::set<std::string> LoggedIds(const std::filesystem::path& log) {
 }
 
 TEST(AnalyticsUploadTest, EveryEventReachesTheCollectorOnceAcrossAKilledRun) {
-    const auto root = std::filesystem::path(::testing::TempDir()) / "duskveil-upload";
+    // Named after the process: two checkouts testing at once must not wipe each other's folder.
+    const auto root =
+        std::filesystem::path(::testing::TempDir()) / ("duskveil-upload-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     const auto content = root / "content";
     const auto data = root / "data";
@@ -323,6 +325,9 @@ TEST(AnalyticsUploadTest, EveryEventReachesTheCollectorOnceAcrossAKilledRun) {
     }
     EXPECT_TRUE(collector.AllAuthorised());
     EXPECT_TRUE(std::filesystem::is_empty(data / "analytics" / "outbox")) << "nothing left to send";
+    if (!::testing::Test::HasFailure()) {
+        std::filesystem::remove_all(root);  // kept after a failure, to be looked at
+    }
 }
 
 }  // namespace
