@@ -224,11 +224,17 @@ namespace {
 
 // Every smaller level of the bound texture, down to 1x1, from its pixels.
 void UploadMipLevels(const Texture& texture) {
-    Image level{texture.width(), texture.height(), texture.pixels()};
-    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
-        level = HalfSize(level.rgba.data(), level.width, level.height);
+    const std::uint8_t* pixels = texture.pixels().data();
+    int width = texture.width();
+    int height = texture.height();
+    Image level;  // each level is halved from the one before; the full size is read in place
+    for (GLint index = 1; width > 1 || height > 1; ++index) {
+        level = HalfSize(pixels, width, height);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.rgba.data());
+        pixels = level.rgba.data();
+        width = level.width;
+        height = level.height;
     }
 }
 
